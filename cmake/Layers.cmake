@@ -1,0 +1,30 @@
+# numerika_layer(name DEPS ...): one static library per source folder, built
+# from every .cpp in it, linking only the layers given (those beneath it).
+# Headers are included by layer: #include "records/IndexCursor.h".
+function(numerika_layer name)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(nk_${name} STATIC ${sources})
+    target_include_directories(nk_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(nk_${name} PUBLIC ${L_DEPS})
+  else()
+    add_library(nk_${name} INTERFACE)
+    target_include_directories(nk_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(nk_${name} INTERFACE ${L_DEPS})
+  endif()
+endfunction()
+
+# numerika_tests(layer LIBS ...): one GoogleTest executable per tests/ folder.
+function(numerika_tests name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_executable(test_${name} ${sources})
+    target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+    target_compile_definitions(test_${name} PRIVATE NUMERIKA_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+                                                    NUMERIKA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()

@@ -1,0 +1,116 @@
+// The parts of the console that are the same on every display: the print
+// path, the typed-line input and the mouse driver model.
+#include "platform/Console.h"
+
+#include <algorithm>
+
+namespace numerika {
+
+void Console::locate(int row, int col) {
+    row_ = std::clamp(row, 1, ScreenRows);
+    col_ = std::clamp(col, 1, ScreenCols);
+}
+
+void Console::cursorshape(int startline, int endline) {
+    cursorstart_ = std::clamp(startline, 0, 7);
+    cursorend_ = std::clamp(endline, 0, 7);
+}
+
+void Console::color(int fg, int bg) { attr_ = makeattr(fg, bg); }
+
+void Console::print(std::string_view text) {
+    for (char c : text) {
+        screen_.set(row_, col_, Cell{static_cast<std::uint8_t>(c), attr_});
+        if (col_ < ScreenCols) {
+            ++col_;
+        } else if (row_ < ScreenRows) {
+            col_ = 1;
+            ++row_;
+        }
+        // At row 25, column 80 the cursor stays: no scroll.
+    }
+}
+
+int Console::waitkey() {
+    for (;;) {
+        if (int k = keynow(); k != 0) return k;
+        waitinput();
+    }
+}
+
+std::string Console::inputline() {
+    std::string line;
+    const int startcol = col_;
+    for (;;) {
+        const int k = waitkey();
+        if (k == key::Enter) return line;
+        if (k == key::Backspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                locate(row_, startcol + static_cast<int>(line.size()));
+                print(" ");
+                locate(row_, startcol + static_cast<int>(line.size()));
+            }
+        } else if (k == key::Escape) {
+            locate(row_, startcol);
+            print(std::string(line.size(), ' '));
+            locate(row_, startcol);
+            line.clear();
+        } else if (k >= 32 && k <= 255) {
+            if (startcol + static_cast<int>(line.size()) >= ScreenCols) {
+                tone(999, 1);
+            } else {
+                line.push_back(static_cast<char>(k));
+                print(std::string(1, static_cast<char>(k)));
+            }
+        }
+        // Extended keys and other control codes are ignored.
+    }
+}
+
+bool Console::mousereset() {
+    if (!mouse_.present) return false;
+    const bool present = mouse_.present;
+    const MouseReading here = mouse_.now;
+    mouse_ = MouseState{};
+    mouse_.present = present;
+    mouse_.now = here;
+    return true;
+}
+
+MouseReading Console::mousenow() { return mouse_.now; }
+
+void Console::mouserange(int xmin, int ymin, int xmax, int ymax) {
+    mouse_.xmin = std::min(xmin, xmax);
+    mouse_.xmax = std::max(xmin, xmax);
+    mouse_.ymin = std::min(ymin, ymax);
+    mouse_.ymax = std::max(ymin, ymax);
+    mouse_.now.x = std::clamp(mouse_.now.x, mouse_.xmin, mouse_.xmax);
+    mouse_.now.y = std::clamp(mouse_.now.y, mouse_.ymin, mouse_.ymax);
+}
+
+void Console::mousemasks(std::uint16_t screenmask, std::uint16_t cursormask) {
+    mouse_.screenmask = screenmask;
+    mouse_.cursormask = cursormask;
+}
+
+std::pair<int, int> Console::mousemotion() {
+    const std::pair<int, int> counts{mouse_.motionx, mouse_.motiony};
+    mouse_.motionx = 0;
+    mouse_.motiony = 0;
+    return counts;
+}
+
+void Console::mousemoved(int x, int y) {
+    const int nx = std::clamp(x, mouse_.xmin, mouse_.xmax);
+    const int ny = std::clamp(y, mouse_.ymin, mouse_.ymax);
+    // Motion counts are derived from the grid: 9 mickeys per column and 18
+    // per row, so that a move of one text row is just above the window
+    // menu's threshold of 17 and moves its highlight by exactly one item.
+    mouse_.motionx += (nx - mouse_.now.x) * 9 / 8;
+    mouse_.motiony += (ny - mouse_.now.y) * 18 / 8;
+    mouse_.now.x = nx;
+    mouse_.now.y = ny;
+}
+
+}  // namespace numerika
