@@ -131,9 +131,11 @@ public:
     virtual void refresh() = 0;
 
     // ---- program hand-over -------------------------------------------------
-    // Ends this program and starts the named one (a bare program name such
-    // as "nummain"; ProgramPath-style prefixes are resolved by the console)
-    // with the given shared-block bytes and the current screen.
+    // Ends this program and starts another one in its place, handing over
+    // the shared-block bytes and the current screen. The path is the
+    // settings' ProgramPath joined to a program name ("nummain"); a name
+    // without a directory is looked up beside the running program, never in
+    // the current directory or the search path.
     [[noreturn]] virtual void startprogram(const std::string& program,
                                            std::span<const std::uint8_t> block) = 0;
     // The shared-block bytes handed over by the program that started this
