@@ -1,0 +1,44 @@
+// File-system services: existence, length, delete, atomic rename, directory
+// sync and wildcard directory listing. Nothing above the platform layer
+// touches the file system except through these and RecordFile/TextFile.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numerika {
+
+// True when path names an existing ordinary file (a directory is not one).
+bool fileexists(const std::string& path);
+// True when path names an existing directory.
+bool directoryexists(const std::string& path);
+// Length in bytes of an ordinary file, nothing when it is missing or not one.
+std::optional<std::int64_t> filelength(const std::string& path);
+// Removes a file; false when it could not be removed (or did not exist).
+bool deletefile(const std::string& path);
+// Renames from over to, replacing to atomically when it exists.
+bool renamefile(const std::string& from, const std::string& to);
+// fsyncs the directory that holds path, so that a rename or a new file in
+// it survives a crash. "" or a bare name means the current directory.
+bool syncdirectoryof(const std::string& path);
+
+// pattern is a path whose last component may hold the wildcards * (any run
+// of characters) and ? (one character), matched case-insensitively so that
+// upper-case names copied from old disks match lower-case patterns.
+// Returns the bare names of the ordinary files and subdirectories that
+// match, in the directory's own (readdir) order, "." and ".." excluded.
+// A missing directory gives an empty list.
+std::vector<std::string> listfiles(const std::string& pattern);
+
+// The wildcard match listfiles uses, ASCII case-insensitive.
+bool wildcardmatch(std::string_view pattern, std::string_view name);
+
+// The directory part of a path including its trailing separator ("" for a
+// bare name), and the bare name after it.
+std::string directoryof(const std::string& path);
+std::string basenameof(const std::string& path);
+
+}  // namespace numerika

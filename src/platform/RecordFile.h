@@ -1,0 +1,85 @@
+// A fixed-length record file: records numbered from 1, record n at byte
+// recordsize x (n - 1), no header. Reads go through a read-ahead buffer so a
+// sequential scan costs one system call per 64 KiB; writes go straight
+// through one private function (the fault-injection choke point) and
+// invalidate the buffer. The descriptor is closed by the destructor.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace numerika {
+
+enum class OpenMode {
+    ReadOnly,         // the file must exist; no writes
+    ReadWrite,        // the file must exist
+    ReadWriteCreate,  // created (empty) when missing
+};
+
+class RecordFile {
+public:
+    static constexpr std::size_t ReadAheadBytes = 64 * 1024;
+
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Closes any file open before. False when the file cannot be opened
+    // (missing for ReadOnly/ReadWrite, not an ordinary file, no permission).
+    bool open(const std::string& path, std::size_t recordsize, OpenMode mode);
+    void close();
+    bool isopen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    std::size_t recordsize() const { return recordsize_; }
+
+    // File length in bytes (tracked across our own writes).
+    std::int64_t lengthbytes() const { return length_; }
+    // Whole records only: lengthbytes / recordsize, rounded down.
+    std::int64_t count() const;
+    // Records that have at least one byte in the file (whole ones plus a
+    // trailing partial one).
+    std::int64_t presentrecords() const;
+    // Bytes of record n that the file holds: recordsize for a whole record,
+    // fewer for a trailing partial one, 0 for n < 1 or past the end.
+    std::size_t presentbytes(std::int64_t n) const;
+
+    // Reads record n into out (out.size() must equal recordsize). A trailing
+    // partial record is read with its missing bytes set to zero, so its
+    // integers read as 0 and a pointer in it points nowhere. False for
+    // n < 1, for a record with no byte in the file, a wrong buffer size or
+    // a read error; out is then all zero.
+    bool read(std::int64_t n, std::span<std::uint8_t> out);
+
+    // Writes record n (bytes.size() must equal recordsize). Allowed for
+    // 1 <= n <= presentrecords() + 1: in place, over a partial record, or
+    // one record past the last present one (appending). Anything further
+    // out would leave a hole and is refused. False on refusal, read-only
+    // mode or a failed or short write.
+    bool write(std::int64_t n, std::span<const std::uint8_t> bytes);
+
+    // Writes are unbuffered, so flush only drops the read-ahead buffer.
+    bool flush();
+    // fsync: the records written so far reach the disk.
+    bool sync();
+
+private:
+    // The single place a byte is written to the file.
+    bool writeat(std::int64_t offset, std::span<const std::uint8_t> bytes);
+    bool fill(std::int64_t offset);
+
+    int fd_ = -1;
+    bool writable_ = false;
+    std::string path_;
+    std::size_t recordsize_ = 0;
+    std::int64_t length_ = 0;
+    std::vector<std::uint8_t> buffer_;  // bytes from bufferstart_
+    std::int64_t bufferstart_ = 0;
+};
+
+}  // namespace numerika

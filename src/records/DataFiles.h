@@ -1,0 +1,62 @@
+// The word data files ("numerika.dat", "numcalls.dat"): names, data file
+// numbers, the record count rounded half to even from the length, and
+// DataFile, one open data file read through the buffered RecordFile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/RecordFile.h"
+#include "records/FileStatus.h"
+#include "records/WordRecord.h"
+
+namespace numerika {
+
+inline constexpr std::string_view HebrewGreekFileName = "numerika.dat";  // data file 1
+inline constexpr std::string_view EnochianFileName = "numcalls.dat";     // data file 2
+inline constexpr std::string_view CommentFileName = "comment.dat";
+inline constexpr std::string_view CommentPackName = "comment.new";
+
+// "numerika.dat" / "numcalls.dat" for 1 / 2, "" for any other number.
+std::string_view datafilename(int datafile);
+// "numerika.new" / "numcalls.new" for 1 / 2 (pack temporaries), else "".
+std::string_view datapackname(int datafile);
+// Data file number of a language: 2 for Enochian, 1 for everything else.
+int datafileoflanguage(std::int16_t language);
+
+// num / den to the nearest whole number, a half to the even neighbour
+// (num >= 0, den > 0).
+std::int64_t roundhalfeven(std::int64_t num, std::int64_t den);
+// Record count of a data file of this many bytes: bytes / 84 rounded half
+// to even, so a trailing partial record longer than 42 bytes counts.
+std::int64_t datarecordcount(std::int64_t bytes);
+
+class DataFile {
+public:
+    // Opens a data file (Missing / OpenFailed / Ok); closes any open before.
+    FileStatus open(const std::string& path, OpenMode mode);
+    void close() { file_.close(); }
+    bool isopen() const { return file_.isopen(); }
+    const std::string& path() const { return file_.path(); }
+    std::int64_t lengthbytes() const { return file_.lengthbytes(); }
+    // Record count, rounded half to even from the length (see above).
+    std::int64_t count() const { return datarecordcount(file_.lengthbytes()); }
+
+    // Record r (1..count). Ok; PartialRecord for a trailing partial record
+    // (read with its missing bytes zero: integers 0, no comments);
+    // NoSuchRecord for r outside 1..count (out is then a blank record);
+    // NotOpen; ReadFailed.
+    FileStatus read(std::int64_t r, WordRecord& out);
+    // Rewrites record r in place, 1..count only (NoSuchRecord otherwise).
+    FileStatus write(std::int64_t r, const WordRecord& record);
+    // Writes record count + 1 (over a partial record that did not count, or
+    // after one that did) and gives its number. TooManyRecords at 32767.
+    FileStatus append(const WordRecord& record, std::int64_t& recordnumber);
+    bool sync() { return file_.sync(); }
+
+private:
+    RecordFile file_;
+};
+
+}  // namespace numerika

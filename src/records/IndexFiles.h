@@ -1,0 +1,126 @@
+// Index files: headerless files of signed 16-bit little-endian record
+// numbers, entry k at byte 2 (k - 1). The nine standard indexes, special
+// indexes ending in a signature entry (256 x data file + field code), their
+// readers and writers, and deletespecialindexes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/RecordFile.h"
+#include "records/FileStatus.h"
+#include "records/Settings.h"
+
+namespace numerika {
+
+inline constexpr std::size_t IndexEntrySize = 2;
+inline constexpr std::int16_t SpecialIndexNumber = 10;  // indexnumber of a special index
+inline constexpr std::string_view TempIndexName = "temp.idx";
+inline constexpr std::string_view SpecialIndexExtension = ".spl";
+inline constexpr std::string_view SpecialIndexPattern = "*.spl";
+inline constexpr std::size_t MaxSpecialIndexes = 50;  // names a listing considers
+
+enum class IndexKey { Word, Meaning, Value1, Value2, Value3, Value4 };
+
+struct StandardIndex {
+    std::int16_t number;        // 1..9, the Search menu item
+    std::string_view filename;  // in DataPath
+    std::int16_t datafile;      // 1 "numerika.dat", 2 "numcalls.dat"
+    IndexKey key;
+};
+
+inline constexpr std::array<StandardIndex, 9> StandardIndexes{{
+    {1, "hword.idx", 1, IndexKey::Word},
+    {2, "hsng.idx", 1, IndexKey::Value1},
+    {3, "hfin.idx", 1, IndexKey::Value2},  // only records with value2 != 0
+    {4, "ewords.idx", 2, IndexKey::Word},
+    {5, "eas.idx", 2, IndexKey::Value1},
+    {6, "eoctal.idx", 2, IndexKey::Value2},
+    {7, "egeo.idx", 2, IndexKey::Value3},
+    {8, "ehse.idx", 2, IndexKey::Value4},
+    {9, "emn.idx", 2, IndexKey::Meaning},
+}};
+
+// The table row of index number n, or nullptr outside 1..9.
+const StandardIndex* standardindex(int number);
+
+// Field codes of special indexes (the low byte of the signature entry).
+struct FieldCode {
+    static constexpr int Word = 1;
+    static constexpr int Meaning = 2;
+    static constexpr int Location = 3;
+    static constexpr int Value1 = 4;
+    static constexpr int Value2 = 5;
+    static constexpr int Value3 = 6;
+    static constexpr int Value4 = 7;
+};
+constexpr bool istextfield(int fieldcode) { return fieldcode >= 1 && fieldcode <= 3; }
+
+constexpr std::int16_t makesignature(int datafile, int fieldcode) {
+    return static_cast<std::int16_t>(datafile * 256 + fieldcode);
+}
+// Integer division and remainder as the readers take them.
+constexpr int signaturedatafile(std::int16_t signature) { return signature / 256; }
+constexpr int signaturefield(std::int16_t signature) { return signature % 256; }
+
+struct EntryRead {
+    FileStatus status = FileStatus::NotOpen;  // Ok, NoSuchEntry, NotOpen, ReadFailed
+    std::int16_t entry = 0;
+};
+
+// One index file open for reading entries.
+class IndexFile {
+public:
+    FileStatus open(const std::string& path);  // Missing / OpenFailed / Ok
+    void close() { file_.close(); }
+    bool isopen() const { return file_.isopen(); }
+    const std::string& path() const { return file_.path(); }
+    std::int64_t lengthbytes() const { return file_.lengthbytes(); }
+    // Whole entries: length / 2 (a stray odd byte is not an entry).
+    std::int64_t entries() const { return file_.count(); }
+    bool oddlength() const { return file_.lengthbytes() % 2 != 0; }
+    // Entry k, 1..entries(); NoSuchEntry outside.
+    EntryRead read(std::int64_t k);
+
+private:
+    RecordFile file_;
+};
+
+// The bytes of an index holding these entries.
+std::vector<std::uint8_t> encodeindex(std::span<const std::int16_t> entries);
+// Writes a standard index (entries only), replacing the file atomically.
+bool writeindexfile(const std::string& path, std::span<const std::int16_t> entries);
+// Writes a special index: the entries, then the signature entry.
+bool writespecialindex(const std::string& path, std::span<const std::int16_t> entries,
+                       std::int16_t signature);
+
+struct IndexRead {
+    FileStatus status = FileStatus::Missing;  // Ok, Missing, OpenFailed, OddIndexLength, ReadFailed
+    std::vector<std::int16_t> entries;        // every whole entry (OddIndexLength too)
+};
+// Reads a whole index file (at most 65536 entries are taken).
+IndexRead readindexfile(const std::string& path);
+
+struct SignatureRead {
+    // Ok; Missing; OpenFailed; EmptySpecialIndex (length 0: no signature);
+    // OddIndexLength (damaged; nothing is trusted); ReadFailed.
+    FileStatus status = FileStatus::Missing;
+    std::int16_t signature = 0;
+    std::int64_t recordentries = 0;  // length / 2 - 1
+};
+SignatureRead readsignaturefile(const std::string& path);
+
+struct SpecialIndexCleanup {
+    std::vector<std::string> deleted;  // bare names removed
+    std::vector<std::string> skipped;  // damaged (length 0 or odd) or unreadable: left alone
+};
+// Deletes every saved special index of data file d: the names that
+// listfiles(DataPath + "*.spl") gives (the first 50; upper-case names count)
+// whose last entry / 256 equals d. Damaged ones are left and reported.
+SpecialIndexCleanup deletespecialindexes(const Settings& settings, int datafile);
+
+}  // namespace numerika
