@@ -1,0 +1,118 @@
+// POSIX implementation of the file-system services.
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace numerika {
+
+namespace {
+
+bool statof(const std::string& path, struct stat& st) {
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+char lowerascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+}  // namespace
+
+bool fileexists(const std::string& path) {
+    struct stat st{};
+    return statof(path, st) && S_ISREG(st.st_mode);
+}
+
+bool directoryexists(const std::string& path) {
+    struct stat st{};
+    return statof(path, st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::int64_t> filelength(const std::string& path) {
+    struct stat st{};
+    if (!statof(path, st) || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool deletefile(const std::string& path) {
+    return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+bool renamefile(const std::string& from, const std::string& to) {
+    return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool syncdirectoryof(const std::string& path) {
+    std::string dir = directoryof(path);
+    if (dir.empty()) dir = ".";
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string directoryof(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string basenameof(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Iterative matcher with one back-track point for the last '*', so a
+// pattern of many stars costs O(pattern x name), never exponential time.
+bool wildcardmatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0;
+    std::size_t starp = std::string_view::npos, starn = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starp = p++;
+            starn = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || lowerascii(pattern[p]) == lowerascii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starp != std::string_view::npos) {
+            p = starp + 1;
+            n = ++starn;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string> listfiles(const std::string& pattern) {
+    std::vector<std::string> names;
+    const std::string dir = directoryof(pattern);
+    const std::string mask = basenameof(pattern);
+    std::unique_ptr<DIR, DirCloser> d(::opendir(dir.empty() ? "." : dir.c_str()));
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d.get())) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        if (!wildcardmatch(mask, name)) continue;
+        // Only ordinary files and directories; a symbolic link counts as
+        // what it points to.
+        struct stat st{};
+        const std::string full = dir + std::string(name);
+        if (::stat(full.c_str(), &st) != 0) continue;
+        if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) names.emplace_back(name);
+    }
+    return names;
+}
+
+}  // namespace numerika

@@ -1,0 +1,159 @@
+// Fixed-length record file over a POSIX descriptor with a read-ahead buffer.
+#include "platform/RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/FaultInjection.h"
+
+namespace numerika {
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept { *this = std::move(other); }
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        writable_ = other.writable_;
+        path_ = std::move(other.path_);
+        recordsize_ = other.recordsize_;
+        length_ = std::exchange(other.length_, 0);
+        buffer_ = std::move(other.buffer_);
+        bufferstart_ = other.bufferstart_;
+        other.buffer_.clear();
+    }
+    return *this;
+}
+
+bool RecordFile::open(const std::string& path, std::size_t recordsize, OpenMode mode) {
+    close();
+    if (recordsize == 0 || path.empty()) return false;
+    int flags = O_CLOEXEC;
+    switch (mode) {
+        case OpenMode::ReadOnly: flags |= O_RDONLY; break;
+        case OpenMode::ReadWrite: flags |= O_RDWR; break;
+        case OpenMode::ReadWriteCreate: flags |= O_RDWR | O_CREAT; break;
+    }
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    writable_ = mode != OpenMode::ReadOnly;
+    path_ = path;
+    recordsize_ = recordsize;
+    length_ = static_cast<std::int64_t>(st.st_size);
+    buffer_.clear();
+    bufferstart_ = 0;
+    return true;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    writable_ = false;
+    length_ = 0;
+    buffer_.clear();
+    bufferstart_ = 0;
+}
+
+std::int64_t RecordFile::count() const {
+    return recordsize_ ? length_ / static_cast<std::int64_t>(recordsize_) : 0;
+}
+
+std::int64_t RecordFile::presentrecords() const {
+    if (!recordsize_) return 0;
+    const auto size = static_cast<std::int64_t>(recordsize_);
+    return (length_ + size - 1) / size;
+}
+
+std::size_t RecordFile::presentbytes(std::int64_t n) const {
+    if (n < 1 || n > presentrecords()) return 0;
+    const auto size = static_cast<std::int64_t>(recordsize_);
+    const std::int64_t start = (n - 1) * size;
+    return static_cast<std::size_t>(std::min(size, length_ - start));
+}
+
+// Loads the buffer with up to ReadAheadBytes from offset.
+bool RecordFile::fill(std::int64_t offset) {
+    const auto want = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(ReadAheadBytes), length_ - offset));
+    buffer_.resize(want);
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t r = ::pread(fd_, buffer_.data() + got, want - got,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;  // error, or the file shrank under us
+        got += static_cast<std::size_t>(r);
+    }
+    buffer_.resize(got);
+    bufferstart_ = offset;
+    return got > 0;
+}
+
+bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
+    if (fd_ < 0 || out.size() != recordsize_) return false;
+    const std::size_t present = presentbytes(n);
+    if (present == 0) return false;
+    const std::int64_t start = (n - 1) * static_cast<std::int64_t>(recordsize_);
+    const auto bufend = bufferstart_ + static_cast<std::int64_t>(buffer_.size());
+    if (start < bufferstart_ || start + static_cast<std::int64_t>(present) > bufend) {
+        if (!fill(start)) return false;
+    }
+    const auto from = static_cast<std::size_t>(start - bufferstart_);
+    const std::size_t avail = std::min(present, buffer_.size() - from);
+    if (avail < present) {
+        std::fill(out.begin(), out.end(), std::uint8_t{0});
+        return false;
+    }
+    std::memcpy(out.data(), buffer_.data() + from, present);
+    return true;
+}
+
+bool RecordFile::write(std::int64_t n, std::span<const std::uint8_t> bytes) {
+    if (fd_ < 0 || !writable_ || bytes.size() != recordsize_) return false;
+    if (n < 1 || n > presentrecords() + 1) return false;
+    const std::int64_t start = (n - 1) * static_cast<std::int64_t>(recordsize_);
+    return writeat(start, bytes);
+}
+
+bool RecordFile::writeat(std::int64_t offset, std::span<const std::uint8_t> bytes) {
+    buffer_.clear();
+    if (writeshouldfail(path_, offset, bytes.size())) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        done += static_cast<std::size_t>(w);
+    }
+    // Whatever reached the file counts towards its length, even when short.
+    length_ = std::max(length_, offset + static_cast<std::int64_t>(done));
+    return done == bytes.size();
+}
+
+bool RecordFile::flush() {
+    buffer_.clear();
+    return fd_ >= 0;
+}
+
+bool RecordFile::sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+}  // namespace numerika
