@@ -1,0 +1,27 @@
+// splitcomments and countcommentlines.
+#include "main/shared/comments.h"
+
+#include "toolkit/wrapline.h"
+
+namespace numerika {
+
+void splitcomments(const std::string& text, std::span<std::string> lines, int width) {
+    std::string rest = text;
+    for (std::string& line : lines) {
+        std::string next;
+        line = rest;
+        WRAPLINE(line, next, width);
+        rest = std::move(next);
+    }
+}
+
+int countcommentlines(const SharedBlock& block) {
+    int n = 0;
+    for (const std::string& line : block.CommentLines) {
+        if (line.find_first_not_of(' ') == std::string::npos) break;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace numerika

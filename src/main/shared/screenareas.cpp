@@ -1,0 +1,26 @@
+// Background drawing, the cleared screen areas and the display form of numbers.
+#include "main/shared/screenareas.h"
+
+namespace numerika {
+
+void drawbackground(Console& console, const SharedBlock& block) {
+    for (int r = 1; r <= BackgroundLines; ++r) console.printat(r, 1, block.ScreenLines[r - 1]);
+}
+
+void clearheader(Console& console) { console.printat(2, 2, std::string(76, ' ')); }
+
+void clearbody(Console& console) {
+    for (int r = 5; r <= 19; ++r) console.printat(r, 2, std::string(78, ' '));
+}
+
+void clearbottom(Console& console) {
+    for (int r = 22; r <= 24; ++r) console.printat(r, 2, std::string(78, ' '));
+}
+
+std::string displaynumber(long value) {
+    // Built from the magnitude so that the most negative value is safe too.
+    const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    return (value < 0 ? "-" : " ") + std::to_string(magnitude) + " ";
+}
+
+}  // namespace numerika

@@ -1,0 +1,27 @@
+// The screen operations every screen of the main and printout programs
+// shares: the background from the block's ScreenLines, the three areas that
+// screens clear, and the display form of a number in running text.
+#pragma once
+
+#include <string>
+
+#include "main/shared/SharedBlock.h"
+#include "platform/Console.h"
+
+namespace numerika {
+
+// Each writes in the current colour.
+// ScreenLines 1..25 at rows 1..25, column 1.
+void drawbackground(Console& console, const SharedBlock& block);
+// 76 blanks at row 2 from column 2.
+void clearheader(Console& console);
+// 78 blanks at each of rows 5..19 from column 2.
+void clearbody(Console& console);
+// 78 blanks at each of rows 22..24 from column 2.
+void clearbottom(Console& console);
+
+// A number as it stands in running text: a blank (a minus sign when
+// negative), its decimal digits and one trailing blank (90 -> " 90 ").
+std::string displaynumber(long value);
+
+}  // namespace numerika
