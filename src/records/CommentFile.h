@@ -27,7 +27,7 @@ public:
     // An empty file gives 1; a trailing partial line is overwritten.
     std::int64_t nextstart() const { return file_.count() + 1; }
 
-    // Line r: Ok, PartialRecord (a trailing partial line, rest blank),
+    // Line r: Ok, PartialRecord (a trailing partial line, the rest blank),
     // CommentsPastEnd (r outside the file; out blank), NotOpen, ReadFailed.
     FileStatus read(std::int64_t r, CommentRecord& out);
     // Writes line r, 1..nextstart() only.

@@ -44,7 +44,8 @@ public:
     std::int64_t count() const { return datarecordcount(file_.lengthbytes()); }
 
     // Record r (1..count). Ok; PartialRecord for a trailing partial record
-    // (read with its missing bytes zero: integers 0, no comments);
+    // (its missing text bytes read as blanks and its missing integers as 0,
+    // so it has no comments);
     // NoSuchRecord for r outside 1..count (out is then a blank record);
     // NotOpen; ReadFailed.
     FileStatus read(std::int64_t r, WordRecord& out);

@@ -66,7 +66,7 @@ private:
 
 enum class DiskPrompt {
     Show,  // nummain: a missing data file holds at the disk prompt
-    Skip,  // numprint: open directly; a missing file gives Missing
+    Skip,  // numprint: open directly and read-only; a missing file gives Missing
 };
 
 // Opens data file n (1 "numerika.dat", 2 "numcalls.dat" in DataPath) for
@@ -78,7 +78,8 @@ FileStatus opendatafile(Console& console, const Settings& settings, IndexCursor&
                         DiskPrompt prompt = DiskPrompt::Show);
 
 // Closes the open index, checks that standard index n belongs to the open
-// data file and opens DataPath + its name for reading entries. Sets
+// data file and opens DataPath + its name for reading entries. A file of
+// odd length is damaged and is not opened (OddIndexLength). Sets
 // indexnumber = n always; does not set count (the caller takes
 // index().entries()). A bad n writes "Error: openindexfile -- bad file
 // number." and a mismatch "Error: openindexfile -- file / index mismatch."

@@ -1,0 +1,74 @@
+// appendrecord: a new word at the end of its data file, its comment lines
+// at the end of "comment.dat".
+#include "records/AppendRecord.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "records/CommentFile.h"
+#include "records/DataFiles.h"
+
+namespace numerika {
+
+AppendResult appendrecord(Console& console, const Settings& settings, IndexCursor& cursor,
+                          const WordRecord& record, std::span<const std::string> lines,
+                          int count) {
+    AppendResult result;
+    const int datafile = datafileoflanguage(record.language);
+    result.status = opendatafile(console, settings, cursor, datafile, DiskPrompt::Show);
+    if (result.status != FileStatus::Ok) {
+        cursor.closeall();
+        return result;
+    }
+
+    WordRecord out;
+    out.word = record.word;
+    out.meaning = record.meaning;
+    out.language = record.language;
+    out.value1 = record.value1;
+    out.value2 = record.value2;
+    out.value3 = record.value3;
+    out.value4 = record.value4;
+    out.location = record.location;
+
+    const int n = std::clamp(count, 0, std::min(MaxCommentLines, static_cast<int>(lines.size())));
+    CommentFile comments;
+    if (n > 0) {
+        result.status = comments.open(settings.dataname(CommentFileName), OpenMode::ReadWriteCreate);
+        if (result.status != FileStatus::Ok) {
+            cursor.closeall();
+            return result;
+        }
+        if (comments.nextstart() + n - 1 > std::numeric_limits<std::int32_t>::max()) {
+            result.status = FileStatus::WriteFailed;
+            cursor.closeall();
+            return result;
+        }
+        out.commentstart = static_cast<std::int32_t>(comments.nextstart());
+        out.commentcount = static_cast<std::int16_t>(n);
+    }
+
+    // ---- The stored writes, in this order: the word record, then its
+    // ---- comment lines. Both files are then forced to disk.
+    result.status = cursor.data().append(out, result.recordnumber);
+    if (result.status == FileStatus::Ok) {
+        for (int j = 0; j < n && result.status == FileStatus::Ok; ++j)
+            result.status = comments.write(out.commentstart + j,
+                                           CommentRecord::fromtext(lines[static_cast<std::size_t>(j)]));
+    }
+    if (result.status == FileStatus::Ok &&
+        (!cursor.data().sync() || (n > 0 && !comments.sync())))
+        result.status = FileStatus::WriteFailed;
+    // ---- end of the stored writes.
+
+    if (result.status == FileStatus::Ok) {
+        result.commentstart = out.commentstart;
+        result.commentcount = out.commentcount;
+    }
+    cursor.count = static_cast<std::int16_t>(
+        std::min<std::int64_t>(cursor.data().count(), MaxWordRecords));
+    cursor.closeall();
+    return result;
+}
+
+}  // namespace numerika

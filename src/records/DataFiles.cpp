@@ -1,0 +1,74 @@
+// Data file names, the rounded record count, and DataFile.
+#include "records/DataFiles.h"
+
+#include <algorithm>
+
+#include "platform/FileSystem.h"
+
+namespace numerika {
+
+std::string_view datafilename(int datafile) {
+    return datafile == 1 ? HebrewGreekFileName : datafile == 2 ? EnochianFileName : "";
+}
+
+std::string_view datapackname(int datafile) {
+    return datafile == 1 ? "numerika.new" : datafile == 2 ? "numcalls.new" : "";
+}
+
+int datafileoflanguage(std::int16_t language) {
+    return language == LanguageCode::Enochian ? 2 : 1;
+}
+
+std::int64_t roundhalfeven(std::int64_t num, std::int64_t den) {
+    const std::int64_t q = num / den;
+    const std::int64_t twice = 2 * (num % den);
+    if (twice > den || (twice == den && q % 2 != 0)) return q + 1;
+    return q;
+}
+
+std::int64_t datarecordcount(std::int64_t bytes) {
+    return bytes <= 0 ? 0 : roundhalfeven(bytes, static_cast<std::int64_t>(WordRecordSize));
+}
+
+FileStatus DataFile::open(const std::string& path, OpenMode mode) {
+    file_.close();
+    if (mode != OpenMode::ReadWriteCreate && !fileexists(path)) return FileStatus::Missing;
+    return file_.open(path, WordRecordSize, mode) ? FileStatus::Ok : FileStatus::OpenFailed;
+}
+
+FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
+    out = WordRecord{};
+    if (!file_.isopen()) return FileStatus::NotOpen;
+    if (r < 1 || r > count()) return FileStatus::NoSuchRecord;
+    WordRecord::Bytes bytes{};
+    if (!file_.read(r, bytes)) return FileStatus::ReadFailed;
+    const std::size_t present = file_.presentbytes(r);
+    if (present < WordRecordSize) {
+        // Lay the bytes the file holds over a blank record, so missing text
+        // reads as blanks and missing numbers as 0.
+        WordRecord::Bytes padded = WordRecord{}.encode();
+        std::copy_n(bytes.begin(), present, padded.begin());
+        out = WordRecord::decode(padded);
+        return FileStatus::PartialRecord;
+    }
+    out = WordRecord::decode(bytes);
+    return FileStatus::Ok;
+}
+
+FileStatus DataFile::write(std::int64_t r, const WordRecord& record) {
+    if (!file_.isopen()) return FileStatus::NotOpen;
+    if (r < 1 || r > count()) return FileStatus::NoSuchRecord;
+    return file_.write(r, record.encode()) ? FileStatus::Ok : FileStatus::WriteFailed;
+}
+
+FileStatus DataFile::append(const WordRecord& record, std::int64_t& recordnumber) {
+    recordnumber = 0;
+    if (!file_.isopen()) return FileStatus::NotOpen;
+    const std::int64_t r = count() + 1;
+    if (r > MaxWordRecords) return FileStatus::TooManyRecords;
+    if (!file_.write(r, record.encode())) return FileStatus::WriteFailed;
+    recordnumber = r;
+    return FileStatus::Ok;
+}
+
+}  // namespace numerika
