@@ -1,0 +1,217 @@
+// The listing loop with its page-room rules, the page header and the record
+// lines of the compact, medium and long formats.
+#include "print/Listing.h"
+
+#include <array>
+
+#include "print/printtext.h"
+#include "print/templates.h"
+
+namespace numerika {
+
+namespace {
+
+constexpr int FormFeedLines = 60;  // page room, see roomleft()
+constexpr int DateColumn = 70;
+constexpr int RecordsPerGap = 8;  // compact word/meaning: an empty line after 8
+
+std::string_view fieldtext(std::span<const char> field) { return {field.data(), field.size()}; }
+
+// text, blanks up to column - 1, then tail from column (directly after text
+// when it already reaches that far).
+std::string attcolumn(std::string text, int column, std::string_view tail) {
+    if (text.size() < static_cast<std::size_t>(column - 1)) text.resize(static_cast<std::size_t>(column - 1), ' ');
+    text += tail;
+    return text;
+}
+
+}  // namespace
+
+Listing::Listing(Console& console, const PrintJob& job, int indexnumber, ListingSource& source, OutputSink& sink)
+    : console_(console), job_(job), indexnumber_(indexnumber), source_(source), out_(sink) {}
+
+void Listing::line(std::string_view text) {
+    out_.line(text);
+    ++lines_;
+}
+
+int Listing::printpageheader() {
+    console_.printat(22, 3, "Printing page number:" + plainnumber(page_));
+    int written = 0;
+    out_.emptyline();
+    ++written;
+    if (!trimblanks(job_.title).empty()) {
+        out_.line(centreinwidth(job_.title, 84));
+        ++written;
+    }
+    const std::string date = printdate(console_.clock());
+    out_.line(attcolumn("Indexed on: " + std::string(headername(job_.keychoice)), DateColumn, date));
+    const std::string limits = indexnumber_ == 10 ? "Index name: " + job_.indexname
+                                                  : "For: " + job_.lowlimit + " to " + job_.highlimit;
+    out_.line(attcolumn(limits, DateColumn, "Page" + plainnumber(page_)));
+    out_.line(std::string(80, '-'));
+    written += 3;
+    return written;
+}
+
+int Listing::keyvalue(const WordRecord& r) const {
+    switch (job_.keytype) {
+        case 2: return r.value1;
+        case 3: return r.value2;
+        case 4: return r.value3;
+        case 5: return r.value4;
+        default: return 0;
+    }
+}
+
+void Listing::compactline(const WordRecord& r, bool meaningfirst) {
+    const std::string_view a = meaningfirst ? fieldtext(r.meaning) : fieldtext(r.word);
+    const std::string_view b = meaningfirst ? fieldtext(r.word) : fieldtext(r.meaning);
+    std::string text(5, ' ');
+    text += a;
+    text = attcolumn(std::move(text), 40, b);
+    line(attcolumn(std::move(text), 75, plainnumber(r.value1)));
+    if (++counter_ == RecordsPerGap) {
+        line({});
+        counter_ = 0;
+    }
+}
+
+void Listing::compactvalue(const WordRecord& r) {
+    const int v = keyvalue(r);
+    const std::string meaning = rightjustify(fieldtext(r.meaning), 30);
+    if (v != group_) {
+        group_ = v;
+        line({});
+        const std::array<FieldValue, 3> values{long{v}, fieldtext(r.word), std::string_view(meaning)};
+        line(formatprint(templates::Group, values));
+    } else {
+        const std::array<FieldValue, 2> values{fieldtext(r.word), std::string_view(meaning)};
+        line(formatprint(templates::Member, values));
+    }
+}
+
+bool Listing::mediumlines(const WordRecord& r, bool withcomments) {
+    if (isvaluekey(job_.keytype)) {
+        const int v = keyvalue(r);
+        if (v != group_) {
+            group_ = v;
+            line(plainnumber(v) + " " + std::string(40, '-'));
+        }
+    }
+    const bool meaningkey = job_.keytype == KeyTypeMeaning;
+    const std::string second = rightjustify(meaningkey ? fieldtext(r.word) : fieldtext(r.meaning), 30);
+    const std::array<FieldValue, 2> pair{meaningkey ? fieldtext(r.meaning) : fieldtext(r.word),
+                                         std::string_view(second)};
+    line(formatprint(templates::Pair, pair));
+
+    const std::string_view location = fieldtext(r.location);
+    switch (r.language) {
+        case LanguageCode::Hebrew: {
+            const std::array<FieldValue, 4> v{long{r.value1}, long{r.value2}, long{r.language}, location};
+            line(formatprint(templates::Hebrew, v));
+            break;
+        }
+        case LanguageCode::Greek: {
+            const std::array<FieldValue, 3> v{long{r.value1}, long{r.language}, location};
+            line(formatprint(templates::Greek, v));
+            break;
+        }
+        case LanguageCode::Enochian: {
+            const std::array<FieldValue, 5> v{long{r.value1}, long{r.value2}, long{r.value3}, long{r.value4},
+                                              location};
+            line(formatprint(templates::Enochian, v));
+            break;
+        }
+        default: break;  // no values line for an unknown language
+    }
+
+    if (withcomments && r.commentstart != 0) {
+        // A damaged count is held to what a word can own.
+        const int count = r.commentcount < 0 ? 0 : (r.commentcount > MaxCommentLines ? MaxCommentLines : r.commentcount);
+        for (int k = 0; k < count; ++k) {
+            CommentRecord c;
+            const FileStatus s = source_.readcomment(r.commentstart + k, c);
+            if (!usable(s)) {
+                result_.end = ListingEnd::ReadFailed;
+                result_.status = s;
+                return false;
+            }
+            line("   " + std::string(fieldtext(c.text)));
+        }
+    }
+    line({});
+    return true;
+}
+
+ListingResult Listing::listing(Layout layout) {
+    page_ = 1;
+    lines_ = 0;
+    group_ = 0;
+    counter_ = 0;
+    result_ = {};
+    const bool compact = layout == Layout::CompactWords || layout == Layout::CompactMeanings ||
+                         layout == Layout::CompactValues;
+    // Compact pages go on while lines <= 60, medium and long while < 60.
+    auto roomleft = [&] { return compact ? lines_ <= FormFeedLines : lines_ < FormFeedLines; };
+
+    int i = job_.first;
+    for (;;) {
+        ++result_.pages;
+        lines_ += printpageheader();
+        do {
+            WordRecord r;
+            const FileStatus s = source_.readentry(i, r);
+            if (!usable(s)) {
+                result_.end = ListingEnd::ReadFailed;
+                result_.status = s;
+                return result_;
+            }
+            ++i;
+            bool ok = true;
+            switch (layout) {
+                case Layout::CompactWords: compactline(r, false); break;
+                case Layout::CompactMeanings: compactline(r, true); break;
+                case Layout::CompactValues: compactvalue(r); break;
+                case Layout::Medium: ok = mediumlines(r, false); break;
+                case Layout::Long: ok = mediumlines(r, true); break;
+            }
+            if (!ok) return result_;
+            ++result_.records;
+            if (!out_.good()) {
+                result_.end = ListingEnd::WriteFailed;
+                return result_;
+            }
+            if (console_.keynow() == key::Escape) {
+                result_.end = ListingEnd::Cancelled;
+                return result_;
+            }
+        } while (i <= job_.last && roomleft());
+        out_.formfeed();
+        lines_ = 0;
+        ++page_;
+        if (i > job_.last) break;
+    }
+    if (!out_.good()) result_.end = ListingEnd::WriteFailed;
+    return result_;
+}
+
+ListingResult Listing::printcompactwords() { return listing(Layout::CompactWords); }
+ListingResult Listing::printcompactmeanings() { return listing(Layout::CompactMeanings); }
+ListingResult Listing::printcompactvalues() { return listing(Layout::CompactValues); }
+ListingResult Listing::printmedium() { return listing(Layout::Medium); }
+ListingResult Listing::printlong() { return listing(Layout::Long); }
+
+ListingResult Listing::run() {
+    switch (job_.format) {
+        case FormatCompact:
+            if (isvaluekey(job_.keytype)) return printcompactvalues();
+            if (job_.keytype == KeyTypeMeaning) return printcompactmeanings();
+            return printcompactwords();  // words, and a special index on location
+        case FormatMedium: return printmedium();
+        case FormatLong: return printlong();
+        default: return {};
+    }
+}
+
+}  // namespace numerika
