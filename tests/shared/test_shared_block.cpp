@@ -1,0 +1,135 @@
+// The SharedBlock's byte form (round trip, damaged and foreign bytes) and
+// the window and bar definitions as the screens use them.
+#include <gtest/gtest.h>
+
+#include "main/shared/SharedBlock.h"
+#include "platform/ScriptedConsole.h"
+#include "toolkit/window.h"
+
+namespace numerika {
+namespace {
+
+SharedBlock filledblock() {
+    SharedBlock b;
+    setupdefinitions(b);
+    b.settings = Settings{"A:", "B:", "/opt/nk/", "/home/u/data/"};
+    for (int i = 0; i < BackgroundLines; ++i) b.ScreenLines[i] = std::string(80, static_cast<char>('A' + i % 26));
+    b.ScreenLines[3] = "\xC9\xCD\xBB short";
+    b.MousePresent = -1;
+    IndexCursorState c;
+    c.datafile = 2;
+    c.indexnumber = 10;
+    c.count = 321;
+    c.position = 7;
+    c.recordnumber = -3;
+    c.found = -1;
+    c.record.setword("MADRIAX");
+    c.record.value1 = 173;
+    c.record.commentstart = 70000;
+    b.cursor.setstate(c);
+    b.WorkRecord.setword("MLK");
+    b.WorkRecord.setmeaning("king");
+    b.WorkRecord.language = 1;
+    b.WorkRecord.value2 = 570;
+    for (auto& line : b.CommentLines) line = std::string(76, ' ');
+    b.CommentLines[0].replace(0, 5, "first");
+    b.framedrawn = 1;
+    b.MainMenu.spec.choice = 3;
+    b.SearchMenu.spec.choice = 11;
+    b.ExitWindow.spec.choice = -20992;
+    b.MainMenu.buffer = std::string(100, '\x07');
+    return b;
+}
+
+TEST(SharedBlock, RoundTripKeepsEveryItem) {
+    const SharedBlock b = filledblock();
+    const auto bytes = b.encode();
+    const auto back = SharedBlock::decode(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->settings, b.settings);
+    EXPECT_EQ(back->letters, standardlettertables());
+    EXPECT_EQ(back->ScreenLines, b.ScreenLines);
+    EXPECT_EQ(back->MousePresent, -1);
+    EXPECT_EQ(back->cursor.state(), b.cursor.state());
+    EXPECT_EQ(back->WorkRecord, b.WorkRecord);
+    EXPECT_EQ(back->CommentLines, b.CommentLines);
+    EXPECT_EQ(back->framedrawn, 1);
+    EXPECT_EQ(back->MainMenu.spec.choice, 3);
+    EXPECT_EQ(back->SearchMenu.spec.choice, 11);
+    EXPECT_EQ(back->ExitWindow.spec.choice, -20992);
+    EXPECT_EQ(back->MainMenu.lines, b.MainMenu.lines);
+    EXPECT_EQ(back->MainMenu.buffer, b.MainMenu.buffer);
+    EXPECT_EQ(back->MenuHint, b.MenuHint);
+    ASSERT_EQ(back->RecordBar.size(), 8u);
+    EXPECT_EQ(back->RecordBar[6].name, "Show all");
+    EXPECT_EQ(back->MoreBar[1].help, b.MoreBar[1].help);
+    // Nothing lost anywhere: the decoded block encodes to the same bytes.
+    EXPECT_EQ(back->encode(), bytes);
+}
+
+TEST(SharedBlock, RejectsDamagedCutAndForeignBytes) {
+    const auto bytes = filledblock().encode();
+    // Every single flipped byte: header, lengths, payload.
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        auto damaged = bytes;
+        damaged[i] ^= 0x5A;
+        EXPECT_FALSE(SharedBlock::decode(damaged).has_value()) << "flip at byte " << i;
+    }
+    // Every shorter prefix, and one byte too many.
+    for (std::size_t n = 0; n < bytes.size(); n += 7)
+        EXPECT_FALSE(SharedBlock::decode(std::span(bytes.data(), n)).has_value()) << "cut at " << n;
+    auto longer = bytes;
+    longer.push_back(0);
+    EXPECT_FALSE(SharedBlock::decode(longer).has_value());
+    const std::string foreign = "not a block at all, just some text from elsewhere";
+    EXPECT_FALSE(SharedBlock::decode(std::span(reinterpret_cast<const std::uint8_t*>(foreign.data()),
+                                               foreign.size()))
+                     .has_value());
+}
+
+TEST(SharedBlock, SetupKeepsChoicesAndKeepChoicesCopiesThem) {
+    SharedBlock b;
+    b.MainMenu.spec.choice = 3;
+    setupdefinitions(b);
+    EXPECT_EQ(b.MainMenu.spec.choice, 3);
+    SharedBlock fresh;
+    setupdefinitions(fresh);
+    keepchoices(fresh, b);
+    EXPECT_EQ(fresh.MainMenu.spec.choice, 3);
+}
+
+TEST(SharedBlock, DefinitionsAsTabled) {
+    SharedBlock b;
+    setupdefinitions(b);
+    EXPECT_EQ(b.MenuHint, " <Character> \x18 \x19 \x11\xC4\xD9 or use mouse ");
+    const WindowSpec& m = b.MainMenu.spec;
+    EXPECT_EQ((std::vector<int>{m.mode, m.edge, m.top, m.left, m.borderfg, m.borderbg, m.textfg, m.textbg,
+                                m.hilitefg, m.hilitebg, m.titlefg, m.titlebg, m.footfg, m.footbg}),
+              (std::vector<int>{2, 2, 8, 22, 4, 7, 1, 7, 10, 1, 1, 7, 1, 7}));
+    const WindowSpec& x = b.ExitWindow.spec;
+    EXPECT_EQ((std::vector<int>{x.mode, x.edge, x.top, x.left, x.borderfg, x.borderbg, x.hilitefg, x.hilitebg,
+                                x.titlefg, x.titlebg}),
+              (std::vector<int>{1, 1, 20, 25, 7, 2, 6, 0, 0, 6}));
+    EXPECT_EQ(b.SearchMenu.lines.size(), 12u);
+    EXPECT_EQ(b.DataFileMenu.lines[0], "Hebrew / Greek data file         ");
+    EXPECT_EQ(b.FieldMenu.lines[7], "Return to Search menu            ");
+    EXPECT_EQ(b.LanguageBar[0].name, "No chng ");
+    EXPECT_EQ(b.LanguageBar[0].help, "Retain current setting" + std::string(38, ' '));
+    EXPECT_EQ(b.EditBar[3].name, "lOcation");
+}
+
+// Every window menu fits the screen and has unique hot keys (else WINDOWS
+// ends the program), and every bar has unique capitals; Escape leaves each.
+TEST(SharedBlock, EveryMenuOpensWithoutAFatalError) {
+    SharedBlock b;
+    setupdefinitions(b);
+    b.CountWindow.lines = {" 0 records in Hebrew / Greek file.", " 0 records in Enochian file."};
+    for (MenuWindow* w : b.windows()) {
+        ScriptedConsole console;
+        console.key(key::Escape);
+        EXPECT_NO_THROW(showwindow(console, *w, 0)) << w->title;
+    }
+}
+
+}  // namespace
+}  // namespace numerika
