@@ -2,6 +2,8 @@
 // block routines and the small drawing helpers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 
 #include "platform/ScriptedConsole.h"

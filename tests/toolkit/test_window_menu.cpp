@@ -2,6 +2,8 @@
 // Enter, Escape, mouse motion and the left button, sleeping when idle.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ScriptedConsole.h"
 #include "toolkit/window.h"
 #include "toolkit/windowmenu.h"
