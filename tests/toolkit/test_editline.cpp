@@ -2,6 +2,7 @@
 // beeps and the Ctrl+Q y sequence.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "platform/ScriptedConsole.h"
@@ -152,4 +153,26 @@ TEST(EditLine, AnEmptyFieldOnlyBeepsAndLeaves) {
     EXPECT_EQ(r.text, "");
     EXPECT_EQ(r.offset, 0);
     EXPECT_EQ(r.tones, (std::vector<int>{777, 777}));
+}
+
+TEST(EditLine, AnyKeySequenceKeepsTheWidthAndTheCursorInTheField) {
+    const std::vector<int> pool = {'a', 'y', ' ', 255, key::Insert, key::Backspace, key::Delete, key::Left,
+                                   key::Right, key::Home, key::End, key::CtrlLeft, key::CtrlRight, key::CtrlY,
+                                   key::CtrlQ, key::Escape, key::Tab};
+    std::mt19937 gen(7);
+    for (int round = 0; round < 200; ++round) {
+        const std::string entry = std::string(static_cast<std::size_t>(round % 9), 'w') + " x";
+        ScriptedConsole con;
+        for (int k = 0; k < 60; ++k) {
+            con.key(pool[gen() % pool.size()]);
+            con.check([&entry](ScriptedConsole& c) {
+                ASSERT_GE(c.cursorcol(), Col);
+                ASSERT_LE(c.cursorcol(), Col + static_cast<int>(entry.size()));
+            });
+        }
+        con.key(key::Enter);
+        const EditRun r = runeditline(con, entry);
+        ASSERT_EQ(r.text.size(), entry.size()) << "round " << round;
+        ASSERT_EQ(r.exitcode, 0);
+    }
 }

@@ -2,6 +2,7 @@
 // WRAPLINE and INSERTCHAR on their own.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "platform/ScriptedConsole.h"
@@ -221,4 +222,29 @@ TEST(EditTest, PrintsInTheColourOnEntryAndPutsTheCursorBackHidden) {
     EXPECT_EQ(con.cursorrow(), 2);
     EXPECT_EQ(con.cursorcol(), 3);
     EXPECT_FALSE(con.cursorvisible());
+}
+
+TEST(EditTest, AnyKeySequenceKeepsTheCursorInTheAreaAndReturnsOneLine) {
+    using namespace key;
+    const std::vector<int> pool = {'a', 'b', 'y', ' ', ' ', 255, Insert, Backspace, Delete, Left, Right, Up, Down,
+                                   Home, End, Enter, CtrlLeft, CtrlRight, CtrlY, CtrlQ, Tab};
+    std::mt19937 gen(11);
+    for (int round = 0; round < 200; ++round) {
+        ScriptedConsole con;
+        for (int k = 0; k < 80; ++k) {
+            con.key(pool[gen() % pool.size()]);
+            con.check([](ScriptedConsole& c) {
+                ASSERT_GE(c.cursorrow(), Top + 1);
+                ASSERT_LE(c.cursorrow(), Bottom - 1);
+                ASSERT_GE(c.cursorcol(), LeftCol + 2);
+                ASSERT_LE(c.cursorcol(), RightCol - 1);  // column W+1 at most
+            });
+        }
+        con.key(Escape);
+        std::string text = round % 2 ? "the quick brown fox jumps over the lazy dog again and again" : "";
+        EDITTEST(con, text, Top, LeftCol, Bottom, RightCol);
+        ASSERT_EQ(text.find("  "), std::string::npos) << text;
+        ASSERT_TRUE(text.empty() || (text.front() != ' ' && text.back() != ' ')) << text;
+        ASSERT_LE(text.size(), 3u * W + 2) << text;  // three lines and two joining blanks
+    }
 }
