@@ -1,0 +1,188 @@
+// Output devices: the print queue command, printer and serial devices (a
+// FIFO and a pseudo-terminal stand in for them), disk files, and the
+// checks on a typed file name.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/PrinterPorts.h"
+
+using namespace numerika;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "nkports.XXXXXX").string();
+        path_ = ::mkdtemp(t.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A stand-in for the print command: a script that stores its input.
+std::string queuescript(const TempDir& dir, const std::string& store, int exitcode) {
+    const std::string script = dir / "fakelp";
+    spit(script, "#!/bin/sh\ncat > '" + store + "'\nexit " + std::to_string(exitcode) + "\n");
+    ::chmod(script.c_str(), 0755);
+    return script;
+}
+
+const std::string Sample = std::string("line\r\n\x04\xB0\xFF\f", 10);
+
+}  // namespace
+
+TEST(PrinterPorts, Lpt1FeedsThePrintCommandAndReportsItsExitStatus) {
+    TempDir dir;
+    PortDevices devices;
+    devices.lpcommand = queuescript(dir, dir / "queued", 0);
+    devices.lpt1 = {};
+    auto sink = openport(Port::LPT1, devices);
+    ASSERT_TRUE(sink);
+    EXPECT_TRUE(sink->write(Sample));
+    EXPECT_TRUE(sink->finish());
+    EXPECT_EQ(slurp(dir / "queued"), Sample);
+
+    devices.lpcommand = queuescript(dir, dir / "refused", 1);
+    sink = openport(Port::LPT1, devices);
+    ASSERT_TRUE(sink);
+    sink->write(Sample);
+    EXPECT_FALSE(sink->finish());  // the queue did not take it
+}
+
+TEST(PrinterPorts, WithoutAPrintCommandLpt1UsesTheFirstPrinterDeviceThatOpens) {
+    TempDir dir;
+    spit(dir / "lp0", "");
+    PortDevices devices;
+    devices.lpcommand = dir / "no-such-lp";
+    devices.lpt1 = {dir / "missing", dir / "lp0"};
+    auto sink = openport(Port::LPT1, devices);
+    ASSERT_TRUE(sink);
+    sink->write(Sample);
+    EXPECT_TRUE(sink->finish());
+    EXPECT_EQ(slurp(dir / "lp0"), Sample);
+
+    devices.lpt1 = {dir / "missing"};
+    EXPECT_FALSE(openport(Port::LPT1, devices));
+    devices.lpt2 = {};
+    EXPECT_FALSE(openport(Port::LPT2, devices));
+}
+
+TEST(PrinterPorts, APipeWithoutAReaderIsNotAvailableAndAReaderThatLeavesLosesTheOutput) {
+    TempDir dir;
+    const std::string fifo = dir / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PortDevices devices;
+    devices.lpt2 = {fifo};
+    EXPECT_FALSE(openport(Port::LPT2, devices));  // does not wait for a reader
+
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto sink = openport(Port::LPT2, devices);
+    ASSERT_TRUE(sink);
+    sink->write(Sample);
+    ASSERT_TRUE(sink->finish());
+    char got[64];
+    ASSERT_EQ(::read(reader, got, sizeof got), static_cast<ssize_t>(Sample.size()));
+    EXPECT_EQ(std::string(got, Sample.size()), Sample);
+
+    sink = openport(Port::LPT2, devices);
+    ASSERT_TRUE(sink);
+    ::close(reader);  // the printer goes away: no SIGPIPE, a reported loss
+    sink->write(Sample);
+    EXPECT_FALSE(sink->finish());
+}
+
+TEST(PrinterPorts, SerialPortsAreRawAt9600Baud8N1) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    PortDevices devices;
+    devices.com2 = ::ptsname(master);
+    auto sink = openport(Port::COM2, devices);
+    ASSERT_TRUE(sink);
+
+    const int slave = ::open(devices.com2.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    termios t{};
+    ASSERT_EQ(::tcgetattr(slave, &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), B9600);
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);  // no output translation
+    ::close(slave);
+
+    sink->write(Sample);
+    ASSERT_TRUE(sink->finish());
+    char got[64];
+    EXPECT_EQ(::read(master, got, sizeof got), static_cast<ssize_t>(Sample.size()));
+    EXPECT_EQ(std::string(got, Sample.size()), Sample);
+    ::close(master);
+
+    devices.com1 = "/nonexistent/ttyS0";
+    EXPECT_FALSE(openport(Port::COM1, devices));
+}
+
+TEST(DiskFile, CheckingANameChangesNothingAndCreatingReplacesTheOldFile) {
+    TempDir dir;
+    const std::string old = dir / "printout.txt";
+    spit(old, "older printout");
+    EXPECT_TRUE(canwritefile(old));
+    EXPECT_EQ(slurp(old), "older printout");
+    EXPECT_TRUE(canwritefile(dir / "new.txt"));
+    EXPECT_FALSE(fs::exists(dir / "new.txt"));
+
+    auto sink = createoutputfile(old);
+    ASSERT_TRUE(sink);
+    sink->write("x\r\n");
+    EXPECT_TRUE(sink->finish());
+    EXPECT_EQ(slurp(old), "x\r\n");
+}
+
+TEST(DiskFile, NamesThatCannotBeAnOrdinaryFileAreRefused) {
+    TempDir dir;
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& bad : {dir / "missing/x.txt", dir / "", fifo, std::string("/dev/null"), std::string()}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(canwritefile(bad));
+        EXPECT_FALSE(createoutputfile(bad));
+    }
+}
+
+TEST(DiskFile, SameFileFollowsLinksAndSpellingsOfTheDirectory) {
+    TempDir dir;
+    spit(dir / "numerika.dat", "data");
+    fs::create_symlink(dir / "numerika.dat", dir / "link");
+    EXPECT_TRUE(samefile(dir / "link", dir / "numerika.dat"));
+    EXPECT_TRUE(samefile(dir / "./numerika.dat", dir / "numerika.dat"));
+    EXPECT_FALSE(samefile(dir / "other.txt", dir / "numerika.dat"));
+    // Names that do not exist yet compare by directory and name.
+    fs::create_directory(dir / "sub");
+    EXPECT_TRUE(samefile(dir / "sub/../hword.idx", dir / "hword.idx"));
+    EXPECT_FALSE(samefile(dir / "HWORD.IDX", dir / "hword.idx"));
+    EXPECT_TRUE(samefile(dir / "HWORD.IDX", dir / "hword.idx", true));
+}
