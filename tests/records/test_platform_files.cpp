@@ -1,0 +1,193 @@
+// The platform file services: record files (read-ahead, partial records,
+// write limits), wildcard listing, text lines, atomic replacement and the
+// write fault hook.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "RecordsFixture.h"
+#include "platform/FaultInjection.h"
+#include "platform/FileSystem.h"
+#include "platform/RecordFile.h"
+#include "platform/TextFile.h"
+
+namespace numerika {
+namespace {
+
+using test::Bytes;
+
+class PlatformFiles : public test::TempDirTest {};
+
+TEST_F(PlatformFiles, RecordFileCountsAndReadsPartialRecordZeroPadded) {
+    writebytes("r.dat", Bytes{1, 2, 3, 4, 5, 6, 7});  // two 3-byte records and one byte
+    RecordFile f;
+    ASSERT_TRUE(f.open(path("r.dat"), 3, OpenMode::ReadOnly));
+    EXPECT_EQ(f.lengthbytes(), 7);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f.presentrecords(), 3);
+    Bytes rec(3);
+    ASSERT_TRUE(f.read(2, rec));
+    EXPECT_EQ(rec, (Bytes{4, 5, 6}));
+    ASSERT_TRUE(f.read(3, rec));
+    EXPECT_EQ(rec, (Bytes{7, 0, 0}));
+    for (const std::int64_t bad : {0, -1, 4, 1000}) {
+        rec.assign(3, 0xEE);
+        EXPECT_FALSE(f.read(bad, rec)) << bad;
+        EXPECT_EQ(rec, (Bytes{0, 0, 0})) << bad;
+    }
+    Bytes wrongsize(2);
+    EXPECT_FALSE(f.read(1, wrongsize));
+    EXPECT_FALSE(f.write(1, Bytes{9, 9, 9}));  // read-only
+}
+
+TEST_F(PlatformFiles, RecordFileWritesInPlaceAndAppendsButLeavesNoHoles) {
+    RecordFile f;
+    EXPECT_FALSE(f.open(path("missing.dat"), 2, OpenMode::ReadWrite));
+    ASSERT_TRUE(f.open(path("new.dat"), 2, OpenMode::ReadWriteCreate));
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_FALSE(f.write(2, Bytes{1, 1}));  // would leave a hole
+    EXPECT_FALSE(f.write(0, Bytes{1, 1}));
+    EXPECT_TRUE(f.write(1, Bytes{1, 1}));
+    EXPECT_TRUE(f.write(2, Bytes{2, 2}));
+    EXPECT_TRUE(f.write(1, Bytes{3, 3}));
+    EXPECT_FALSE(f.write(4, Bytes{4, 4}));
+    EXPECT_EQ(f.count(), 2);
+    Bytes rec(2);
+    ASSERT_TRUE(f.read(1, rec));  // the buffer must not hold the old bytes
+    EXPECT_EQ(rec, (Bytes{3, 3}));
+    f.close();
+    EXPECT_EQ(readbytes("new.dat"), (Bytes{3, 3, 2, 2}));
+}
+
+TEST_F(PlatformFiles, RecordFileSequentialScanSeesWritesBetweenReads) {
+    // More than one read-ahead buffer of 84-byte records.
+    const int n = 2000;
+    Bytes all;
+    for (int k = 0; k < n; ++k)
+        for (int b = 0; b < 84; ++b) all.push_back(static_cast<std::uint8_t>((k + b) & 0xFF));
+    writebytes("big.dat", all);
+    RecordFile f;
+    ASSERT_TRUE(f.open(path("big.dat"), 84, OpenMode::ReadWrite));
+    Bytes rec(84);
+    for (int k = 1; k <= n; ++k) {
+        ASSERT_TRUE(f.read(k, rec)) << k;
+        if (k == 901) {
+            ASSERT_EQ(rec, Bytes(84, 0xAB));
+            continue;
+        }
+        ASSERT_EQ(rec[0], static_cast<std::uint8_t>((k - 1) & 0xFF)) << k;
+        ASSERT_EQ(rec[83], static_cast<std::uint8_t>((k - 1 + 83) & 0xFF)) << k;
+        if (k == 900) {
+            ASSERT_TRUE(f.write(901, Bytes(84, 0xAB)));
+        }
+    }
+}
+
+TEST_F(PlatformFiles, FailedWriteLeavesTheRecordAndReportsFalse) {
+    writebytes("f.dat", Bytes{1, 1, 2, 2});
+    RecordFile f;
+    ASSERT_TRUE(f.open(path("f.dat"), 2, OpenMode::ReadWrite));
+    {
+        FailNthWrite fault(2);
+        EXPECT_TRUE(f.write(1, Bytes{5, 5}));
+        EXPECT_FALSE(f.write(2, Bytes{6, 6}));
+        EXPECT_TRUE(f.write(3, Bytes{7, 7}));
+        EXPECT_EQ(fault.writesseen(), 3);
+    }
+    f.close();
+    EXPECT_EQ(readbytes("f.dat"), (Bytes{5, 5, 2, 2, 7, 7}));
+}
+
+TEST(Wildcards, MatchCaseInsensitivelyLikeDos) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    };
+    const Case cases[] = {
+        {"*.spl", "greek.spl", true},  {"*.spl", "GREEK.SPL", true},
+        {"*.spl", "greek.splx", false}, {"*.spl", "greekspl", false},
+        {"*.spl", ".spl", true},        {"?.idx", "a.idx", true},
+        {"?.idx", "ab.idx", false},     {"h*.idx", "hword.idx", true},
+        {"*", "anything", true},        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},     {"numerika.set", "NUMERIKA.SET", true},
+        {"**.*x", "a.x", true},         {"", "a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wildcardmatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    // Many stars against a long non-matching name finish quickly.
+    EXPECT_FALSE(wildcardmatch(std::string(40, '*') + "z", std::string(5000, 'a')));
+}
+
+TEST_F(PlatformFiles, ListfilesGivesBareNamesOfFilesAndDirectories) {
+    writetext("one.spl", "");
+    writetext("TWO.SPL", "");
+    writetext("three.idx", "");
+    std::filesystem::create_directory(dir_ / "sub.spl");
+    const auto names = listfiles(path("*.spl"));
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+              (std::set<std::string>{"one.spl", "TWO.SPL", "sub.spl"}));
+    const auto all = listfiles(path("*"));
+    EXPECT_EQ(all.size(), 4u);  // "." and ".." excluded
+    EXPECT_TRUE(listfiles(path("nodir/*")).empty());
+    EXPECT_TRUE(fileexists(path("one.spl")));
+    EXPECT_FALSE(fileexists(path("sub.spl")));  // a directory is not a file
+    EXPECT_TRUE(directoryexists(path("sub.spl")));
+    EXPECT_EQ(filelength(path("three.idx")), 0);
+    EXPECT_FALSE(filelength(path("none")).has_value());
+}
+
+TEST_F(PlatformFiles, ReadlinesTakesCrLfLfAndAnUnterminatedLastLine) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\n\r\nc", {"a", "", "c"}},
+        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // DOS end-of-file mark
+        {"x\ry\r\n", {"x\ry"}},                   // a lone CR stays inside a line
+    };
+    for (const auto& c : cases) {
+        writetext("t.txt", c.text);
+        const auto lines = readlines(path("t.txt"));
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.lines) << c.text;
+    }
+    EXPECT_FALSE(readlines(path("missing.txt")).has_value());
+    writetext("big.txt", std::string(100, 'x'));
+    EXPECT_FALSE(readlines(path("big.txt"), 99).has_value());
+}
+
+TEST_F(PlatformFiles, AtomicWriteReplacesWholeOrNotAtAll) {
+    ASSERT_TRUE(writelinesatomically(path("f.txt"), {"one", "two"}));
+    EXPECT_EQ(readbytes("f.txt"), (Bytes{'o', 'n', 'e', '\r', '\n', 't', 'w', 'o', '\r', '\n'}));
+    {
+        FailNthWrite fault(1);
+        EXPECT_FALSE(writefileatomically(path("f.txt"), std::string_view("new")));
+    }
+    EXPECT_EQ(readbytes("f.txt").size(), 10u);  // the old file is intact
+    EXPECT_FALSE(exists("f.txt.tmp"));          // and no temporary is left
+    EXPECT_FALSE(writefileatomically(path("nodir/f.txt"), std::string_view("x")));
+}
+
+TEST_F(PlatformFiles, TextWriterReportsALostWrite) {
+    TextWriter w;
+    ASSERT_TRUE(w.open(path("out.txt")));
+    EXPECT_TRUE(w.writeline("first"));
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(readbytes("out.txt"), (Bytes{'f', 'i', 'r', 's', 't', '\r', '\n'}));
+    ASSERT_TRUE(w.open(path("out.txt"), true));
+    w.writeline("second");
+    {
+        FailNthWrite fault(1);
+        EXPECT_FALSE(w.close());
+    }
+    EXPECT_EQ(readbytes("out.txt").size(), 7u);
+}
+
+}  // namespace
+}  // namespace numerika
