@@ -1,0 +1,140 @@
+// Signal handlers and the emergency terminal restore.
+#include "platform/terminal/SignalRelay.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace numerika {
+
+namespace {
+
+constexpr std::array<int, 4> Relayed = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr std::array<int, 4> Crashes = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+// A signal handler can reach nothing but static storage, so this is the one
+// place where the terminal console keeps state outside its object. It is
+// written only while the handlers are not armed (armed == 0).
+struct Emergency {
+    volatile sig_atomic_t armed = 0;
+    int wakewrite = -1;
+    volatile sig_atomic_t lastterminate = 0;
+    int fd = -1;
+    int ttyfd = -1;
+    bool havesaved = false;
+    termios saved{};
+    std::array<char, 512> reset{};
+    std::size_t resetlength = 0;
+};
+Emergency emergency;
+
+void relay(int sig) {
+    const int saved = errno;
+    if (sig != SIGWINCH) emergency.lastterminate = sig;
+    if (emergency.wakewrite >= 0) {
+        const auto byte = static_cast<unsigned char>(sig);
+        [[maybe_unused]] const auto n = write(emergency.wakewrite, &byte, 1);  // full pipe: already woken
+    }
+    errno = saved;
+}
+
+void crash(int sig) {
+    if (emergency.armed) {
+        emergency.armed = 0;
+        [[maybe_unused]] const auto n = write(emergency.fd, emergency.reset.data(), emergency.resetlength);
+        if (emergency.havesaved) tcsetattr(emergency.ttyfd, TCSANOW, &emergency.saved);
+    }
+    // SA_RESETHAND put the default action back and SA_NODEFER leaves the
+    // signal unblocked, so this ends the process with the signal's status.
+    raise(sig);
+}
+
+}  // namespace
+
+SignalRelay::SignalRelay() {
+    if (pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) pipe_ = {-1, -1};
+    emergency.wakewrite = pipe_[1];
+    emergency.lastterminate = 0;
+    std::size_t slot = 0;
+    for (int sig : Relayed) {
+        // A signal the caller ignores (nohup) stays ignored.
+        struct sigaction now{};
+        sigaction(sig, nullptr, &now);
+        previous_[slot] = now;
+        if (now.sa_handler == SIG_IGN) {
+            ++slot;
+            continue;
+        }
+        struct sigaction sa{};
+        sa.sa_handler = relay;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(sig, &sa, &previous_[slot++]);
+    }
+    for (int sig : Crashes) {
+        struct sigaction sa{};
+        sa.sa_handler = crash;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+        sigaction(sig, &sa, &previous_[slot++]);
+    }
+}
+
+SignalRelay::~SignalRelay() {
+    disarm();
+    std::size_t slot = 0;
+    for (int sig : Relayed) sigaction(sig, &previous_[slot++], nullptr);
+    for (int sig : Crashes) sigaction(sig, &previous_[slot++], nullptr);
+    emergency.wakewrite = -1;
+    for (int fd : pipe_)
+        if (fd >= 0) close(fd);
+}
+
+SignalRelay::Notice SignalRelay::drain() {
+    Notice notice;
+    std::array<unsigned char, 64> bytes{};
+    for (;;) {
+        const auto n = read(pipe_[0], bytes.data(), bytes.size());
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (bytes[static_cast<std::size_t>(i)] == SIGWINCH)
+                notice.resized = true;
+            else
+                notice.terminate = bytes[static_cast<std::size_t>(i)];
+        }
+    }
+    // A signal whose byte did not fit in the pipe is still remembered.
+    if (notice.terminate == 0) notice.terminate = emergency.lastterminate;
+    return notice;
+}
+
+void SignalRelay::arm(int fd, std::string_view reset, int ttyfd, const termios* saved) {
+    emergency.armed = 0;
+    emergency.fd = fd;
+    emergency.ttyfd = ttyfd;
+    emergency.havesaved = saved != nullptr;
+    if (saved != nullptr) emergency.saved = *saved;
+    emergency.resetlength = std::min(reset.size(), emergency.reset.size());
+    std::memcpy(emergency.reset.data(), reset.data(), emergency.resetlength);
+    emergency.armed = 1;
+}
+
+void SignalRelay::disarm() { emergency.armed = 0; }
+
+void SignalRelay::reraise(int sig) {
+    struct sigaction sa{};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(sig);
+    _exit(128 + sig);  // not reached for the signals relayed here
+}
+
+}  // namespace numerika

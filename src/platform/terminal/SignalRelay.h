@@ -1,0 +1,47 @@
+// Signals while the terminal is ours. SIGINT, SIGTERM, SIGHUP and SIGWINCH
+// only write their number into a self-pipe that the input wait polls, so the
+// program acts on them between two waits, never inside a write. Crash
+// signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) restore the terminal at once
+// with async-signal-safe calls only, then die by the same signal.
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <array>
+#include <string_view>
+
+namespace numerika {
+
+class SignalRelay {
+public:
+    SignalRelay();  // installs the handlers; one relay at a time
+    SignalRelay(const SignalRelay&) = delete;
+    SignalRelay& operator=(const SignalRelay&) = delete;
+    ~SignalRelay();  // puts the previous handlers back
+
+    // Poll this for POLLIN: a signal has come.
+    int wakefd() const { return pipe_[0]; }
+
+    struct Notice {
+        int terminate = 0;  // SIGINT, SIGTERM or SIGHUP, 0 when none came
+        bool resized = false;
+    };
+    // Empties the pipe and says what came.
+    Notice drain();
+
+    // What a crash handler writes to fd and which modes it restores on
+    // ttyfd (saved may be null). The reset text is copied; at most 512 bytes.
+    void arm(int fd, std::string_view reset, int ttyfd, const termios* saved);
+    void disarm();
+
+    // Ends the process by sig with its default action, so the exit status is
+    // the signal's.
+    [[noreturn]] static void reraise(int sig);
+
+private:
+    std::array<int, 2> pipe_{-1, -1};
+    std::array<struct sigaction, 8> previous_{};
+};
+
+}  // namespace numerika
