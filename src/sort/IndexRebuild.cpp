@@ -1,0 +1,212 @@
+// Filling the sort arrays from a data file, sorting them and writing the
+// index files of a group.
+#include "sort/IndexRebuild.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "records/DataFiles.h"
+#include "records/IndexFiles.h"
+
+namespace numerika {
+
+namespace {
+
+std::int64_t roundedquotient(std::size_t memory, std::int64_t divisor) {
+    return roundhalfeven(static_cast<std::int64_t>(memory), divisor);
+}
+
+bool istextkey(IndexKey key) { return key == IndexKey::Word || key == IndexKey::Meaning; }
+
+std::int16_t valueof(const WordRecord& r, IndexKey key) {
+    switch (key) {
+        case IndexKey::Value1: return r.value1;
+        case IndexKey::Value2: return r.value2;
+        case IndexKey::Value3: return r.value3;
+        default: return r.value4;
+    }
+}
+
+template <class Entry>
+bool writeentries(const Settings& settings, std::string_view name, std::span<const Entry> array,
+                  std::int64_t n) {
+    n = std::clamp<std::int64_t>(n, 0, static_cast<std::int64_t>(array.size()));
+    std::vector<std::int16_t> entries(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = array[i].recordnumber;
+    return writeindexfile(settings.dataname(name), entries);
+}
+
+// Opens a group's data file for reading, creating it empty when missing.
+FileStatus opendata(const Settings& settings, IndexGroup group, DataFile& file) {
+    const std::string path = settings.dataname(groupdatafile(group));
+    FileStatus s = file.open(path, OpenMode::ReadOnly);
+    if (s == FileStatus::Missing) {
+        s = file.open(path, OpenMode::ReadWriteCreate);
+        if (s == FileStatus::Ok) {
+            file.close();
+            s = file.open(path, OpenMode::ReadOnly);
+        }
+    }
+    return s;
+}
+
+class GroupRun {
+public:
+    GroupRun(const Settings& settings, IndexGroup group, const PassObserver& observer)
+        : settings_(settings), group_(group), observer_(observer) {}
+
+    GroupResult run(const MemoryMeasure& memory) {
+        const std::string path = settings_.dataname(groupdatafile(group_));
+        if (opendata(settings_, group_, file_) != FileStatus::Ok)
+            return fail(RebuildStatus::OpenFailed, "Cannot open or create the data file " + path + ".");
+        result_.records = file_.count();
+        const std::int64_t n = result_.records;
+        const std::string name(groupdatafile(group_));
+        if (n > MaxWordRecords)
+            return fail(RebuildStatus::Refused, name + " holds" + plainnumber(n) +
+                                                    "records, more than an index can number (32767).");
+        const std::int64_t room = std::min(textcapacity(memory()), valuecapacity(memory()));
+        if (n > room)
+            return fail(RebuildStatus::Refused, name + " holds" + plainnumber(n) +
+                                                    "records; the sort arrays have room for" +
+                                                    plainnumber(room) + "only.");
+
+        std::vector<TextSortEntry> texts;
+        std::vector<ValueSortEntry> values;
+        bool textmade = false, valuemade = false;
+        for (const IndexPass& pass : indexpasses(group_)) {
+            const bool text = istextkey(pass.key);
+            // One array at a time, each sized when it is made: the text
+            // array is released before the value array exists.
+            if (text && !textmade) {
+                if (n > textcapacity(memory())) return refusedlate(n);
+                texts.resize(static_cast<std::size_t>(n));
+                textmade = true;
+            } else if (!text && !valuemade) {
+                std::vector<TextSortEntry>().swap(texts);
+                if (n > valuecapacity(memory())) return refusedlate(n);
+                values.resize(static_cast<std::size_t>(n));
+                valuemade = true;
+            }
+            const bool ok = text ? textpass(pass, std::span(texts)) : valuepass(pass, std::span(values));
+            if (!ok) return result_;
+        }
+        return result_;
+    }
+
+private:
+    GroupResult fail(RebuildStatus status, std::string message) {
+        result_.status = status;
+        result_.message = std::move(message);
+        return result_;
+    }
+
+    GroupResult refusedlate(std::int64_t n) {
+        return fail(RebuildStatus::Refused, "Not enough memory to sort" + plainnumber(n) + "records.");
+    }
+
+    void notify(const IndexPass& pass, PassStep step, std::int64_t taken) {
+        if (observer_) observer_(pass, step, taken);
+    }
+
+    bool readrecord(std::int64_t r, WordRecord& record) {
+        if (usable(file_.read(r, record))) return true;
+        fail(RebuildStatus::ReadFailed, "Cannot read record" + plainnumber(r) + "of " + file_.path() + ".");
+        return false;
+    }
+
+    bool finish(const IndexPass& pass, auto array, std::int64_t k) {
+        notify(pass, PassStep::Writing, k);
+        if (writeindex(settings_, pass.indexname, array, k)) return true;
+        fail(RebuildStatus::WriteFailed,
+             "Cannot write the index file " + settings_.dataname(pass.indexname) + "; the old one is kept.");
+        return false;
+    }
+
+    bool textpass(const IndexPass& pass, std::span<TextSortEntry> array) {
+        notify(pass, PassStep::Reading, 0);
+        const auto n = static_cast<std::int64_t>(array.size());
+        WordRecord record;
+        for (std::int64_t r = 1; r <= n; ++r) {
+            if (!readrecord(r, record)) return false;
+            TextSortEntry& e = array[static_cast<std::size_t>(r - 1)];
+            e.recordnumber = static_cast<std::int16_t>(r);
+            e.key = pass.key == IndexKey::Word ? record.word : record.meaning;
+        }
+        notify(pass, PassStep::Sorting, n);
+        sorttext(1, static_cast<int>(n), array);
+        return finish(pass, std::span<const TextSortEntry>(array), n);
+    }
+
+    bool valuepass(const IndexPass& pass, std::span<ValueSortEntry> array) {
+        notify(pass, PassStep::Reading, 0);
+        const auto n = static_cast<std::int64_t>(array.size());
+        std::int64_t k = 0;
+        WordRecord record;
+        for (std::int64_t r = 1; r <= n; ++r) {
+            if (!readrecord(r, record)) return false;
+            const std::int16_t v = valueof(record, pass.key);
+            if (pass.nonzeroonly && v == 0) continue;
+            array[static_cast<std::size_t>(k++)] = {static_cast<std::int16_t>(r), v};
+        }
+        notify(pass, PassStep::Sorting, k);
+        sortvalues(1, static_cast<int>(k), array);
+        return finish(pass, std::span<const ValueSortEntry>(array), k);
+    }
+
+    const Settings& settings_;
+    IndexGroup group_;
+    const PassObserver& observer_;
+    DataFile file_;
+    GroupResult result_;
+};
+
+}  // namespace
+
+std::int64_t textcapacity(std::size_t memory) { return roundedquotient(memory, 33); }
+
+std::int64_t valuecapacity(std::size_t memory) {
+    return std::min<std::int64_t>(roundedquotient(memory, 5), MaxWordRecords);
+}
+
+GroupResult rebuildgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
+                         const PassObserver& observer) {
+    return GroupRun(settings, group, observer).run(memory);
+}
+
+WordIndexCheck checkwordindex(const Settings& settings, IndexGroup group) {
+    WordIndexCheck check;
+    DataFile data;
+    if (opendata(settings, group, data) != FileStatus::Ok) {
+        check.status = RebuildStatus::OpenFailed;
+        check.message = "Cannot open or create the data file " + settings.dataname(groupdatafile(group)) + ".";
+        return check;
+    }
+    check.records = data.count();
+    data.close();
+
+    const std::string index = settings.dataname(groupwordindex(group));
+    const auto length = filelength(index);
+    if (!length) {
+        if (!writeindexfile(index, {})) {
+            check.status = RebuildStatus::WriteFailed;
+            check.message = "Cannot create the index file " + index + ".";
+        }
+        return check;
+    }
+    check.entries = roundhalfeven(*length, static_cast<std::int64_t>(IndexEntrySize));
+    return check;
+}
+
+bool writeindex(const Settings& settings, std::string_view name, std::span<const TextSortEntry> array,
+                std::int64_t n) {
+    return writeentries(settings, name, array, n);
+}
+
+bool writeindex(const Settings& settings, std::string_view name, std::span<const ValueSortEntry> array,
+                std::int64_t n) {
+    return writeentries(settings, name, array, n);
+}
+
+}  // namespace numerika

@@ -1,0 +1,105 @@
+// Helpers for the rebuild tests: a fresh temporary directory that is the
+// current directory for the test (numsort reads "numerika.set" there), data
+// files built from records, index files read back as entries.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "records/WordRecord.h"
+
+namespace numerika::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class SortDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("nk_sort_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    void writebytes(const std::string& name, const Bytes& bytes) const {
+        std::filesystem::create_directories((dir_ / name).parent_path());
+        std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void writetext(const std::string& name, const std::string& text) const {
+        writebytes(name, Bytes(text.begin(), text.end()));
+    }
+    Bytes readbytes(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+    // The entries of an index file as signed 16-bit numbers.
+    std::vector<int> entries(const std::string& name) const {
+        const Bytes b = readbytes(name);
+        EXPECT_EQ(b.size() % 2, 0u) << name;
+        std::vector<int> out;
+        for (std::size_t i = 0; i + 1 < b.size(); i += 2)
+            out.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8))));
+        return out;
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+struct Word {
+    std::string word;
+    std::string meaning;
+    int v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+};
+
+// The bytes of a data file holding these records in order. The meaning is
+// stored as given (not upper-cased) so that a test can sort on any bytes.
+inline Bytes datafile(const std::vector<Word>& words, std::int16_t language = 1) {
+    Bytes out;
+    for (const Word& w : words) {
+        WordRecord r;
+        setfield(r.word, w.word);
+        setfield(r.meaning, w.meaning);
+        r.language = language;
+        r.value1 = static_cast<std::int16_t>(w.v1);
+        r.value2 = static_cast<std::int16_t>(w.v2);
+        r.value3 = static_cast<std::int16_t>(w.v3);
+        r.value4 = static_cast<std::int16_t>(w.v4);
+        const auto b = r.encode();
+        out.insert(out.end(), b.begin(), b.end());
+    }
+    return out;
+}
+
+// n records whose word and values are all the same.
+inline Bytes uniformdatafile(int n) {
+    WordRecord r;
+    r.setword("AB");
+    r.language = 1;
+    r.value1 = 3;
+    const auto b = r.encode();
+    Bytes out;
+    out.reserve(static_cast<std::size_t>(n) * b.size());
+    for (int k = 0; k < n; ++k) out.insert(out.end(), b.begin(), b.end());
+    return out;
+}
+
+}  // namespace numerika::test
