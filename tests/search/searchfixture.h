@@ -1,0 +1,145 @@
+// Fixtures for the search and record display tests: a temporary data
+// directory with data files, indexes sorted by a key and a comment file,
+// written as raw bytes, and the records read back.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/search/KeyCompare.h"
+#include "records/CommentRecord.h"
+#include "records/IndexFiles.h"
+#include "records/Settings.h"
+#include "records/WordRecord.h"
+
+namespace numerika::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline WordRecord makeword(std::string_view word, std::string_view meaning, int language, int v1 = 0, int v2 = 0,
+                           int v3 = 0, int v4 = 0, std::string_view location = "", std::int32_t commentstart = 0,
+                           std::int16_t commentcount = 0) {
+    WordRecord r;
+    r.setword(word);
+    r.setmeaning(meaning);
+    r.language = static_cast<std::int16_t>(language);
+    r.value1 = static_cast<std::int16_t>(v1);
+    r.value2 = static_cast<std::int16_t>(v2);
+    r.value3 = static_cast<std::int16_t>(v3);
+    r.value4 = static_cast<std::int16_t>(v4);
+    r.setlocation(location);
+    r.commentstart = commentstart;
+    r.commentcount = commentcount;
+    return r;
+}
+
+// Record numbers (from 1) of records in the order of a standard index on
+// keytype: full blank-padded fields for text, ties by record number.
+inline std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, int keytype) {
+    std::vector<std::int16_t> entries(records.size());
+    std::iota(entries.begin(), entries.end(), std::int16_t{1});
+    auto key = [&](std::int16_t n) -> const WordRecord& { return records[static_cast<std::size_t>(n - 1)]; };
+    std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
+        const WordRecord& x = key(a);
+        const WordRecord& y = key(b);
+        if (istextkey(keytype)) {
+            const auto& fx = keytype == KeyType::Word ? x.word : x.meaning;
+            const auto& fy = keytype == KeyType::Word ? y.word : y.meaning;
+            return std::lexicographical_compare(fx.begin(), fx.end(), fy.begin(), fy.end(),
+                                                [](char p, char q) {
+                                                    return static_cast<unsigned char>(p) <
+                                                           static_cast<unsigned char>(q);
+                                                });
+        }
+        auto value = [keytype](const WordRecord& r) {
+            return keytype == KeyType::Value1 ? r.value1 : keytype == KeyType::Value2 ? r.value2
+                   : keytype == KeyType::Value3 ? r.value3 : r.value4;
+        };
+        return value(x) < value(y);
+    });
+    return entries;
+}
+
+class SearchDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = std::filesystem::temp_directory_path() / ("nk_search_" + name + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    Settings settings() const {
+        const std::string prefix = dir_.string() + "/";
+        return Settings{"A:", "B:", prefix, prefix};
+    }
+
+    void writebytes(const std::string& name, const Bytes& bytes) const {
+        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes readbytes(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // "numerika.dat" (1) or "numcalls.dat" (2) holding exactly these records.
+    void writedata(int datafile, const std::vector<WordRecord>& records) const {
+        Bytes out;
+        for (const WordRecord& r : records) {
+            const auto b = r.encode();
+            out.insert(out.end(), b.begin(), b.end());
+        }
+        writebytes(datafile == 1 ? "numerika.dat" : "numcalls.dat", out);
+    }
+    void writeindex(int indexnumber, const std::vector<std::int16_t>& entries) const {
+        writebytes(std::string(standardindex(indexnumber)->filename), encodeindex(entries));
+    }
+    // The data file of the index and the index sorted on its key.
+    void writeindexed(int indexnumber, const std::vector<WordRecord>& records) const {
+        writedata(standardindex(indexnumber)->datafile, records);
+        writeindex(indexnumber, sortedentries(records, keytypeofindex(indexnumber)));
+    }
+    void writecomments(const std::vector<std::string>& lines) const {
+        Bytes out;
+        for (const std::string& l : lines) {
+            const auto b = CommentRecord::fromtext(l).encode();
+            out.insert(out.end(), b.begin(), b.end());
+        }
+        writebytes("comment.dat", out);
+    }
+    // Record n (from 1) of a data file as it is on disk.
+    WordRecord storedrecord(int datafile, int n) const {
+        const Bytes all = readbytes(datafile == 1 ? "numerika.dat" : "numcalls.dat");
+        const std::size_t at = WordRecordSize * static_cast<std::size_t>(n - 1);
+        EXPECT_GE(all.size(), at + WordRecordSize);
+        if (all.size() < at + WordRecordSize) return WordRecord{};
+        return WordRecord::decode(std::span<const std::uint8_t, WordRecordSize>(all.data() + at, WordRecordSize));
+    }
+    std::vector<std::string> storedcomments() const {
+        const Bytes all = readbytes("comment.dat");
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at + CommentRecordSize <= all.size(); at += CommentRecordSize)
+            lines.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(at),
+                               all.begin() + static_cast<std::ptrdiff_t>(at + CommentRecordSize));
+        return lines;
+    }
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace numerika::test
