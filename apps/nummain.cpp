@@ -1,1 +1,10 @@
-int main() { return 0; }
+// nummain: the main program on the real terminal.
+#include "main/NumMain.h"
+#include "platform/terminal/TerminalConsole.h"
+
+int main() {
+    numerika::TerminalConsole console;
+    numerika::NumMain program(console);
+    program.run();
+    return 0;
+}

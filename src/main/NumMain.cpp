@@ -1,0 +1,174 @@
+// NumMain: start-up, the main menu loop, printouts and the exit question.
+#include "main/NumMain.h"
+
+#include "main/pendingpack.h"
+#include "main/shared/screenareas.h"
+#include "platform/ProgramLocation.h"
+#include "platform/TextFile.h"
+#include "records/DataFiles.h"
+#include "records/DiskPrompt.h"
+#include "records/Settings.h"
+#include "toolkit/mouse.h"
+
+namespace numerika {
+
+NumMain::NumMain(Console& console) : console_(console) {}
+
+void NumMain::run() {
+    startup();
+    while (mainmenupass()) {
+    }
+}
+
+void NumMain::startup() {
+    block_.letters = standardlettertables();
+    std::string seed;
+    RANDSEED(console_, random_, seed);
+    // The console is always an 80-column colour text screen.
+    int present = 0;
+    MOUSINST(console_, present);
+    block_.MousePresent = present;
+    if (present != 0) MOUSSCUR(console_, 0x77FF, 0x7700);
+
+    SettingsRead settings = readsettings();
+    if (!settings.settings)
+        console_.fatal("Cannot start: the settings file " + std::string(SettingsFileName) + " could not be read (" +
+                       settings.error + ").");
+    block_.settings = *settings.settings;
+    readscreenfile();
+
+    setupdefinitions(block_);
+    if (const auto bytes = console_.handedover()) {
+        if (const auto handed = SharedBlock::decode(*bytes)) keepchoices(block_, *handed);
+    }
+    finishinterruptedpack();
+}
+
+void NumMain::readscreenfile() {
+    const auto lines = readlines(std::string(ScreenFileName), 1 << 20);
+    if (!lines) console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " could not be read.");
+    if (lines->size() < static_cast<std::size_t>(BackgroundLines))
+        console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " has " +
+                       std::to_string(lines->size()) + " lines; it needs 25.");
+    for (int i = 0; i < BackgroundLines; ++i) block_.ScreenLines[i] = (*lines)[i].substr(0, BackgroundWidth);
+}
+
+void NumMain::finishinterruptedpack() {
+    switch (finishpendingpack(block_.settings)) {
+    case PendingStatus::None:
+    case PendingStatus::Finished:
+        return;
+    case PendingStatus::Damaged:
+        console_.fatal("Cannot start: the pack marker " + block_.settings.dataname(PendingPackName) +
+                       " is damaged. Check the data files and remove it.");
+        return;
+    case PendingStatus::Failed:
+        console_.fatal("Cannot start: an interrupted pack could not be finished (" +
+                       block_.settings.dataname(PendingPackName) + "). Check the data directory.");
+        return;
+    }
+}
+
+std::pair<std::string, std::string> NumMain::countlines(std::int64_t hebrewgreek, std::int64_t enochian) {
+    std::string line1 = " " + std::to_string(hebrewgreek) + " records in Hebrew / Greek file.";
+    std::string line2 = " " + std::to_string(enochian) + " records in Enochian file.";
+    line2.resize(line1.size(), ' ');
+    return {line1, line2};
+}
+
+std::int64_t NumMain::countrecords(int datafile, bool& warned) {
+    IndexCursor& cursor = block_.cursor;
+    const FileStatus s = opendatafile(console_, block_.settings, cursor, datafile);
+    const std::string name(datafilename(datafile));
+    if (s != FileStatus::Ok) {
+        message("Cannot open " + name + ": " + std::string(statusmessage(s)));
+        warned = true;
+        return 0;
+    }
+    const std::int64_t n = cursor.datarecords();
+    if (n > MaxWordRecords) {
+        warned = true;
+        message("Warning: " + name + " holds " + std::to_string(n) + " records; only the first 32767 can be",
+                "reached, and no word can be added to it. Pack it or move words to a new file.", 3);
+    }
+    return n;
+}
+
+bool NumMain::mainmenupass() {
+    console_.color(2, 1);
+    drawbackground(console_, block_);
+    console_.color(7, 1);
+
+    bool warned = false;
+    const std::int64_t hebrewgreek = countrecords(1, warned);
+    const std::int64_t enochian = countrecords(2, warned);
+    if (warned) {
+        // The warning used rows 22-24; the counts go back over the picture.
+        console_.color(2, 1);
+        drawbackground(console_, block_);
+        console_.color(7, 1);
+    }
+    auto [line1, line2] = countlines(hebrewgreek, enochian);
+    block_.CountWindow.lines = {line1, line2};
+    showwindow(console_, block_.CountWindow, block_.MousePresent);
+    block_.cursor.closeall();
+
+    showwindow(console_, block_.MainMenu, block_.MousePresent);
+    restorewindow(console_, block_.MainMenu);
+    restorewindow(console_, block_.CountWindow);
+    console_.color(7, 1);
+
+    switch (block_.MainMenu.spec.choice) {
+    case 1:
+        searchdatabase();
+        break;
+    case 2:
+        analyseandadd();
+        break;
+    case 3:
+        printouts();
+        break;
+    case 4:
+        maintenance();
+        break;
+    case 5:
+        return !confirmexit();
+    default:  // Escape: the next pass shows the menu again
+        break;
+    }
+    return true;
+}
+
+void NumMain::searchdatabase() {
+    // The Search screens come with the search operations; until then the
+    // main menu comes back at once.
+}
+
+void NumMain::printouts() {
+    insertdisk(console_, block_.settings.programdrive, programfolder(), std::string(PrintProgramName));
+    block_.cursor.closeall();
+    const auto bytes = block_.encode();
+    console_.startprogram(block_.settings.programname(PrintProgramName), bytes);
+}
+
+bool NumMain::confirmexit() {
+    showwindow(console_, block_.ExitWindow, block_.MousePresent);
+    restorewindow(console_, block_.ExitWindow);
+    console_.color(7, 1);
+    const int k = block_.ExitWindow.spec.choice;
+    return k == 'Y' || k == 'y';
+}
+
+std::string NumMain::programfolder() const {
+    return block_.settings.programpath.empty() ? ::numerika::programdirectory() : block_.settings.programpath;
+}
+
+void NumMain::message(const std::string& line1, const std::string& line2, int seconds) {
+    clearbottom(console_);
+    console_.printat(22, 3, line1.substr(0, 76));
+    if (!line2.empty()) console_.printat(23, 3, line2.substr(0, 76));
+    console_.pause(seconds);
+    clearbottom(console_);
+}
+
+}  // namespace numerika

@@ -1,0 +1,82 @@
+// NumMain: the main program. Start-up (letter tables, random seed, mouse,
+// settings, background screen, window definitions), the main menu loop and
+// its activities: search, analyse and add, printouts, file maintenance.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "main/shared/SharedBlock.h"
+#include "platform/Console.h"
+#include "toolkit/random.h"
+
+namespace numerika {
+
+inline constexpr std::string_view ScreenFileName = "numerika.scr";
+inline constexpr std::string_view PrintProgramName = "numprint";
+inline constexpr std::string_view SortProgramName = "numsort";
+
+class NumMain {
+public:
+    // The console outlives the program.
+    explicit NumMain(Console& console);
+
+    // Start-up, then the main menu until the user confirms the exit (or a
+    // printout or sort hands over to another program, which does not return).
+    void run();
+
+    // The steps of run(), for the screens' tests.
+    // Sets the whole block afresh (keeping the menus' last choices when a
+    // valid block was handed over) and finishes a pack that was cut off.
+    // A missing settings or screen file ends the program with a message.
+    void startup();
+    // One pass of the main menu loop; false once the exit is confirmed.
+    bool mainmenupass();
+
+    // The activities.
+    void analyseandadd();
+    void maintenance();
+
+    // The two record-count lines of the main menu for these counts: line 2
+    // padded or cut to the length of line 1.
+    static std::pair<std::string, std::string> countlines(std::int64_t hebrewgreek, std::int64_t enochian);
+
+    SharedBlock& block() { return block_; }
+
+private:
+    // Start-up pieces.
+    void readscreenfile();
+    void finishinterruptedpack();
+
+    // Main menu pieces.
+    // The record count of a data file; warned is set when a message was shown.
+    std::int64_t countrecords(int datafile, bool& warned);
+    void searchdatabase();
+    // Hands over to numprint; does not come back.
+    void printouts();
+    bool confirmexit();
+
+    // Analyse and add pieces.
+    void showlanguage();
+    void showletterhelp();
+    void showvalues();
+    void savework();
+
+    // Maintenance pieces.
+    void packdata(int datafile);
+    void packcomments();
+    // Hands over to numsort; does not come back.
+    void sortcommand(char option);
+
+    // The directory in which a program file is looked for: ProgramPath, or
+    // beside the running program when ProgramPath is empty.
+    std::string programfolder() const;
+    // A message on rows 22-24 that stays for the given seconds.
+    void message(const std::string& line1, const std::string& line2 = "", int seconds = 2);
+
+    Console& console_;
+    SharedBlock block_;
+    RandomState random_;
+};
+
+}  // namespace numerika

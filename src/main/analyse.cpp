@@ -1,0 +1,134 @@
+// The "Analyse and add words to data base" screen: pick a language, type a
+// word, see its values at once, and save it with meaning, location and
+// comment lines, or drop it.
+#include <string>
+
+#include "analysis/Analyse.h"
+#include "main/NumMain.h"
+#include "main/letterhelp.h"
+#include "main/shared/comments.h"
+#include "main/shared/screenareas.h"
+#include "records/AppendRecord.h"
+#include "records/DataFiles.h"
+#include "toolkit/drawing.h"
+#include "toolkit/editline.h"
+#include "toolkit/edittest.h"
+#include "toolkit/menubar.h"
+
+namespace numerika {
+
+namespace {
+
+// Language k is the 9 characters from position 9k - 8.
+constexpr std::string_view LanguageNames = "Hebrew   Enochian Greek    ";
+
+std::string_view languagename(int language) {
+    if (language < 1 || language > 3) language = 1;
+    return LanguageNames.substr(static_cast<std::size_t>(9 * language - 9), 9);
+}
+
+// Edits a blank field of the given width at (row, col) and gives the text.
+std::string editfield(Console& console, int row, int col, std::size_t width) {
+    std::string text(width, ' ');
+    int exitcode = 0;
+    console.locate(row, col);
+    EDITLINE(console, text, exitcode);
+    return text;
+}
+
+}  // namespace
+
+void NumMain::analyseandadd() {
+    console_.color(7, 1);
+    CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    DRAWFRAME(console_, 1, 1, 3, 80);
+    DRAWFRAME(console_, 4, 1, 20, 80);
+    DRAWFRAME(console_, 21, 1, 25, 80);
+    CENTERTEXT(console_, 2, "Analyse and add words to data base");
+    block_.WorkRecord.language = LanguageCode::Hebrew;
+
+    for (;;) {
+        console_.color(7, 1);
+        clearbottom(console_);
+        showlanguage();
+        console_.printat(22, 3, "Language:  ");
+        int choice = 0;
+        MENUBAR(console_, 22, 14, block_.LanguageBar, choice, block_.MousePresent, 7, 1, 9, 3);
+        if (choice == -1 || choice == 5) return;
+        if (choice >= 2 && choice <= 4) block_.WorkRecord.language = static_cast<std::int16_t>(choice - 1);
+
+        showlanguage();
+        clearbottom(console_);
+        showletterhelp();
+
+        console_.printat(7, 3, std::string(74, ' '));
+        console_.printat(7, 3, "Word to analyse: ");
+        block_.WorkRecord.setword(editfield(console_, 7, 21, WordWidth));
+        analyseword(block_.letters, block_.WorkRecord);
+        showvalues();
+
+        clearbottom(console_);
+        console_.printat(22, 3, "Save to disk:  ");
+        MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3);
+        if (choice == 1) savework();  // "No" and Escape drop the word
+
+        clearbody(console_);
+        clearbottom(console_);
+    }
+}
+
+void NumMain::showlanguage() {
+    console_.printat(5, 3, "Current language: " + std::string(languagename(block_.WorkRecord.language)));
+}
+
+void NumMain::showletterhelp() {
+    const auto& help = letterhelp(block_.WorkRecord.language);
+    for (int i = 0; i < 5; ++i) console_.printat(15 + i, 3, help[static_cast<std::size_t>(i)]);
+}
+
+void NumMain::showvalues() {
+    const WordRecord& w = block_.WorkRecord;
+    switch (w.language) {
+    case LanguageCode::Enochian:
+        console_.printat(9, 3, "Aurum Solis:" + displaynumber(w.value1));
+        console_.printat(9, 25, "Base-8:" + displaynumber(w.value2));
+        console_.printat(10, 3, "Greek Equivalents:  " + displaynumber(w.value3));
+        // The third value already ends beyond column 25, so the fourth goes a row down.
+        console_.printat(11, 25, "Hebrew equivalents:" + displaynumber(w.value4));
+        break;
+    case LanguageCode::Greek:
+        console_.printat(9, 3, "Value:" + displaynumber(w.value1));
+        break;
+    default:
+        console_.printat(9, 3, "Normal value:" + displaynumber(w.value1) + "   Value with final letters:" +
+                                   displaynumber(w.value2));
+        break;
+    }
+}
+
+void NumMain::savework() {
+    WordRecord& w = block_.WorkRecord;
+    console_.printat(12, 3, "Word's meaning: ");
+    w.setmeaning(editfield(console_, 12, 20, MeaningWidth));
+    console_.printat(13, 3, "Location annotation: ");
+    w.setlocation(editfield(console_, 13, 25, LocationWidth));
+
+    CLRWINDW(console_, 14, 2, 19, 79, 7, 1);
+    console_.printat(14, 3, "Comments:   (press Escape to end)");
+    std::string text;
+    EDITTEST(console_, text, 14, 1, 20, 80);
+    splitcomments(text, block_.CommentLines, CommentLineWidth);
+    const int count = countcommentlines(block_);
+
+    const AppendResult result =
+        appendrecord(console_, block_.settings, block_.cursor, w, block_.CommentLines, count);
+    if (result.status == FileStatus::TooManyRecords) {
+        message("Not saved: the " + std::string(datafilename(datafileoflanguage(w.language))) +
+                    " data file is full (32767 words).",
+                "Pack it to make room; the word was not written.", 3);
+    } else if (result.status != FileStatus::Ok) {
+        message("The word could not be saved completely: " + std::string(statusmessage(result.status)), "", 3);
+    }
+}
+
+}  // namespace numerika
