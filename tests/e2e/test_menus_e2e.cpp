@@ -1,0 +1,107 @@
+// The window menu and the bar menu on a real terminal: menu_probe runs in a
+// tmux pane of 80 x 25; the test reads the pane (glyphs, shadow colours, the
+// highlight), moves with the arrow keys, chooses with Enter, clicks the bar
+// with an SGR mouse report and reads the choices the probe wrote.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "e2e/TmuxSession.h"
+
+using numerika::e2e::TermCell;
+using numerika::e2e::TmuxSession;
+
+namespace {
+
+// The screen's cell at row r, column c (1-based).
+TermCell cellat(const TmuxSession& pane, int r, int c) {
+    const auto cells = pane.cells();
+    if (r < 1 || r > static_cast<int>(cells.size())) return TermCell{};
+    const auto& row = cells[static_cast<std::size_t>(r - 1)];
+    if (c < 1 || c > static_cast<int>(row.size())) return TermCell{};
+    return row[static_cast<std::size_t>(c - 1)];
+}
+
+std::string row(const TmuxSession& pane, int r) {
+    const auto lines = pane.lines();
+    return r >= 1 && r <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(r - 1)] : "";
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 250 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return condition();
+}
+
+}  // namespace
+
+TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
+#ifndef MENU_PROBE
+    GTEST_SKIP() << "menu_probe is not built";
+#else
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("nk_menus_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path result = dir / "choices.txt";
+    std::filesystem::remove(result);
+
+    TmuxSession pane(TmuxSession::quote(MENU_PROBE) + " " + TmuxSession::quote(result.string()), dir.string());
+
+    // The window at row 4, column 20: double border with the title over it,
+    // the lines, the footer glyphs (up and down arrows, the Enter sign) and
+    // the pattern that stays readable under the shadow.
+    ASSERT_TRUE(pane.waitfor("\u255A")) << pane.text();
+    EXPECT_EQ(row(pane, 4), std::string(19, ' ') + "\u2554\u2550\u2550\u2550\u2550\u2550Main" +
+                                "\u2550\u2550\u2550\u2550\u2550\u2550\u2557" + std::string(23, ':'));
+    EXPECT_EQ(row(pane, 5), std::string(19, ' ') + "\u2551 Analyse words \u2551" + std::string(23, ':'));
+    EXPECT_EQ(row(pane, 9), std::string(19, ' ') + "\u255A\u2550\u2550\u2550\u2550\u2550\u2191\u2193 \u25C4\u2518" +
+                                "\u2550\u2550\u2550\u2550\u2550\u255D" + std::string(23, ':'));
+    EXPECT_EQ(row(pane, 10), std::string(29, ' ') + std::string(30, ':'));
+
+    // Shadow: two columns right of the border (rows 5..9) and the row below
+    // from column 22, dark grey on black; the row above it keeps its colour.
+    for (auto [r, c] : {std::pair{5, 37}, {5, 38}, {9, 38}, {10, 30}, {10, 38}}) {
+        const TermCell cell = cellat(pane, r, c);
+        EXPECT_EQ(cell.glyph, ":") << r << "," << c;
+        EXPECT_EQ(cell.fg, 90) << r << "," << c;
+        EXPECT_EQ(cell.bg, 40) << r << "," << c;
+    }
+    // (The pane capture does not repeat a background carried over from the
+    // row before, so cells in the plain blue are checked as "not shadow".)
+    EXPECT_NE(cellat(pane, 4, 37).bg, 40);
+    EXPECT_NE(cellat(pane, 10, 39).bg, 40);
+    // The highlight (1 on 7) on the first item only.
+    EXPECT_EQ(cellat(pane, 5, 22).bg, 47);
+    EXPECT_NE(cellat(pane, 6, 22).bg, 47);
+
+    pane.keys({"Down"});
+    ASSERT_TRUE(eventually([&] { return cellat(pane, 6, 22).bg == 47; })) << pane.colourtext();
+    EXPECT_NE(cellat(pane, 5, 22).bg, 47);
+    // Down stops at "Exit" and two Ups come back to "Search" (arrows that
+    // wrapped would end on "Printouts"); the result file tells.
+    pane.keys({"Down", "Down", "Down", "Up", "Up", "Enter"});
+
+    // The screen under the window is back and the bar is up.
+    ASSERT_TRUE(pane.waitfor("Next     Prior    Edit     eXit")) << pane.text();
+    EXPECT_EQ(row(pane, 4), std::string(29, ' ') + std::string(30, ':'));
+    EXPECT_EQ(row(pane, 23).substr(0, 25), "  Display the next record");
+
+    // A left click on "Edit" (row 22, columns 21..29).
+    pane.literal("\033[<0;23;22M");
+    pane.literal("\033[<0;23;22m");
+    ASSERT_TRUE(pane.waitforexit()) << pane.text();
+    std::ifstream in(result);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "window 2\nbar 3\nmouse -1\n");
+    std::filesystem::remove_all(dir);
+#endif
+}
