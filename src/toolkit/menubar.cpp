@@ -48,6 +48,7 @@ void drawbar(Console& console, int row, int col, const std::vector<BarMenuItem>&
              bool helpshown, int fg, int bg, int hifg, int hibg) {
     console.showcursor(false);
     console.locate(row, col);
+    // Each item is its 9 cells, name and blank, in one colour.
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (static_cast<int>(i) + 1 == highlighted)
             console.color(hifg, hibg);

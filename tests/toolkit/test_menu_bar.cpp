@@ -29,13 +29,13 @@ int runbar(ScriptedConsole& con, const std::vector<BarMenuItem>& items = Record,
     return choice;
 }
 
-// The item drawn in the highlight colour, checking all 8 name cells.
+// The item drawn in the highlight colour, checking all 9 cells of it.
 int highlighted(const ScriptedConsole& con, int n) {
     int found = 0;
     for (int i = 1; i <= n; ++i) {
         const int c = Col + 9 * (i - 1);
         if (con.attrat(Row, c) == High) {
-            for (int k = 0; k < 8; ++k) EXPECT_EQ(con.attrat(Row, c + k), High);
+            for (int k = 0; k < 9; ++k) EXPECT_EQ(con.attrat(Row, c + k), High);
             found = found ? -1 : i;
         }
     }
