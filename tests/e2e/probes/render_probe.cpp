@@ -50,7 +50,6 @@ long run(const std::string& mode) {
     con.locate(20, 1);
 
     std::string history;
-    std::uint64_t before = 0;
     long onecell = -1;
     for (;;) {
         int k = con.keynow();
@@ -63,14 +62,15 @@ long run(const std::string& mode) {
                 con.printat(12, 1, "mouse " + number(m.x) + "," + number(m.y) + (m.left ? " L" : " -") +
                                        (m.right ? "R" : "-") + " dy " + number(my) + "      ");
             }
-            if (onecell < 0 && before != 0) onecell = static_cast<long>(con.byteswritten() - before);
             con.waitinput();
             continue;
         }
-        con.color(7, 0);
-        history = number(k) + " " + history;
-        con.printat(10, 1, "keys " + history.substr(0, 70));
-        con.locate(20, 1);
+        if (k != 'x') {  // 'x' changes one cell only, for the byte count
+            con.color(7, 0);
+            history = number(k) + " " + history;
+            con.printat(10, 1, "keys " + history.substr(0, 70));
+            con.locate(20, 1);
+        }
         switch (k) {
             case 'q':
                 return onecell;
@@ -86,10 +86,11 @@ long run(const std::string& mode) {
             case 'x': {
                 // One cell changes; the bytes the next render sends are counted.
                 con.refresh();
-                before = con.byteswritten();
-                onecell = -1;
+                const std::uint64_t before = con.byteswritten();
                 const Cell c = con.cell(6, 40);
                 con.setcell(6, 40, Cell{static_cast<std::uint8_t>(c.ch == 219 ? 176 : 219), 0x1E});
+                con.refresh();
+                onecell = static_cast<long>(con.byteswritten() - before);
                 break;
             }
             default:
@@ -100,6 +101,6 @@ long run(const std::string& mode) {
 
 int main(int argc, char** argv) {
     const long onecell = run(argc > 1 ? argv[1] : "");
-    if (onecell >= 0) std::printf("one-cell change: %ld bytes\n", onecell);
+    if (onecell >= 0) std::fprintf(stderr, "one-cell change: %ld bytes\n", onecell);
     return 0;
 }
