@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 class Workspace : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
+        if (old_.empty()) old_ = fs::current_path();  // SetUp may run again inside a test
         root_ = fs::temp_directory_path() /
                 ("nk-main-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
