@@ -1,1 +1,10 @@
-int main() { return 0; }
+// numprint: the printout program on the real terminal.
+#include "platform/terminal/TerminalConsole.h"
+#include "print/NumPrint.h"
+
+int main() {
+    numerika::TerminalConsole console;
+    numerika::NumPrint program(console);
+    program.run();
+    return 0;
+}

@@ -1,0 +1,143 @@
+// numprint's start, main loop and end, its menus, and the messages of its
+// screens.
+#include "print/NumPrint.h"
+
+#include <utility>
+
+#include "main/shared/screenareas.h"
+#include "platform/ProgramLocation.h"
+#include "platform/TextFile.h"
+#include "records/Settings.h"
+#include "toolkit/mouse.h"
+
+namespace numerika {
+
+namespace {
+
+void place(WindowSpec& s, int top, int left) {
+    s.mode = 2;
+    s.edge = 2;
+    s.top = static_cast<std::int16_t>(top);
+    s.left = static_cast<std::int16_t>(left);
+    s.borderfg = 4;
+    s.borderbg = 7;
+    s.textfg = 1;
+    s.textbg = 7;
+    s.hilitefg = 10;
+    s.hilitebg = 1;
+    s.titlefg = 1;
+    s.titlebg = 7;
+    s.footfg = 1;
+    s.footbg = 7;
+}
+
+// The background screen for a start without a hand-over: "numerika.scr"
+// from the current directory or from beside the program; blank lines when
+// there is none.
+void loadscreenfile(SharedBlock& block) {
+    auto lines = readlines("numerika.scr");
+    if (!lines) lines = readlines(programdirectory() + "numerika.scr");
+    if (!lines) return;
+    for (std::size_t i = 0; i < block.ScreenLines.size() && i < lines->size(); ++i)
+        block.ScreenLines[i] = (*lines)[i].substr(0, BackgroundWidth);
+}
+
+}  // namespace
+
+NumPrint::NumPrint(Console& console, PortDevices devices) : console_(console), devices_(std::move(devices)) {
+    startup();
+    definemenus();
+}
+
+void NumPrint::startup() {
+    bool handed = false;
+    if (auto bytes = console_.handedover()) {
+        if (auto block = SharedBlock::decode(*bytes)) {
+            block_ = std::move(*block);
+            handed = true;
+        }
+    }
+    int present = 0;
+    MOUSINST(console_, present);
+    block_.MousePresent = present;
+    const SettingsRead read = readsettings();
+    if (read.settings) {
+        block_.settings = *read.settings;
+    } else if (!handed) {
+        console_.fatal("numprint: cannot read the settings file " + std::string(SettingsFileName) + ": " +
+                       read.error);
+    }
+    if (!handed) {
+        // Started on its own: a block of its own, so that nummain gets a
+        // sound one at the end.
+        setupdefinitions(block_);
+        loadscreenfile(block_);
+    }
+}
+
+void NumPrint::definemenus() {
+    place(keymenu_.spec, 7, 20);
+    keymenu_.title = " Key Printout On: ";
+    keymenu_.footer = std::string(" <Character> ") + "\x18 \x19 \x11\xC4\xD9" + " or use mouse ";
+    keymenu_.lines = {"1.  Hebrew / Greek Words",
+                      "2.    Hebrew / Greek Normal Values",
+                      "3.    Hebrew with Final Values",
+                      "4.  Enochian Words",
+                      "5.    Enochian Aurum Solis Values",
+                      "6.    Enochian Octal Values",
+                      "7.    Enochian Greek Equivalent Values",
+                      "8.    Enochian - Hebrew Equivalent Values",
+                      "9.    Enochian Meanings",
+                      "A.  Use Special Index",
+                      "B.  Return to Main Program"};
+
+    place(formatmenu_.spec, 5, 3);
+    formatmenu_.lines = {"Compact printout", "Medium printout ", "Long printout   "};
+
+    place(devicemenu_.spec, 5, 3);
+    devicemenu_.title = " Select output device: ";
+    devicemenu_.lines = {"1. LPT1: -- Printer #1",     "2. LPT2: -- Printer #2", "3. COM1: -- Serial port #1",
+                         "4. COM2: -- Serial port #2", "5. Disk file",           "6. Cancel printout"};
+
+    place(confirmmenu_.spec, 5, 3);
+    confirmmenu_.lines = {"Proceed with printout          ", "Cancel printout, return to menu"};
+}
+
+void NumPrint::run() {
+    for (;;) {
+        drawbackdrop();
+        if (!choosekey()) {
+            if (job_.keychoice == KeyChoiceReturn) break;
+            continue;
+        }
+        if (choosecontents()) chooseoutput();
+    }
+    closeall();
+    console_.locate(1, 1);
+    console_.startprogram(block_.settings.programname("nummain"), block_.encode());
+}
+
+void NumPrint::drawbackdrop() {
+    console_.color(2, 1);
+    drawbackground(console_, block_);
+}
+
+void NumPrint::closeall() {
+    block_.cursor.closeall();
+    comments_.close();
+}
+
+void NumPrint::deviceproblem(const std::string& text) {
+    console_.printat(25, 1, text);
+    while (console_.keynow() != key::None) {
+    }
+}
+
+void NumPrint::notice(const std::string& text) {
+    clearbottom(console_);
+    console_.printat(22, 3, text.substr(0, 76));
+    console_.pause(2);
+    clearbottom(console_);
+}
+
+}  // namespace numerika

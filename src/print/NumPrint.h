@@ -1,0 +1,81 @@
+// numprint, the printout program: a loop of dialogs (key, format, limits,
+// title, device, confirmation) around the listing, started by nummain with
+// the SharedBlock and ending by starting nummain again.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "main/shared/SharedBlock.h"
+#include "platform/Console.h"
+#include "platform/OutputSink.h"
+#include "platform/PrinterPorts.h"
+#include "print/Listing.h"
+#include "print/PrintJob.h"
+#include "records/CommentFile.h"
+
+namespace numerika {
+
+class NumPrint {
+public:
+    // The console outlives the program. devices maps the ports to this
+    // machine's devices (tests point them at pipes and files).
+    explicit NumPrint(Console& console, PortDevices devices = {});
+
+    // Runs the loop until "Return to Main Program", then starts nummain in
+    // its place (startprogram does not come back).
+    void run();
+
+    // The steps of one pass.
+    void drawbackdrop();
+    // Shows the key menu until an item is chosen and opens its files; false
+    // when the pass ends there (item 11, nothing opened, or a file that
+    // could not be opened, already reported).
+    bool choosekey();
+    // Format, limits, range and title; false when a damaged file (already
+    // reported) ends the pass before the device menu.
+    bool choosecontents();
+    void chooseoutput();
+
+    const PrintJob& job() const { return job_; }
+    const SharedBlock& block() const { return block_; }
+
+private:
+    // Disk files are made at "Proceed", ports at the device menu.
+    struct OutputChoice {
+        std::unique_ptr<OutputSink> sink;
+        std::optional<std::string> diskfile;
+    };
+
+    void startup();
+    void definemenus();
+    bool openstandard(int item);
+    bool openspecial();
+    // The range of the limits in the open index; false after a reported
+    // read error.
+    bool findrange();
+    void readlimits();
+    void editfield(int row, const std::string& prompt, std::string& field);
+    // Runs the device menu until a device is ready or the printout dropped.
+    bool pickdevice(OutputChoice& out);
+    bool opendiskfile(OutputChoice& out);
+    void printlisting(OutputChoice& out);
+    void closeall();
+    // A message on row 25, column 1, typed-ahead keys dropped.
+    void deviceproblem(const std::string& text);
+    // A message on rows 22..24 for two seconds.
+    void notice(const std::string& text);
+
+    Console& console_;
+    PortDevices devices_;
+    SharedBlock block_;
+    MenuWindow keymenu_;
+    MenuWindow formatmenu_;
+    MenuWindow devicemenu_;
+    MenuWindow confirmmenu_;
+    PrintJob job_;
+    CommentFile comments_;
+};
+
+}  // namespace numerika

@@ -1,0 +1,62 @@
+// The key menu and the opening of the chosen index with its data file and
+// the comment file.
+#include "print/NumPrint.h"
+
+#include "main/search/KeySearch.h"
+#include "records/DataFiles.h"
+#include "records/IndexCursor.h"
+
+namespace numerika {
+
+bool NumPrint::choosekey() {
+    // Escape chooses nothing: the menu comes back on the item chosen last.
+    const std::int16_t previous = keymenu_.spec.choice;
+    int item;
+    for (;;) {
+        showwindow(console_, keymenu_, block_.MousePresent);
+        restorewindow(console_, keymenu_);
+        item = keymenu_.spec.choice;
+        if (item >= 1 && item <= KeyChoiceReturn) break;
+        keymenu_.spec.choice = previous;
+    }
+    closeall();
+    if (block_.MousePresent)
+        while (console_.mousenow().left) console_.waitinput();
+
+    job_ = PrintJob{};
+    job_.keychoice = item;
+    if (item == KeyChoiceReturn) return false;
+    if (!(item == KeyChoiceSpecial ? openspecial() : openstandard(item))) {
+        closeall();
+        return false;
+    }
+    if (block_.cursor.count < 1) {
+        notice("There are no records to print in this index.");
+        closeall();
+        return false;
+    }
+    // Read only; a missing comment file matters only to a word with comments.
+    comments_.open(block_.settings.dataname(CommentFileName), OpenMode::ReadOnly);
+    return true;
+}
+
+bool NumPrint::openstandard(int item) {
+    const KeyItem k = keyitem(item);
+    IndexCursor& cursor = block_.cursor;
+    FileStatus s = opendatafile(console_, block_.settings, cursor, k.datafile, DiskPrompt::Skip);
+    if (s != FileStatus::Ok) {
+        notice(std::string(datafilename(k.datafile)) + ": " + std::string(statusmessage(s)));
+        return false;
+    }
+    s = openindexfile(console_, block_.settings, cursor, item);
+    if (s != FileStatus::Ok) {
+        notice(std::string(standardindex(item)->filename) + ": " + std::string(statusmessage(s)) +
+               " Sort the files.");
+        return false;
+    }
+    setentrycount(cursor, EntryCountRule::DataRecords);
+    job_.keytype = k.keytype;
+    return true;
+}
+
+}  // namespace numerika

@@ -1,0 +1,101 @@
+// The output device, the confirmation and the listing itself. A disk file
+// is created (or emptied) only once "Proceed with printout" is chosen, so
+// that cancelling never costs an older file.
+#include "print/NumPrint.h"
+
+#include <array>
+
+#include "print/OpenFilesSource.h"
+#include "print/ownfiles.h"
+#include "records/WordRecord.h"
+#include "toolkit/editline.h"
+
+namespace numerika {
+
+namespace {
+
+constexpr int ProceedItem = 1;
+constexpr int DiskFileItem = 5;
+constexpr std::size_t NameWidth = 74;
+
+struct PortItem {
+    Port port;
+    const char* routing;
+};
+constexpr std::array<PortItem, 4> PortItems{{
+    {Port::LPT1, " Routing printout to LPT1: "},
+    {Port::LPT2, " Routing printout to LPT2: "},
+    {Port::COM1, " Routing printout to COM1: "},
+    {Port::COM2, " Routing printout to COM2: "},
+}};
+
+}  // namespace
+
+void NumPrint::chooseoutput() {
+    for (;;) {
+        OutputChoice out;
+        if (!pickdevice(out)) return;
+        showwindow(console_, confirmmenu_, block_.MousePresent);
+        restorewindow(console_, confirmmenu_);
+        if (confirmmenu_.spec.choice != ProceedItem) return;  // a port opened is closed unused
+        if (job_.format < 1) return;  // no format chosen: nothing to print
+        if (out.diskfile && !opendiskfile(out)) continue;
+        console_.printat(9, 3, " Press <ESC> key to cancel printout. ");
+        printlisting(out);
+        return;
+    }
+}
+
+bool NumPrint::pickdevice(OutputChoice& out) {
+    for (;;) {
+        showwindow(console_, devicemenu_, block_.MousePresent);
+        restorewindow(console_, devicemenu_);
+        console_.color(7, 1);
+        const int item = devicemenu_.spec.choice;
+        if (item >= 1 && item <= static_cast<int>(PortItems.size())) {
+            const PortItem& p = PortItems[static_cast<std::size_t>(item - 1)];
+            console_.printat(5, 3, p.routing);
+            out.sink = openport(p.port, devices_);
+            if (out.sink) return true;
+            deviceproblem("Device not available.");
+        } else if (item == DiskFileItem) {
+            std::string name = block_.settings.dataname("printout.txt");
+            name.resize(NameWidth, ' ');
+            console_.printat(5, 3, " Enter name for output file. ");
+            console_.locate(6, 3);
+            int exitcode = 0;
+            EDITLINE(console_, name, exitcode);
+            name = std::string(trimright(name));
+            if (isownfile(name, block_.settings)) {
+                deviceproblem("Refused: " + name.substr(0, 40) + " is one of the data base's own files.");
+            } else if (canwritefile(name)) {
+                out.diskfile = name;
+                return true;
+            } else {
+                deviceproblem("Device not available.");
+            }
+        } else {
+            return false;  // "6. Cancel printout" or Escape
+        }
+    }
+}
+
+bool NumPrint::opendiskfile(OutputChoice& out) {
+    out.sink = createoutputfile(*out.diskfile);
+    if (out.sink) return true;
+    deviceproblem("Device not available.");
+    return false;
+}
+
+void NumPrint::printlisting(OutputChoice& out) {
+    OpenFilesSource source(block_.cursor, comments_);
+    Listing listing(console_, job_, block_.cursor.indexnumber, source, *out.sink);
+    const ListingResult result = listing.run();
+    const bool delivered = out.sink->finish();
+    if (result.end == ListingEnd::ReadFailed)
+        notice(std::string(statusmessage(result.status)));
+    else if (result.end == ListingEnd::WriteFailed || !delivered)
+        notice("The printout could not be delivered in full.");
+}
+
+}  // namespace numerika

@@ -1,0 +1,115 @@
+// A small workspace for the printout program's screen tests: a temporary
+// directory as the current one, the settings file, both data files, their
+// standard indexes, a comment file, and the block nummain hands over.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/search/KeyCompare.h"
+#include "main/shared/SharedBlock.h"
+#include "platform/ScriptedConsole.h"
+#include "platform/TextFile.h"
+#include "print/NumPrint.h"
+#include "printfixture.h"
+#include "records/IndexFiles.h"
+
+namespace numerika::test {
+
+class Workspace {
+public:
+    Workspace() {
+        std::string t = (std::filesystem::temp_directory_path() / "nkprint.XXXXXX").string();
+        dir_ = ::mkdtemp(t.data());
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        settings.programdrive = "C:";
+        settings.datadrive = "C:";
+        settings.programpath = dir_ + "/";
+        settings.datapath = dir_ + "/";
+        writesettings(settings);
+    }
+    ~Workspace() {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Writes a data file (1 or 2) and its standard indexes, sorted as the
+    // rebuild sorts them (key, then record number).
+    void datafile(int n, const std::vector<WordRecord>& records) {
+        std::string bytes;
+        for (const auto& r : records) {
+            const auto b = r.encode();
+            bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+        }
+        writefileatomically(path(n == 1 ? "numerika.dat" : "numcalls.dat"), bytes);
+        for (const auto& index : StandardIndexes) {
+            if (index.datafile != n) continue;
+            const int keytype = keytypeofindex(index.number);
+            std::vector<std::int16_t> entries;
+            for (std::size_t k = 0; k < records.size(); ++k)
+                if (index.number != 3 || records[k].value2 != 0) entries.push_back(static_cast<std::int16_t>(k + 1));
+            std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
+                const WordRecord& ra = records[static_cast<std::size_t>(a - 1)];
+                const WordRecord& rb = records[static_cast<std::size_t>(b - 1)];
+                if (istextkey(keytype)) {
+                    const auto fa = keytype == 1 ? ra.word : ra.meaning;
+                    const auto fb = keytype == 1 ? rb.word : rb.meaning;
+                    return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end(),
+                                                        [](char x, char y) {
+                                                            return static_cast<unsigned char>(x) <
+                                                                   static_cast<unsigned char>(y);
+                                                        });
+                }
+                const std::int16_t va[] = {ra.value1, ra.value2, ra.value3, ra.value4};
+                const std::int16_t vb[] = {rb.value1, rb.value2, rb.value3, rb.value4};
+                return va[keytype - 2] < vb[keytype - 2];
+            });
+            writeindexfile(path(std::string(index.filename)), entries);
+        }
+    }
+    void comments(const std::vector<std::string>& lines) {
+        std::string bytes;
+        for (const auto& l : lines) bytes += pad(l, 76);
+        writefileatomically(path("comment.dat"), bytes);
+    }
+    void file(const std::string& name, const std::string& bytes) { writefileatomically(path(name), bytes); }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+
+    // The block as nummain hands it over: its settings, a recognisable
+    // background, and the main menu on "Printouts".
+    std::vector<std::uint8_t> block() const {
+        SharedBlock b;
+        b.settings = settings;
+        setupdefinitions(b);
+        for (int i = 0; i < BackgroundLines; ++i)
+            b.ScreenLines[static_cast<std::size_t>(i)] = pad("backdrop " + std::to_string(i + 1), 80);
+        b.MainMenu.spec.choice = 3;
+        return b.encode();
+    }
+
+    Settings settings;
+
+private:
+    std::string dir_;
+    std::filesystem::path old_;
+};
+
+}  // namespace numerika::test
