@@ -262,7 +262,7 @@ TEST_F(NumPrintSetup, EscapeInTheKeyMenuShowsItAgainAndReturnStartsNummain) {
 TEST_F(NumPrintSetup, AMissingIndexIsReportedAndTheKeyMenuComesBack) {
     std::filesystem::remove(ws.path("ewords.idx"));
     console.key('4').check([](ScriptedConsole& c) {  // runs in the notice's pause
-        EXPECT_EQ(c.text(22, 2, 46), " ewords.idx: File not found. Sort the files.");
+        EXPECT_EQ(c.text(22, 2, 45), " ewords.idx: File not found. Sort the files.");
     });
     console.mouse(1, 1);  // lets the pause run out
     console.check([](ScriptedConsole& c) {
