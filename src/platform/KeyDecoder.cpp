@@ -170,6 +170,9 @@ void KeyDecoder::addsequence(std::string_view bytes, int code) {
 
 void KeyDecoder::feed(std::string_view bytes, std::int64_t nowms) {
     if (bytes.empty()) return;
+    // An Escape whose time ran out before these bytes came is a key of its
+    // own, not the start of their sequence.
+    expire(nowms);
     if (pending_.empty()) pendingsince_ = nowms;
     pending_.append(bytes);
     const std::size_t before = pending_.size();

@@ -128,6 +128,10 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsNotAnEscape) {
     EXPECT_EQ(keys(d, "5D", 5), std::vector<int>{key::CtrlLeft});
     EXPECT_TRUE(keys(d, "\x1b", 10).empty());
     EXPECT_EQ(keys(d, "OP", 30), std::vector<int>{key::F1});
+    // Bytes read after the Escape's time ran out (the program was busy) do
+    // not swallow it.
+    EXPECT_TRUE(keys(d, "\x1b", 100).empty());
+    EXPECT_EQ(keys(d, "[A", 100 + KeyDecoder::EscapeTimeoutMs), (std::vector<int>{key::Escape, '[', 'A'}));
 }
 
 TEST(KeyDecoder, EscapeFollowedByOrdinaryKeys) {

@@ -132,10 +132,7 @@ TerminalConsole::TerminalConsole()
     checksize();
 }
 
-TerminalConsole::~TerminalConsole() {
-    render(false);
-    restore();
-}
+TerminalConsole::~TerminalConsole() { restore(); }
 
 std::string TerminalConsole::leavesequence() const {
     std::string s;
