@@ -39,8 +39,15 @@ bool writeall(int fd, std::span<const std::uint8_t> bytes) {
 std::string siblingpath(const std::string& program) {
     // An unknown executable directory leaves a name that execv cannot find
     // rather than one looked up in the current directory.
-    const std::string dir = programdirectory();
-    std::string path = program.find('/') != std::string::npos ? program : (dir.empty() ? "/nonexistent/" : dir) + program;
+    std::string path = program;
+    if (program.find('/') == std::string::npos) {
+        // A DOS prefix ("C:\NUMERIKA\") names no Unix directory: only the
+        // file name counts.
+        const auto cut = program.find_last_of("\\:");
+        const std::string name = cut == std::string::npos ? program : program.substr(cut + 1);
+        const std::string dir = programdirectory();
+        path = (dir.empty() ? "/nonexistent/" : dir) + name;
+    }
     if (endswithexe(path) && access(path.c_str(), F_OK) != 0) path.resize(path.size() - 4);
     return path;
 }
