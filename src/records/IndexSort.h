@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,16 +34,41 @@ struct ValueSortEntry {
 struct TextOrder {
     template <std::size_t Width>
     bool operator()(const TextKeyEntry<Width>& a, const TextKeyEntry<Width>& b) const {
-        // memcmp compares as unsigned char, so code 4 (the deleted mark)
-        // sorts before a blank and capitals before small letters.
-        const int c = std::memcmp(a.key.data(), b.key.data(), Width);
-        return c != 0 ? c < 0 : a.recordnumber < b.recordnumber;
+        // Unsigned byte order, so code 4 (the deleted mark) sorts before a
+        // blank and capitals before small letters. Eight bytes are compared
+        // at a time as big-endian words, which orders them as memcmp does.
+        std::size_t i = 0;
+        for (; i + 8 <= Width; i += 8) {
+            const std::uint64_t x = bigendian8(a.key.data() + i), y = bigendian8(b.key.data() + i);
+            if (x != y) return x < y;
+        }
+        for (; i < Width; ++i) {
+            const auto x = static_cast<unsigned char>(a.key[i]), y = static_cast<unsigned char>(b.key[i]);
+            if (x != y) return x < y;
+        }
+        return a.recordnumber < b.recordnumber;
+    }
+
+private:
+    static std::uint64_t bigendian8(const char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+        return v;
     }
 };
 
 struct ValueOrder {
     bool operator()(const ValueSortEntry& a, const ValueSortEntry& b) const {
-        return a.value != b.value ? a.value < b.value : a.recordnumber < b.recordnumber;
+        // (value, record number) as one signed 32-bit number: record
+        // numbers are 1..32767, so the value decides and the record number
+        // breaks ties.
+        return pack(a) < pack(b);
+    }
+
+private:
+    static std::int32_t pack(const ValueSortEntry& e) {
+        return static_cast<std::int32_t>(e.value) * 65536 + static_cast<std::uint16_t>(e.recordnumber);
     }
 };
 
@@ -68,17 +94,17 @@ int indexquicksort(std::span<Entry> array, int low, int high, Before before, int
     if (low < 1) low = 1;
     if (high > static_cast<int>(array.size())) high = static_cast<int>(array.size());
     int deepest = 0;
+    Entry* const first = array.data();  // element k is first[k - 1]
     while (low < high) {
         if (deepest < depth) deepest = depth;
-        auto at = [&](int k) -> Entry& { return array[static_cast<std::size_t>(k - 1)]; };
-        const Entry pivot = at(sortmidpoint(low, high));
+        const Entry pivot = first[sortmidpoint(low, high) - 1];
         int i = low;
         int j = high;
         do {
-            while (before(at(i), pivot)) ++i;
-            while (before(pivot, at(j))) --j;
+            while (before(first[i - 1], pivot)) ++i;
+            while (before(pivot, first[j - 1])) --j;
             if (i <= j) {
-                std::swap(at(i), at(j));
+                std::swap(first[i - 1], first[j - 1]);
                 ++i;
                 --j;
             }

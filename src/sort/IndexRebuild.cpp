@@ -3,6 +3,7 @@
 #include "sort/IndexRebuild.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -19,13 +20,23 @@ std::int64_t roundedquotient(std::size_t memory, std::int64_t divisor) {
 
 bool istextkey(IndexKey key) { return key == IndexKey::Word || key == IndexKey::Meaning; }
 
-std::int16_t valueof(const WordRecord& r, IndexKey key) {
+// Where a pass finds its key in the 84 bytes of a WordRecord: word at 0 and
+// meaning at 30 (30 bytes each), value1..value4 at 62, 64, 66, 68 (int16
+// little-endian). Reading the key straight from the record bytes spares
+// decoding the whole record on every pass.
+constexpr std::size_t keyoffset(IndexKey key) {
     switch (key) {
-        case IndexKey::Value1: return r.value1;
-        case IndexKey::Value2: return r.value2;
-        case IndexKey::Value3: return r.value3;
-        default: return r.value4;
+        case IndexKey::Word: return 0;
+        case IndexKey::Meaning: return 30;
+        case IndexKey::Value1: return 62;
+        case IndexKey::Value2: return 64;
+        case IndexKey::Value3: return 66;
+        default: return 68;
     }
+}
+
+std::int16_t valueat(const WordRecord::Bytes& bytes, std::size_t offset) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
 }
 
 template <class Entry>
@@ -37,18 +48,15 @@ bool writeentries(const Settings& settings, std::string_view name, std::span<con
     return writeindexfile(settings.dataname(name), entries);
 }
 
-// Opens a group's data file for reading, creating it empty when missing.
-FileStatus opendata(const Settings& settings, IndexGroup group, DataFile& file) {
+// Opens a group's data file for reading its records through the read-ahead
+// buffer, creating it empty when missing.
+bool opendata(const Settings& settings, IndexGroup group, RecordFile& file) {
     const std::string path = settings.dataname(groupdatafile(group));
-    FileStatus s = file.open(path, OpenMode::ReadOnly);
-    if (s == FileStatus::Missing) {
-        s = file.open(path, OpenMode::ReadWriteCreate);
-        if (s == FileStatus::Ok) {
-            file.close();
-            s = file.open(path, OpenMode::ReadOnly);
-        }
+    if (!fileexists(path)) {
+        RecordFile create;
+        if (!create.open(path, WordRecordSize, OpenMode::ReadWriteCreate)) return false;
     }
-    return s;
+    return file.open(path, WordRecordSize, OpenMode::ReadOnly);
 }
 
 class GroupRun {
@@ -58,9 +66,9 @@ public:
 
     GroupResult run(const MemoryMeasure& memory) {
         const std::string path = settings_.dataname(groupdatafile(group_));
-        if (opendata(settings_, group_, file_) != FileStatus::Ok)
+        if (!opendata(settings_, group_, file_))
             return fail(RebuildStatus::OpenFailed, "Cannot open or create the data file " + path + ".");
-        result_.records = file_.count();
+        result_.records = datarecordcount(file_.lengthbytes());
         const std::int64_t n = result_.records;
         const std::string name(groupdatafile(group_));
         if (n > MaxWordRecords)
@@ -110,10 +118,18 @@ private:
         if (observer_) observer_(pass, step, taken);
     }
 
-    bool readrecord(std::int64_t r, WordRecord& record) {
-        if (usable(file_.read(r, record))) return true;
-        fail(RebuildStatus::ReadFailed, "Cannot read record" + plainnumber(r) + "of " + file_.path() + ".");
-        return false;
+    // The bytes of record r. A trailing partial record (it counts when it
+    // holds more than half a record) is laid over a blank record, so its
+    // missing text reads as blanks and its missing values as 0.
+    bool readrecord(std::int64_t r, WordRecord::Bytes& bytes) {
+        if (!file_.read(r, bytes)) {
+            fail(RebuildStatus::ReadFailed, "Cannot read record" + plainnumber(r) + "of " + file_.path() + ".");
+            return false;
+        }
+        if (const std::size_t present = file_.presentbytes(r); present < WordRecordSize)
+            std::copy(blank_.begin() + static_cast<std::ptrdiff_t>(present), blank_.end(),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(present));
+        return true;
     }
 
     bool finish(const IndexPass& pass, auto array, std::int64_t k) {
@@ -127,12 +143,13 @@ private:
     bool textpass(const IndexPass& pass, std::span<TextSortEntry> array) {
         notify(pass, PassStep::Reading, 0);
         const auto n = static_cast<std::int64_t>(array.size());
-        WordRecord record;
+        const std::size_t at = keyoffset(pass.key);
+        WordRecord::Bytes bytes;
         for (std::int64_t r = 1; r <= n; ++r) {
-            if (!readrecord(r, record)) return false;
+            if (!readrecord(r, bytes)) return false;
             TextSortEntry& e = array[static_cast<std::size_t>(r - 1)];
             e.recordnumber = static_cast<std::int16_t>(r);
-            e.key = pass.key == IndexKey::Word ? record.word : record.meaning;
+            std::memcpy(e.key.data(), bytes.data() + at, e.key.size());
         }
         notify(pass, PassStep::Sorting, n);
         sorttext(1, static_cast<int>(n), array);
@@ -143,10 +160,11 @@ private:
         notify(pass, PassStep::Reading, 0);
         const auto n = static_cast<std::int64_t>(array.size());
         std::int64_t k = 0;
-        WordRecord record;
+        const std::size_t at = keyoffset(pass.key);
+        WordRecord::Bytes bytes;
         for (std::int64_t r = 1; r <= n; ++r) {
-            if (!readrecord(r, record)) return false;
-            const std::int16_t v = valueof(record, pass.key);
+            if (!readrecord(r, bytes)) return false;
+            const std::int16_t v = valueat(bytes, at);
             if (pass.nonzeroonly && v == 0) continue;
             array[static_cast<std::size_t>(k++)] = {static_cast<std::int16_t>(r), v};
         }
@@ -158,7 +176,8 @@ private:
     const Settings& settings_;
     IndexGroup group_;
     const PassObserver& observer_;
-    DataFile file_;
+    const WordRecord::Bytes blank_ = WordRecord{}.encode();
+    RecordFile file_;
     GroupResult result_;
 };
 
@@ -177,13 +196,13 @@ GroupResult rebuildgroup(const Settings& settings, IndexGroup group, const Memor
 
 WordIndexCheck checkwordindex(const Settings& settings, IndexGroup group) {
     WordIndexCheck check;
-    DataFile data;
-    if (opendata(settings, group, data) != FileStatus::Ok) {
+    RecordFile data;
+    if (!opendata(settings, group, data)) {
         check.status = RebuildStatus::OpenFailed;
         check.message = "Cannot open or create the data file " + settings.dataname(groupdatafile(group)) + ".";
         return check;
     }
-    check.records = data.count();
+    check.records = datarecordcount(data.lengthbytes());
     data.close();
 
     const std::string index = settings.dataname(groupwordindex(group));
