@@ -1,0 +1,172 @@
+// The record editor: the EditBar items, each written back to the data file
+// at once, and the comment edit with its in-place or append rule.
+#include <vector>
+
+#include "analysis/Analyse.h"
+#include "main/recorddisplay.h"
+#include "main/shared/comments.h"
+#include "main/shared/screenareas.h"
+#include "records/CommentFile.h"
+#include "records/IndexCursor.h"
+#include "toolkit/drawing.h"
+#include "toolkit/editline.h"
+#include "toolkit/edittest.h"
+#include "toolkit/menubar.h"
+
+namespace numerika {
+
+namespace {
+
+// The word, language and values of the work record into the record buffer.
+void copyanalysis(const WordRecord& from, WordRecord& to) {
+    to.word = from.word;
+    to.language = from.language;
+    to.value1 = from.value1;
+    to.value2 = from.value2;
+    to.value3 = from.value3;
+    to.value4 = from.value4;
+}
+
+std::string trimboth(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// Edits text (kept at its width) right after a prompt on row 22.
+void editafter(Console& console, std::string_view prompt, std::string& text) {
+    console.printat(22, 3, std::string(prompt));
+    int exitcode = 0;
+    EDITLINE(console, text, exitcode);
+}
+
+}  // namespace
+
+void RecordDisplay::editrecord() {
+    if (!haverecord()) return;
+    clearbottom(console_);
+    const WordRecord& r = block_.cursor.record;
+    WordRecord& work = block_.WorkRecord;
+    copyanalysis(r, work);
+    work.meaning = r.meaning;
+    work.location = r.location;
+    for (;;) {
+        int choice = 0;
+        MENUBAR(console_, 22, 3, block_.EditBar, choice, block_.MousePresent, 1, 7, 9, 3);
+        if (choice < 1 || choice == 6) return;  // Escape or eXit
+        console_.color(1, 7);
+        switch (choice) {
+            case 1: editword(); break;
+            case 2: editmeaning(); break;
+            case 3: editlanguage(); break;
+            case 4: editlocation(); break;
+            case 5: editcomments(); break;
+        }
+    }
+}
+
+void RecordDisplay::editword() {
+    WordRecord& work = block_.WorkRecord;
+    std::string text(work.word.data(), work.word.size());
+    clearbottom(console_);
+    editafter(console_, "New word field (max 30 chars.): ", text);
+    work.setword(text);
+    analyseword(block_.letters, work);
+    copyanalysis(work, block_.cursor.record);
+    if (!writeback()) return;
+    showrecord();
+    console_.printat(22, 3, "Record modified. Values recalculated.");
+    console_.pause(1);
+}
+
+void RecordDisplay::editmeaning() {
+    WordRecord& r = block_.cursor.record;
+    std::string text(r.meaning.data(), r.meaning.size());
+    clearbottom(console_);
+    editafter(console_, "New meaning (max 30 chars.): ", text);
+    r.setmeaning(text);
+    if (!writeback()) return;
+    showrecord();
+    console_.printat(22, 3, "Record modified.");
+    console_.pause(1);
+}
+
+void RecordDisplay::editlanguage() {
+    clearbottom(console_);
+    int choice = 0;
+    MENUBAR(console_, 22, 3, block_.LanguageBar, choice, block_.MousePresent, 1, 7, 9, 3);
+    if (choice < 2 || choice > 4) return;  // No chng, eXit, Escape
+    // The record stays in the data file it was found in, whatever its new
+    // language: only its code and values change.
+    WordRecord& work = block_.WorkRecord;
+    work.language = static_cast<std::int16_t>(choice - 1);
+    block_.cursor.record.language = work.language;
+    analyseword(block_.letters, work);
+    copyanalysis(work, block_.cursor.record);
+    if (!writeback()) return;
+    showrecord();
+    console_.printat(22, 3, "Record modified. Values recalculated.");
+    console_.pause(1);
+}
+
+void RecordDisplay::editlocation() {
+    WordRecord& r = block_.cursor.record;
+    std::string text(r.location.data(), r.location.size());
+    clearbottom(console_);
+    editafter(console_, "New location entry (max 8 chars.)", text);
+    r.setlocation(text);
+    if (!writeback()) return;
+    showrecord();
+    console_.printat(22, 3, "Record modified.");
+    console_.pause(1);
+}
+
+void RecordDisplay::editcomments() {
+    WordRecord& r = block_.cursor.record;
+    CLRWINDW(console_, 15, 2, 19, 78, 1, 7);
+    clearbottom(console_);
+
+    std::vector<CommentRecord> old;
+    std::string text;
+    if (r.commentstart != 0) {
+        // Lines missing from the file are simply not offered for editing.
+        readwordcomments(commentpath(), r, old);
+        for (const CommentRecord& line : old) text += trimboth(line.trimmed()) + " ";
+    }
+    for (std::string& line : block_.CommentLines) line.assign(CommentLineWidth, ' ');
+    console_.printat(22, 3, "Type in new comment (max 76 characters/line).");
+    console_.printat(23, 3, "Press Escape end.");
+    EDITTEST(console_, text, 14, 1, 20, 80);
+    splitcomments(text, block_.CommentLines, CommentLineWidth);
+    const int n = countcommentlines(block_);
+
+    std::int32_t start = 0;
+    if (n > 0) {
+        CommentFile file;
+        FileStatus s = file.open(commentpath(), OpenMode::ReadWriteCreate);
+        if (s != FileStatus::Ok) {
+            note(statusmessage(s));
+            return;
+        }
+        // Fewer or as many lines go over the old ones, when those are all in
+        // the file; more go to the end.
+        const bool inplace =
+            r.commentstart > 0 && r.commentcount >= n && r.commentstart + n - 1 <= file.count();
+        start = inplace ? r.commentstart : static_cast<std::int32_t>(file.nextstart());
+        for (int j = 0; j < n && s == FileStatus::Ok; ++j)
+            s = file.write(start + j, CommentRecord::fromtext(block_.CommentLines[static_cast<std::size_t>(j)]));
+        if (s != FileStatus::Ok) {
+            // The record keeps pointing at its old lines.
+            note(statusmessage(s));
+            return;
+        }
+    }
+    r.commentstart = start;
+    r.commentcount = static_cast<std::int16_t>(n);
+    if (!writeback()) return;
+    console_.printat(24, 3, "Comment record modified.");
+    console_.pause(1);
+    console_.printat(24, 3, std::string(74, ' '));
+}
+
+}  // namespace numerika

@@ -1,0 +1,148 @@
+// The Search menu and the key search screens.
+#include "main/searchmenu.h"
+
+#include <charconv>
+
+#include "main/search/KeyCompare.h"
+#include "main/search/KeySearch.h"
+#include "main/shared/screenareas.h"
+#include "records/DataFiles.h"
+#include "records/IndexCursor.h"
+#include "toolkit/keycode.h"
+
+namespace numerika {
+
+namespace {
+
+constexpr int ItemBuild = 10;
+constexpr int ItemLoad = 11;
+constexpr int ItemReturn = 12;
+
+}  // namespace
+
+std::optional<std::int16_t> parsevaluekey(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < -32768 || value > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+SearchScreens::SearchScreens(Console& console, SharedBlock& block)
+    : console_(console), block_(block), display_(console, block) {}
+
+void SearchScreens::searchmenu() {
+    for (;;) {
+        const bool more = searchpass();
+        block_.framedrawn = 0;  // the next record display is drawn in full
+        if (!more) return;
+    }
+}
+
+bool SearchScreens::searchpass() {
+    console_.color(2, 1);
+    drawbackground(console_, block_);
+    console_.color(7, 1);
+    MenuWindow& menu = block_.SearchMenu;
+    const std::int16_t previous = menu.spec.choice;
+    showwindow(console_, menu, block_.MousePresent);
+    restorewindow(console_, menu);
+    console_.color(7, 1);
+    const int item = menu.spec.choice;
+    if (item < 1 || item > ItemReturn) {
+        // Escape: the menu again, opening where it was.
+        menu.spec.choice = previous;
+        return true;
+    }
+
+    IndexCursor& cur = block_.cursor;
+    const int datafile = item <= 3 ? 1 : 2;
+    if (const FileStatus s = opendatafile(console_, block_.settings, cur, datafile); s != FileStatus::Ok) {
+        tellandwait("Cannot open " + std::string(datafilename(datafile)) + ": " + std::string(statusmessage(s)));
+        return true;
+    }
+    switch (item) {
+        case ItemBuild:
+            if (special_.buildspecialindex) special_.buildspecialindex();
+            return true;
+        case ItemLoad:
+            cur.found = 0;
+            if (special_.loadspecialindex) special_.loadspecialindex();
+            if (cur.found == -1 && cur.count >= 1) {
+                display_.showrecord();
+                display_.recordmenu();
+            }
+            return true;
+        case ItemReturn:
+            cur.closeall();
+            return false;
+        default:
+            keysearch(item);
+            return true;
+    }
+}
+
+void SearchScreens::keysearch(int item) {
+    IndexCursor& cur = block_.cursor;
+    if (const FileStatus s = openindexfile(console_, block_.settings, cur, item); s != FileStatus::Ok) {
+        tellandwait("Cannot open the index " + std::string(standardindex(item)->filename) + ": " +
+                    std::string(statusmessage(s)));
+        return;
+    }
+    setentrycount(cur, EntryCountRule::IndexEntries);
+    const int keytype = keytypeofindex(item);
+    const bool text = istextkey(keytype);
+    const std::string missing = text ? "Word not found." : "Value not found.";
+    do {
+        clearbottom(console_);
+        std::string keytext;
+        std::int16_t keyvalue = 0;
+        if (keytype == KeyType::Word)
+            keytext = asktext("Word to search for (max 30 chars):");
+        else if (keytype == KeyType::Meaning)
+            keytext = asktext("Meaning to search for (max 30 chars):");
+        else
+            keyvalue = askvalue();
+        if (cur.count < 1) {
+            // No entry, so no record to show and nothing to browse.
+            clearbottom(console_);
+            tellandwait(missing + " The index is empty.");
+            return;
+        }
+        const SearchReport report = findkey(cur, keytype, keytext, keyvalue);
+        display_.showrecord();
+        if (!usable(report.status)) {
+            tellandwait(std::string(statusmessage(report.status)));
+        } else if (cur.found != 1) {
+            tellandwait(missing + " Nearest displayed.");
+        }
+    } while (display_.recordmenu() == 1);
+}
+
+std::string SearchScreens::asktext(std::string_view prompt) {
+    console_.printat(22, 3, std::string(prompt) + "? ");
+    std::string key = console_.inputline();
+    key.resize(30, ' ');
+    return key;
+}
+
+std::int16_t SearchScreens::askvalue() {
+    for (;;) {
+        console_.printat(22, 3, "Value to search for (max 32767)? ");
+        if (const auto value = parsevaluekey(console_.inputline())) return *value;
+        clearbottom(console_);
+        console_.printat(23, 3, "Please type a whole number from -32768 to 32767.");
+    }
+}
+
+void SearchScreens::tellandwait(const std::string& line) {
+    console_.printat(22, 3, line.substr(0, 76));
+    console_.printat(23, 3, "Press any key to continue.");
+    KEYCODE(console_);
+}
+
+}  // namespace numerika
