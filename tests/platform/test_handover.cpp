@@ -46,15 +46,15 @@ TEST(Handover, DamagedEnvelopesAreRefused) {
     } cases[] = {
         {"bad magic", [](auto& b) { b[0] = 'X'; }},
         {"other version", [](auto& b) { b[4] = 2; }},
-        {"truncated", [](auto& b) { b.resize(b.size() - 1); }},
-        {"cut inside the cells", [](auto& b) { b.resize(100); }},
+        {"truncated", [](auto& b) { b.pop_back(); }},
+        {"cut inside the cells", [](auto& b) { b.erase(b.begin() + 100, b.end()); }},
         {"empty", [](auto& b) { b.clear(); }},
         {"trailing byte", [](auto& b) { b.push_back(0); }},
         {"size field mismatch", [](auto& b) { b[8] ^= 1; }},
         {"block length too long", [](auto& b) { b[16] ^= 1; }},
         {"flipped cell byte", [](auto& b) { b[HandoverHeaderSize + 10] ^= 0x40; }},
         {"flipped block byte", [](auto& b) { b.back() ^= 1; }},
-        {"foreign bytes", [](auto& b) { std::fill(b.begin(), b.end(), std::uint8_t{0x55}); }},
+        {"foreign bytes", [](auto& b) { b.assign(b.size(), std::uint8_t{0x55}); }},
     };
     for (const auto& c : cases) {
         auto bytes = good;
