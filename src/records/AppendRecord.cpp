@@ -1,5 +1,6 @@
 // appendrecord: a new word at the end of its data file, its comment lines
-// at the end of "comment.dat".
+// at the end of "comment.dat", written lines first so a fault never leaves
+// a word pointing to lines that are not there.
 #include "records/AppendRecord.h"
 
 #include <algorithm>
@@ -31,6 +32,14 @@ AppendResult appendrecord(Console& console, const Settings& settings, IndexCurso
     out.value4 = record.value4;
     out.location = record.location;
 
+    // A full data file is refused before anything is written, so that no
+    // attempt leaves comment lines behind.
+    if (cursor.data().count() + 1 > MaxWordRecords) {
+        result.status = FileStatus::TooManyRecords;
+        cursor.closeall();
+        return result;
+    }
+
     const int n = std::clamp(count, 0, std::min(MaxCommentLines, static_cast<int>(lines.size())));
     CommentFile comments;
     if (n > 0) {
@@ -48,18 +57,16 @@ AppendResult appendrecord(Console& console, const Settings& settings, IndexCurso
         out.commentcount = static_cast<std::int16_t>(n);
     }
 
-    // ---- The stored writes, in this order: the word record, then its
-    // ---- comment lines. Both files are then forced to disk.
-    result.status = cursor.data().append(out, result.recordnumber);
-    if (result.status == FileStatus::Ok) {
-        for (int j = 0; j < n && result.status == FileStatus::Ok; ++j)
-            result.status = comments.write(out.commentstart + j,
-                                           CommentRecord::fromtext(lines[static_cast<std::size_t>(j)]));
-    }
-    if (result.status == FileStatus::Ok &&
-        (!cursor.data().sync() || (n > 0 && !comments.sync())))
-        result.status = FileStatus::WriteFailed;
-    // ---- end of the stored writes.
+    // The comment lines go first and reach the disk before the word record
+    // that points to them is written. A fault between the two leaves lines
+    // that no word points to, which the comment pack drops; the other order
+    // would leave a stored word pointing past the end of "comment.dat".
+    for (int j = 0; j < n && result.status == FileStatus::Ok; ++j)
+        result.status =
+            comments.write(out.commentstart + j, CommentRecord::fromtext(lines[static_cast<std::size_t>(j)]));
+    if (result.status == FileStatus::Ok && n > 0 && !comments.sync()) result.status = FileStatus::WriteFailed;
+    if (result.status == FileStatus::Ok) result.status = cursor.data().append(out, result.recordnumber);
+    if (result.status == FileStatus::Ok && !cursor.data().sync()) result.status = FileStatus::WriteFailed;
 
     if (result.status == FileStatus::Ok) {
         result.commentstart = out.commentstart;
