@@ -94,7 +94,8 @@ void NumMain::packdata(int datafile) {
         result = packdatafile(block_.settings, datafile, panel);
         if (result.ok) CENTERTEXT(console_, 14, "File packed. Special indexes deleted.");
     }
-    if (!result.ok) message("Pack stopped: " + result.error, "The data file is as it was before the pack.", 3);
+    if (!result.ok)
+        message("Pack stopped: " + result.error, result.pending ? "" : "The data file is as it was before the pack.", 3);
 }
 
 void NumMain::packcomments() {
@@ -108,7 +109,13 @@ void NumMain::packcomments() {
         result = packcommentfile(block_.settings, panel);
         if (result.ok) console_.printat(14, 30, "File packed.");
     }
-    if (!result.ok) message("Pack stopped: " + result.error, "The comment and data files are as they were.", 3);
+    if (!result.ok) {
+        message("Pack stopped: " + result.error, result.pending ? "" : "The comment and data files are as they were.",
+                3);
+    } else if (result.repaired > 0) {
+        message(std::to_string(result.repaired) + " word(s) pointed past the end of comment.dat;",
+                "they keep the comment lines that exist.", 3);
+    }
 }
 
 void NumMain::sortcommand(char option) {

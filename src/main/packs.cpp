@@ -26,9 +26,11 @@ PackResult failed(std::string why, std::initializer_list<std::string> temporarie
     return r;
 }
 
-std::string finishmessage(PendingStatus s) {
-    return s == PendingStatus::Finished ? std::string()
-                                        : "The new files are complete; the switch-over will be finished at the next start.";
+// The result once the marker is written: done, or left for the next start.
+void settle(PackResult& result, PendingStatus s) {
+    result.ok = s == PendingStatus::Finished;
+    result.pending = !result.ok;
+    if (result.pending) result.error = "the new files are complete; the next start of the program finishes the switch.";
 }
 
 }  // namespace
@@ -73,8 +75,7 @@ PackResult packdatafile(const Settings& settings, int datafile, PackProgress& pr
     const PendingStatus s = commitpendingpack(settings, pack);
     if (s == PendingStatus::Failed && fileexists(temp) && !fileexists(settings.dataname(PendingPackName)))
         return failed("Cannot record the pack's switch-over; the data file is unchanged.", {temp});
-    result.ok = s == PendingStatus::Finished;
-    result.error = finishmessage(s);
+    settle(result, s);
     return result;
 }
 
@@ -84,9 +85,11 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
     const std::string temps[2] = {settings.dataname(datapackname(1)), settings.dataname(datapackname(2))};
     const auto failall = [&](std::string why) { return failed(std::move(why), {tempcomments, temps[0], temps[1]}); };
 
+    // Without the comment file every pointer would be cut to nothing; the
+    // pack refuses rather than empty them.
+    if (!fileexists(livecomments)) return failall("comment.dat does not exist: there is nothing to pack.");
     CommentFile comments;
-    if (fileexists(livecomments) && comments.open(livecomments, OpenMode::ReadOnly) != FileStatus::Ok)
-        return failall("Cannot open comment.dat.");
+    if (comments.open(livecomments, OpenMode::ReadOnly) != FileStatus::Ok) return failall("Cannot open comment.dat.");
     RecordFile newcomments;
     if (!createtemporary(newcomments, tempcomments, CommentRecordSize)) return failall("Cannot create comment.new.");
 
@@ -110,8 +113,7 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
                 // The lines the word's pointers reach; pointers that run past
                 // the end of the comment file keep only the lines that exist.
                 std::vector<CommentRecord> lines;
-                const FileStatus s =
-                    comments.isopen() ? comments.readlines(record, lines) : FileStatus::CommentsPastEnd;
+                const FileStatus s = comments.readlines(record, lines);
                 if (s == FileStatus::ReadFailed) return failall("Cannot read comment.dat.");
                 if (lines.size() != static_cast<std::size_t>(record.commentcount < 0 ? 0 : record.commentcount))
                     ++result.repaired;
@@ -141,8 +143,7 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
     const PendingStatus s = commitpendingpack(settings, pack);
     if (s == PendingStatus::Failed && !fileexists(settings.dataname(PendingPackName)))
         return failall("Cannot record the pack's switch-over; the files are unchanged.");
-    result.ok = s == PendingStatus::Finished;
-    result.error = finishmessage(s);
+    settle(result, s);
     return result;
 }
 

@@ -26,7 +26,8 @@ public:
 
 struct PackResult {
     bool ok = false;
-    std::string error;          // why it stopped (ok false); the live files are then as before
+    std::string error;          // why it stopped (ok false); the live files are then as before,
+    bool pending = false;       // unless pending: the switch-over is left to the next start
     std::int64_t records = 0;   // records read (both data files for the comment pack)
     std::int64_t kept = 0;      // data pack: records written
     std::int64_t lines = 0;     // comment pack: comment lines kept
@@ -41,7 +42,9 @@ PackResult packdatafile(const Settings& settings, int datafile, PackProgress& pr
 // Rewrites "comment.dat" with only the lines some word points to, the
 // Hebrew/Greek file's first, each word's lines together in record order,
 // and rewrites both data files with the new commentstart of each word; the
-// three files change together. Both data files must exist.
+// three files change together. Both data files and the comment file must
+// exist. A word whose pointers reach past the end of the comment file keeps
+// the lines that exist (counted in repaired).
 PackResult packcommentfile(const Settings& settings, PackProgress& progress);
 
 }  // namespace numerika

@@ -188,6 +188,15 @@ TEST_F(CommentPack, PointersPastTheEndAreCutBackToTheLinesThatExist) {
     EXPECT_EQ(commentsof(eno[0]), (std::vector<std::string>{"E line", "M line"}));
     EXPECT_EQ(eno[1].commentstart, 0);
     EXPECT_EQ(eno[1].commentcount, 0);
+
+    // With no comment file at all the pack refuses instead of emptying every pointer.
+    fs::remove(data("comment.dat"));
+    const auto heb = readbytes(data("numerika.dat"));
+    const PackResult refused = packcommentfile(settings(), progress);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.pending);
+    EXPECT_EQ(readbytes(data("numerika.dat")), heb);
+    EXPECT_FALSE(fs::exists(data("numerika.new")));
 }
 
 // A kill at any write of the pack (the process dies there: nothing after it
