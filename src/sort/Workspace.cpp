@@ -1,0 +1,104 @@
+// Making a workspace: the sample words go through analyseword and the data
+// file API, the indexes through the rebuild.
+#include "sort/Workspace.h"
+
+#include <array>
+
+#include "analysis/Analyse.h"
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
+#include "records/CommentFile.h"
+#include "records/DataFiles.h"
+#include "records/Settings.h"
+#include "sort/IndexRebuild.h"
+#include "sort/WordList.h"
+
+namespace numerika {
+
+namespace {
+
+constexpr std::size_t ScreenLines = 25;
+constexpr std::size_t WorkspaceMemory = 1'310'720;  // room for two full arrays of 32767
+
+WorkspaceReport refusal(std::string message) {
+    WorkspaceReport r;
+    r.message = std::move(message);
+    return r;
+}
+
+}  // namespace
+
+bool holdsworkspace(const std::string& dir) {
+    for (const std::string_view name : {SettingsFileName, HebrewGreekFileName, EnochianFileName, CommentFileName})
+        if (fileexists(dir + std::string(name))) return true;
+    return false;
+}
+
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive) {
+    if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
+
+    const std::string listpath = programdir + "words.txt";
+    const auto lines = readlines(listpath);
+    if (!lines) return refusal("Cannot read the word list " + listpath + ".");
+    const WordList list = parsewordlist(*lines);
+    if (!list.error.empty())
+        return refusal(listpath + ", line " + std::to_string(list.errorline) + ": " + list.error + ".");
+
+    const std::string screenpath = programdir + "numerika.scr";
+    const auto screen = readfilebytes(screenpath);
+    const auto screenlines = readlines(screenpath);
+    if (!screen || !screenlines || screenlines->size() < ScreenLines)
+        return refusal("The screen file " + screenpath + " is missing or has fewer than 25 lines.");
+
+    Settings settings{programdir, datadrive, programdir, ""};
+    if (!writefileatomically(dir + "numerika.scr", *screen) || !writesettings(settings, dir + std::string(SettingsFileName)))
+        return refusal("Cannot write the settings and screen files in " + dir + ".");
+
+    // The data and comment files, appended word by word: the word record
+    // first, then its comment lines at the end of "comment.dat".
+    WorkspaceReport report;
+    {
+        std::array<DataFile, 2> data;
+        CommentFile comments;
+        if (data[0].open(dir + std::string(HebrewGreekFileName), OpenMode::ReadWriteCreate) != FileStatus::Ok ||
+            data[1].open(dir + std::string(EnochianFileName), OpenMode::ReadWriteCreate) != FileStatus::Ok ||
+            comments.open(dir + std::string(CommentFileName), OpenMode::ReadWriteCreate) != FileStatus::Ok)
+            return refusal("Cannot create the data files in " + dir + ".");
+        for (const SampleWord& w : list.words) {
+            WordRecord record;
+            record.setword(w.word);
+            record.setmeaning(w.meaning);
+            record.setlocation(w.location);
+            record.language = w.language;
+            analyseword(record);
+            if (!w.comments.empty()) {
+                record.commentstart = static_cast<std::int32_t>(comments.nextstart());
+                record.commentcount = static_cast<std::int16_t>(w.comments.size());
+            }
+            DataFile& file = data[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
+            std::int64_t number = 0;
+            if (file.append(record, number) != FileStatus::Ok)
+                return refusal("Cannot store the word " + w.word + " in " + file.path() + ".");
+            for (std::size_t k = 0; k < w.comments.size(); ++k)
+                if (comments.write(record.commentstart + static_cast<std::int64_t>(k),
+                                   CommentRecord::fromtext(w.comments[k])) != FileStatus::Ok)
+                    return refusal("Cannot store the comments of " + w.word + ".");
+        }
+        if (!data[0].sync() || !data[1].sync() || !comments.sync())
+            return refusal("Cannot write the data files in " + dir + " to the disk.");
+        report.hebrewgreek = static_cast<int>(data[0].count());
+        report.enochian = static_cast<int>(data[1].count());
+        report.commentlines = static_cast<int>(comments.count());
+    }
+
+    Settings here = settings;
+    here.datapath = dir;
+    for (const IndexGroup group : {IndexGroup::HebrewGreek, IndexGroup::Enochian}) {
+        const GroupResult r = rebuildgroup(here, group, [] { return WorkspaceMemory; });
+        if (r.status != RebuildStatus::Ok) return refusal(r.message);
+    }
+    report.made = true;
+    return report;
+}
+
+}  // namespace numerika

@@ -1,0 +1,30 @@
+// A ready workspace for the start command: settings pointing at the
+// programs' directory, the shipped screen file, the sample words analysed
+// and stored with their comments, and their nine indexes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace numerika {
+
+// True when dir (ending in '/', or "" for the current directory) holds a
+// settings, data or comment file: a workspace that must not be overwritten.
+bool holdsworkspace(const std::string& dir);
+
+struct WorkspaceReport {
+    bool made = false;
+    std::string message;  // why not, when made is false
+    int hebrewgreek = 0;  // records in "numerika.dat"
+    int enochian = 0;     // records in "numcalls.dat"
+    int commentlines = 0; // records in "comment.dat"
+};
+
+// Fills the existing directory dir (ending in '/') from programdir's
+// "words.txt" and "numerika.scr". The settings name programdir as
+// ProgramPath and drive, an empty DataPath (the programs run inside the
+// workspace) and datadrive as the data drive of the disk prompt. Refuses a
+// directory that already holds a workspace.
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive);
+
+}  // namespace numerika

@@ -1,0 +1,191 @@
+// The sample word list, the shipped data files, and making a workspace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/TextFile.h"
+#include "records/WordRecord.h"
+#include "sort/WordList.h"
+#include "sort/Workspace.h"
+#include "SortFixture.h"
+
+namespace numerika::test {
+namespace {
+
+TEST(WordList, ReadsWordsAndTheirComments) {
+    const WordList list = parsewordlist({
+        "# a comment line",
+        "",
+        "H|MLK|king|PSA10:16",
+        "+ first line",
+        "+second line   ",
+        "G| LOGOS | WORD |",
+        "E|MADRIAX|HEAVENS|KEY 19",
+    });
+    ASSERT_EQ(list.error, "");
+    ASSERT_EQ(list.words.size(), 3u);
+    EXPECT_EQ(list.words[0].language, LanguageCode::Hebrew);
+    EXPECT_EQ(list.words[0].meaning, "king");  // capitals are made when it is stored
+    EXPECT_EQ(list.words[0].comments, (std::vector<std::string>{"first line", "second line"}));
+    EXPECT_EQ(list.words[1].language, LanguageCode::Greek);
+    EXPECT_EQ(list.words[1].word, "LOGOS");
+    EXPECT_EQ(list.words[1].location, "");
+    EXPECT_EQ(list.words[2].language, LanguageCode::Enochian);
+}
+
+TEST(WordList, StopsAtTheFirstBadLine) {
+    struct Case {
+        std::vector<std::string> lines;
+        int line;
+    };
+    const std::string thirty(30, 'A');
+    const Case cases[] = {
+        {{"X|AB|FATHER|"}, 1},
+        {{"H|AB|FATHER"}, 1},
+        {{"H||FATHER|"}, 1},
+        {{"H|" + thirty + "A|M|"}, 1},
+        {{"H|AB|" + thirty + "A|"}, 1},
+        {{"H|AB|FATHER|123456789"}, 1},
+        {{"+ orphan"}, 1},
+        {{"H|AB|X|", "+1", "+2", "+3", "+4", "+5", "+6"}, 7},
+        {{"H|AB|X|", "+" + std::string(77, 'c')}, 2},
+    };
+    for (const Case& c : cases) {
+        const WordList list = parsewordlist(c.lines);
+        EXPECT_NE(list.error, "") << c.lines.back();
+        EXPECT_EQ(list.errorline, c.line) << c.lines.back();
+    }
+    EXPECT_EQ(parsewordlist({"H|" + thirty + "|" + thirty + "|12345678"}).error, "");
+}
+
+TEST(ShippedData, WordListHasEnoughWordsOfEachLanguage) {
+    const auto lines = readlines(std::string(NUMERIKA_SOURCE_DIR) + "/data/words.txt");
+    ASSERT_TRUE(lines);
+    const WordList list = parsewordlist(*lines);
+    ASSERT_EQ(list.error, "") << "line " << list.errorline;
+    auto count = [&](std::int16_t language) {
+        return std::count_if(list.words.begin(), list.words.end(),
+                             [&](const SampleWord& w) { return w.language == language; });
+    };
+    EXPECT_GE(count(LanguageCode::Hebrew), 40);
+    EXPECT_GE(count(LanguageCode::Greek), 20);
+    EXPECT_GE(count(LanguageCode::Enochian), 30);
+    EXPECT_GE(std::count_if(list.words.begin(), list.words.end(),
+                            [](const SampleWord& w) { return !w.comments.empty(); }),
+              3);
+}
+
+TEST(ShippedData, ScreenFileIsTwentyFiveLinesOfEightyCharacters) {
+    std::ifstream in(std::string(NUMERIKA_SOURCE_DIR) + "/data/numerika.scr", std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string bytes = all.str();
+    ASSERT_EQ(bytes.size(), 25u * 82u);
+    std::vector<std::string> lines;
+    for (std::size_t r = 0; r < 25; ++r) {
+        const std::string line = bytes.substr(r * 82, 80);
+        EXPECT_EQ(bytes.substr(r * 82 + 80, 2), "\r\n") << "line " << r + 1;
+        EXPECT_EQ(line.find_first_of(std::string("\r\n\x1a\0", 4)), std::string::npos) << "line " << r + 1;
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end()) << "every line differs from the others";
+}
+
+class WorkspaceTest : public SortDirTest {
+protected:
+    void SetUp() override {
+        SortDirTest::SetUp();
+        std::string screen;
+        for (int r = 1; r <= 25; ++r) screen += std::string(80, static_cast<char>('A' + r)) + "\r\n";
+        writetext("prog/numerika.scr", screen);
+        writetext("prog/words.txt",
+                  "H|MLK|king|PSA10:16\n"
+                  "+ a comment\n"
+                  "+ and another\n"
+                  "E|MADRIAX|heavens|KEY 19\n"
+                  "G|LOGOS|WORD|JHN1:1\n"
+                  "H|IHVH|TETRAGRAMMATON|\n"
+                  "E|OL|I|KEY 1\n"
+                  "+ one line\n");
+        std::filesystem::create_directories(dir_ / "ws");
+    }
+    WorkspaceReport make() { return fillworkspace("ws/", (dir_ / "prog").string() + "/", "/data/"); }
+
+    WordRecord record(const std::string& file, int r) {
+        const Bytes b = readbytes(file);
+        std::array<std::uint8_t, WordRecordSize> one{};
+        std::copy_n(b.begin() + (r - 1) * 84, 84, one.begin());
+        return WordRecord::decode(one);
+    }
+};
+
+TEST_F(WorkspaceTest, StoresTheAnalysedWordsTheirCommentsAndIndexes) {
+    const WorkspaceReport report = make();
+    ASSERT_TRUE(report.made) << report.message;
+    EXPECT_EQ(report.hebrewgreek, 3);
+    EXPECT_EQ(report.enochian, 2);
+    EXPECT_EQ(report.commentlines, 3);
+
+    const WordRecord mlk = record("ws/numerika.dat", 1);
+    EXPECT_EQ(mlk.wordtext(), "MLK");
+    EXPECT_EQ(mlk.meaningtext(), "KING");
+    EXPECT_EQ(mlk.locationtext(), "PSA10:16");
+    EXPECT_EQ(mlk.value1, 90);
+    EXPECT_EQ(mlk.value2, 570);
+    EXPECT_EQ(mlk.commentstart, 1);
+    EXPECT_EQ(mlk.commentcount, 2);
+    EXPECT_EQ(record("ws/numerika.dat", 2).value1, 373);  // LOGOS, Greek in the Hebrew/Greek file
+    EXPECT_EQ(record("ws/numerika.dat", 2).commentcount, 0);
+    const WordRecord madriax = record("ws/numcalls.dat", 1);
+    EXPECT_EQ(std::vector<int>({madriax.value1, madriax.value2, madriax.value3, madriax.value4}),
+              std::vector<int>({173, 296, 216, 346}));
+    const WordRecord ol = record("ws/numcalls.dat", 2);
+    EXPECT_EQ(ol.commentstart, 3);
+    EXPECT_EQ(ol.commentcount, 1);
+
+    const Bytes comments = readbytes("ws/comment.dat");
+    ASSERT_EQ(comments.size(), 3u * 76u);
+    EXPECT_EQ(std::string(comments.begin() + 76, comments.begin() + 76 + 13), "and another  ");
+    EXPECT_EQ(std::string(comments.begin() + 152, comments.begin() + 160), "one line");
+
+    EXPECT_EQ(entries("ws/hword.idx"), (std::vector<int>{3, 2, 1}));  // IHVH, LOGOS, MLK
+    EXPECT_EQ(entries("ws/hsng.idx"), (std::vector<int>{3, 1, 2}));   // 26, 90, 373
+    EXPECT_EQ(entries("ws/hfin.idx"), (std::vector<int>{1}));
+    EXPECT_EQ(entries("ws/ewords.idx"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(entries("ws/emn.idx"), (std::vector<int>{1, 2}));       // HEAVENS, I
+    for (const char* name : {"eas.idx", "eoctal.idx", "egeo.idx", "ehse.idx"})
+        EXPECT_EQ(entries(std::string("ws/") + name).size(), 2u) << name;
+
+    const auto settings = readlines((dir_ / "ws/numerika.set").string());
+    ASSERT_TRUE(settings);
+    ASSERT_EQ(settings->size(), 4u);
+    EXPECT_EQ((*settings)[2], (dir_ / "prog").string() + "/");
+    EXPECT_EQ((*settings)[3], "");
+    EXPECT_EQ(readbytes("ws/numerika.scr"), readbytes("prog/numerika.scr"));
+}
+
+TEST_F(WorkspaceTest, RefusesAnExistingWorkspaceAndBadShippedFiles) {
+    writetext("ws/numerika.dat", "keep me");
+    WorkspaceReport report = make();
+    EXPECT_FALSE(report.made);
+    EXPECT_EQ(readbytes("ws/numerika.dat"), (Bytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_FALSE(exists("ws/numerika.set"));
+
+    std::filesystem::remove(dir_ / "ws/numerika.dat");
+    writetext("prog/numerika.scr", "only one line\r\n");
+    report = make();
+    EXPECT_FALSE(report.made);
+    EXPECT_NE(report.message.find("numerika.scr"), std::string::npos) << report.message;
+
+    writetext("prog/words.txt", "Q|AB|FATHER|\n");
+    report = make();
+    EXPECT_FALSE(report.made);
+    EXPECT_NE(report.message.find("line 1"), std::string::npos) << report.message;
+    EXPECT_FALSE(exists("ws/numerika.dat"));
+}
+
+}  // namespace
+}  // namespace numerika::test
