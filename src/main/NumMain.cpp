@@ -139,10 +139,7 @@ bool NumMain::mainmenupass() {
     return true;
 }
 
-void NumMain::searchdatabase() {
-    // The Search screens come with the search operations; until then the
-    // main menu comes back at once.
-}
+void NumMain::searchdatabase() { search_.searchmenu(); }
 
 void NumMain::printouts() {
     insertdisk(console_, block_.settings.programdrive, programfolder(), std::string(PrintProgramName));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "main/searchmenu.h"
 #include "main/shared/SharedBlock.h"
 #include "platform/Console.h"
 #include "toolkit/random.h"
@@ -77,6 +78,7 @@ private:
     Console& console_;
     SharedBlock block_;
     RandomState random_;
+    SearchScreens search_{console_, block_};  // works on block_, so it comes after it
 };
 
 }  // namespace numerika

@@ -156,6 +156,21 @@ TEST_F(MainMenu, SortCommandsWriteSortoptsAndStartNumsort) {
     }
 }
 
+TEST_F(MainMenu, SearchDataBaseOpensTheSearchMenuAndComesBack) {
+    ScriptedConsole console;
+    NumMain program(console);
+    program.startup();
+    console.key('S').check([](ScriptedConsole& c) {
+        EXPECT_NE(c.row(8).find(" SEARCH THE DATA BASE "), std::string::npos) << c.row(8);
+    });
+    console.key('C');
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(9, 24, 39), "Search data base"); });
+    console.key(key::Escape);
+    EXPECT_TRUE(program.mainmenupass());
+    EXPECT_TRUE(program.mainmenupass());
+    EXPECT_TRUE(console.scriptdone());
+}
+
 TEST_F(MainMenu, MaintenanceMenuReturnsOnItemZero) {
     ScriptedConsole console;
     NumMain program(console);
