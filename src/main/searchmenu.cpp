@@ -24,8 +24,10 @@ std::optional<std::int16_t> parsevaluekey(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    if (text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    }
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < -32768 || value > 32767) return std::nullopt;
@@ -62,6 +64,7 @@ bool SearchScreens::searchpass() {
     IndexCursor& cur = block_.cursor;
     const int datafile = item <= 3 ? 1 : 2;
     if (const FileStatus s = opendatafile(console_, block_.settings, cur, datafile); s != FileStatus::Ok) {
+        clearbottom(console_);
         tellandwait("Cannot open " + std::string(datafilename(datafile)) + ": " + std::string(statusmessage(s)));
         return true;
     }
@@ -89,6 +92,7 @@ bool SearchScreens::searchpass() {
 void SearchScreens::keysearch(int item) {
     IndexCursor& cur = block_.cursor;
     if (const FileStatus s = openindexfile(console_, block_.settings, cur, item); s != FileStatus::Ok) {
+        clearbottom(console_);
         tellandwait("Cannot open the index " + std::string(standardindex(item)->filename) + ": " +
                     std::string(statusmessage(s)));
         return;
