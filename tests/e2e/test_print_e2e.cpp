@@ -1,16 +1,18 @@
-// The printout chain in a real terminal (tmux at 80 x 25): nummain's
-// "Printouts" starts numprint, which prints a medium listing of the words
-// Ab to Ad to the default disk file and, on "Return to Main Program",
-// starts nummain again with its main menu on "Printouts". The upper limit
-// Ad takes in Ada, which begins with it; Ae stays out.
+// The printout chain in a real terminal (tmux at 80 x 25) on the ready
+// workspace: nummain's "Printouts" starts numprint, which prints a medium
+// listing of the Hebrew / Greek words ADM to ADNI to the default disk file,
+// replacing an older one, and on "Return to Main Program" starts nummain
+// again with its main menu on "Printouts".
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,29 +33,6 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-void put16(std::string& out, int v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-// One 84-byte word record: word, meaning, language, value1..value4,
-// location, commentstart (32 bits), commentcount.
-std::string record(const std::string& word, const std::string& meaning, int language, int value1) {
-    std::string r = pad(word, 30) + pad(meaning, 30);
-    put16(r, language);
-    put16(r, value1);
-    for (int k = 0; k < 3; ++k) put16(r, 0);
-    r += blanks(8);
-    r += std::string(6, '\0');
-    return r;
-}
-
-std::string index(std::initializer_list<int> entries) {
-    std::string out;
-    for (int e : entries) put16(out, e);
-    return out;
-}
 
 void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -82,22 +61,14 @@ bool eventually(const std::function<bool()>& condition) {
 
 TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    if (!fs::exists(Bin + "/nummain") || !fs::exists(Bin + "/numprint") || !fs::exists(Bin + "/numerika.scr"))
-        GTEST_SKIP() << "nummain, numprint or the screen file is not built";
+    for (const char* program : {"mkworkspace", "nummain", "numprint"})
+        if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
     const fs::path dir = fs::temp_directory_path() / ("nk_print_e2e_" + std::to_string(getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string data = dir.string() + "/";
-    write(dir / "numerika.set", "C:\r\nC:\r\n" + Bin + "/\r\n" + data + "\r\n");
-    fs::copy_file(Bin + "/numerika.scr", dir / "numerika.scr");
-    // Hebrew/Greek words in file order Ad, Ab, Ada, Ac, Ae; by word
-    // Ab Ac Ad Ada Ae (records 2 4 1 3 5).
-    write(dir / "numerika.dat", record("Ad", "MIST", 1, 5) + record("Ab", "FATHER", 1, 3) +
-                                    record("Ada", "ADORNMENT", 1, 80) + record("Ac", "X", 3, 23) +
-                                    record("Ae", "Y", 1, 0));
-    write(dir / "hword.idx", index({2, 4, 1, 3, 5}));
-    write(dir / "numcalls.dat", "");
-    write(dir / "comment.dat", "");
+    ASSERT_EQ(std::system((TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) +
+                           " >/dev/null")
+                              .c_str()),
+              0);
     write(dir / "printout.txt", "an older printout");
 
     TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
@@ -109,11 +80,11 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     ASSERT_TRUE(pane.waitfor("Medium printout")) << pane.text();
     pane.keys({"M"});
     ASSERT_TRUE(pane.waitfor("First word to print:")) << pane.text();
-    pane.literal("Ab");
+    pane.literal("ADM");
     pane.keys({"Enter"});
-    pane.literal("Ad");
+    pane.literal("ADNI");
     pane.keys({"Enter"});
-    ASSERT_TRUE(pane.waitfor("A total of 4 records will be printed.")) << pane.text();
+    ASSERT_TRUE(pane.waitfor("A total of 2 records will be printed.")) << pane.text();
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitfor(" Select output device: ")) << pane.text();
     pane.keys({"5"});
@@ -123,19 +94,16 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     pane.keys({"P"});
     ASSERT_TRUE(pane.waitfor(" Key Printout On: ")) << pane.text();
 
+    // ADM: 1 + 4 + 40, with the final mem 1 + 4 + 600; ADNI: 1 + 4 + 50 + 10.
     const std::string crlf = "\r\n";
     const std::string expected =
         crlf + blanks(33) + "Numerika Data Base" + blanks(33) + crlf +
-        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: Ab to Ad", 69) + "Page 1 " + crlf +
-        std::string(80, '-') + crlf +
-        pad("Ab", 30) + blanks(41) + "FATHER" + crlf +
-        blanks(21) + "Value:    3   w/Final:    0    Type:  1    Loc:         " + crlf + crlf +
-        pad("Ac", 30) + blanks(46) + "X" + crlf +
-        blanks(37) + "Value:   23    Type:  3    Loc:         " + crlf + crlf +
-        pad("Ad", 30) + blanks(43) + "MIST" + crlf +
-        blanks(21) + "Value:    5   w/Final:    0    Type:  1    Loc:         " + crlf + crlf +
-        pad("Ada", 30) + blanks(38) + "ADORNMENT" + crlf +
-        blanks(21) + "Value:   80   w/Final:    0    Type:  1    Loc:         " + crlf + crlf + "\f";
+        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page 1 " +
+        crlf + std::string(80, '-') + crlf +
+        pad("ADM", 30) + blanks(38) + "MAN, ADAM" + crlf +
+        blanks(21) + "Value:   45   w/Final:  605    Type:  1    Loc: GEN1:26 " + crlf + crlf +
+        pad("ADNI", 30) + blanks(43) + "LORD" + crlf +
+        blanks(21) + "Value:   65   w/Final:    0    Type:  1    Loc: PSA8:1  " + crlf + crlf + "\f";
     EXPECT_TRUE(eventually([&] { return read(dir / "printout.txt") == expected; })) << read(dir / "printout.txt");
 
     pane.keys({"B"});
