@@ -1,0 +1,120 @@
+// The title program's steps.
+#include "title/NumTitle.h"
+
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
+#include "title/NewDataBase.h"
+#include "title/TitleText.h"
+#include "toolkit/drawing.h"
+#include "toolkit/keynow.h"
+#include "toolkit/window.h"
+
+namespace numerika {
+
+namespace {
+
+constexpr const char* ScreenFileName = "numerika.scr";
+
+// Mode 0 (show and return), double edge, every colour 7 on 1, at a corner.
+WindowSpec boxat(int top, int left) {
+    WindowSpec w;
+    w.mode = 0;
+    w.edge = 2;
+    w.top = static_cast<std::int16_t>(top);
+    w.left = static_cast<std::int16_t>(left);
+    w.borderfg = w.textfg = w.hilitefg = w.titlefg = w.footfg = 7;
+    w.borderbg = w.textbg = w.hilitebg = w.titlebg = w.footbg = 1;
+    return w;
+}
+
+}  // namespace
+
+void NumTitle::run() {
+    ensuredatabase();
+    readsettings();
+    seed();
+    std::vector<std::string> lines = readscreenfile();
+    shuffle(lines);
+    drawbackground(lines);
+    if (!note_.empty()) {
+        console_.color(14, 1);
+        CENTERTEXT(console_, 24, note_);
+    }
+    showtitlebox();
+    pausebriefly();
+    showcreditsbox();
+    pausebriefly();
+    console_.startprogram(settings_.programname("nummain"), {});
+}
+
+bool NumTitle::ensuredatabase() {
+    if (fileexists(std::string(SettingsFileName))) return false;
+    const NewDataBase made = setupnewdatabase(places_.programdir, places_.here);
+    if (!made.made) console_.fatal("numerika: no data base here, and setting one up failed: " + made.error + ".");
+    note_ = made.keptdata ? "New settings made here; rebuild the indexes of the data files found."
+                          : "A new, empty data base has been set up in this directory.";
+    return true;
+}
+
+void NumTitle::readsettings() {
+    SettingsRead read = numerika::readsettings();
+    if (!read.settings) console_.fatal("numerika: " + read.error);
+    settings_ = *read.settings;
+}
+
+void NumTitle::seed() {
+    std::string fromclock;  // empty: RANDSEED seeds from the clock
+    RANDSEED(console_, random_, fromclock);
+}
+
+std::vector<std::string> NumTitle::readscreenfile() {
+    const auto lines = readlines(ScreenFileName);
+    if (!lines) console_.fatal("numerika: the screen file numerika.scr cannot be opened.");
+    if (lines->size() < static_cast<std::size_t>(ScreenFileLines))
+        console_.fatal("numerika: the screen file numerika.scr ends after " + std::to_string(lines->size()) +
+                       " of its 25 lines.");
+    return std::vector<std::string>(lines->begin(), lines->begin() + ScreenFileLines);
+}
+
+void NumTitle::shuffle(std::vector<std::string>& lines) {
+    for (int k = 0; k < ScreenFileLines; ++k) {
+        const int i = RANDINT(random_, 1, ScreenFileLines);
+        const int j = RANDINT(random_, 1, ScreenFileLines);
+        std::swap(lines[static_cast<std::size_t>(i - 1)], lines[static_cast<std::size_t>(j - 1)]);
+    }
+}
+
+// Each line's first 80 characters at its row; a shorter line is filled out
+// with blanks so nothing of an earlier screen shows beside it.
+void NumTitle::drawbackground(const std::vector<std::string>& lines) {
+    console_.color(2, 1);
+    for (int r = 1; r <= ScreenFileLines; ++r) {
+        std::string line = lines[static_cast<std::size_t>(r - 1)].substr(0, ScreenCols);
+        line.resize(ScreenCols, ' ');
+        console_.printat(r, 1, line);
+    }
+}
+
+void NumTitle::showtitlebox() {
+    WindowSpec spec = boxat(5, 10);
+    std::vector<std::string> lines = titlelines();
+    std::string saved;
+    WINDOWS(console_, spec, lines, "", "", 0, saved);
+}
+
+void NumTitle::showcreditsbox() {
+    WindowSpec spec = boxat(14, 45);
+    std::vector<std::string> lines = creditlines();
+    std::string saved;
+    WINDOWS(console_, spec, lines, "", "", 0, saved);
+}
+
+// Two seconds; a key ends them early and is taken, so it neither cuts the
+// next box short nor reaches the main program's menu.
+void NumTitle::pausebriefly() {
+    console_.refresh();
+    console_.pause(2);
+    KEYNOW(console_);
+}
+
+}  // namespace numerika
