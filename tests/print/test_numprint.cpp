@@ -168,6 +168,35 @@ TEST_F(NumPrintSetup, TheDefaultDiskFileReplacesAnOlderOneWithTheListing) {
                   "\f");
 }
 
+TEST_F(NumPrintSetup, TheLongFormatReadsTheWordsCommentLines) {
+    std::vector<WordRecord> words = hebrewgreek();
+    words[1].commentstart = 2;  // Ab owns comment lines 2 and 3
+    words[1].commentcount = 2;
+    ws.datafile(1, words);
+    ws.comments({"someone else's", "first line", "second line"});
+    limits('1', 'L', "Ab", "Ab");
+    todiskfile();
+    runtoend();
+    const auto lines = outputlines(ws.read("printout.txt"));
+    ASSERT_EQ(lines.size(), 5u + 5 + 1);
+    EXPECT_EQ(lines[7], "   " + pad("first line", 76));
+    EXPECT_EQ(lines[8], "   " + pad("second line", 76));
+    EXPECT_EQ(lines[9], "");
+}
+
+TEST_F(NumPrintSetup, CommentLinesPastTheEndOfTheFileAreReported) {
+    std::vector<WordRecord> words = hebrewgreek();
+    words[1].commentstart = 7;
+    words[1].commentcount = 1;
+    ws.datafile(1, words);
+    limits('1', 'L', "Ab", "Ab");
+    todiskfile();
+    console.check([](ScriptedConsole& c) {  // in the notice's pause
+        EXPECT_NE(c.row(22).find("Comment lines missing"), std::string::npos);
+    });
+    runtoend();
+}
+
 TEST_F(NumPrintSetup, CancellingLeavesAnOlderFileUntouchedAndMakesNoNewOne) {
     ws.file("printout.txt", "older printout");
     limits('1', 'C', "Ab", "Ac");
