@@ -6,6 +6,7 @@
 
 #include "print/printtext.h"
 #include "print/templates.h"
+#include "records/IndexFiles.h"
 
 namespace numerika {
 
@@ -46,7 +47,7 @@ int Listing::printpageheader() {
     }
     const std::string date = printdate(console_.clock());
     out_.line(attcolumn("Indexed on: " + std::string(headername(job_.keychoice)), DateColumn, date));
-    const std::string limits = indexnumber_ == 10 ? "Index name: " + job_.indexname
+    const std::string limits = indexnumber_ == SpecialIndexNumber ? "Index name: " + job_.indexname
                                                   : "For: " + job_.lowlimit + " to " + job_.highlimit;
     out_.line(attcolumn(limits, DateColumn, "Page" + plainnumber(page_)));
     out_.line(std::string(80, '-'));
