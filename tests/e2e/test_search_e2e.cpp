@@ -1,0 +1,119 @@
+// The Search screen in a real terminal (tmux at 80 x 25) on the ready
+// workspace: a value found through the Search menu, the next record by
+// "Next", its meaning edited, the Search menu left, and the same record
+// found again by its word showing the new meaning, which is also in the
+// data file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "e2e/TmuxSession.h"
+
+using numerika::e2e::TmuxSession;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Bin = NUMERIKA_BIN_DIR;
+
+// The first match of pattern's group 1 in the pane's text, or "".
+std::string field(const TmuxSession& pane, const std::string& pattern) {
+    std::smatch m;
+    const std::string text = pane.text();
+    return std::regex_search(text, m, std::regex(pattern)) ? m[1].str() : "";
+}
+
+std::string readfile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const char* program : {"mkworkspace", "nummain"})
+        ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
+    const fs::path dir = fs::temp_directory_path() / ("nk_search_e2e_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    ASSERT_EQ(std::system((TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) +
+                           " >/dev/null")
+                              .c_str()),
+              0);
+
+    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    pane.keys({"S"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"2"});
+    ASSERT_TRUE(pane.waitfor("Value to search for (max 32767)? ")) << pane.text();
+    // ADM: 1 + 4 + 40.
+    pane.literal("45");
+    pane.keys({"Enter"});
+    ASSERT_TRUE(pane.waitfor("Word: ADM ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Index: Hebrew normal values.")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Normal: 45     With final values: 605")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Display the next record")) << pane.text();
+    EXPECT_EQ(pane.text().find("not found"), std::string::npos) << pane.text();
+
+    // Next: the record after ADM in the order of the values.
+    pane.keys({"N"});
+    ASSERT_TRUE(pane.waitfor("Record #:")) << pane.text();
+    std::string word;
+    for (int i = 0; i < 100 && (word.empty() || word == "ADM"); ++i) {
+        word = field(pane, "Word: (\\S+)");
+        if (word == "ADM") ::usleep(20000);
+    }
+    ASSERT_FALSE(word.empty());
+    ASSERT_NE(word, "ADM") << pane.text();
+    const std::string value = field(pane, "Normal: (-?\\d+)");
+    ASSERT_FALSE(value.empty()) << pane.text();
+    EXPECT_GE(std::stoi(value), 45);
+
+    // Edit, Meaning: the old one cleared, the new one typed in small letters.
+    pane.keys({"E"});
+    ASSERT_TRUE(pane.waitfor("Modify the Word field")) << pane.text();
+    pane.keys({"M"});
+    ASSERT_TRUE(pane.waitfor("New meaning (max 30 chars.): ")) << pane.text();
+    pane.keys({"C-y"});
+    pane.literal("found again");
+    pane.keys({"Enter"});
+    ASSERT_TRUE(pane.waitfor("Meaning: FOUND AGAIN")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Record modified.")) << pane.text();
+    pane.keys({"X"});
+    ASSERT_TRUE(pane.waitfor("Display the next record")) << pane.text();
+    pane.keys({"X"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"C"});
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+
+    // Search again, by the word of the edited record (its value may be shared).
+    pane.keys({"S"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"1"});
+    ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? ")) << pane.text();
+    pane.literal(word);
+    pane.keys({"Enter"});
+    ASSERT_TRUE(pane.waitfor("Word: " + word + " ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Index: Hebrew words.")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Normal: " + value + " ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Meaning: FOUND AGAIN")) << pane.text();
+    EXPECT_NE(readfile(dir / "numerika.dat").find("FOUND AGAIN" + std::string(19, ' ')), std::string::npos);
+
+    pane.keys({"X"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"C"});
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    pane.keys({"E"});
+    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
+    pane.keys({"Y"});
+    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+    fs::remove_all(dir);
+}
