@@ -5,6 +5,7 @@
 
 #include "main/recorddisplay.h"
 #include "main/search/KeySearch.h"
+#include "platform/FaultInjection.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"
 
@@ -175,6 +176,52 @@ TEST_F(RecordDisplayTest, ShowAllRunsItsHookOrShowsTheRecordAgain) {
     console.key('S').key('S').key(key::Escape);
     EXPECT_EQ(display.recordmenu(), 0);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RecordDisplayTest, DamagedFilesAreNotedInsteadOfShownAsGarbage) {
+    writecomments({"one", "two", "three"});
+    const std::string missing(statusmessage(FileStatus::CommentsPastEnd));
+    const struct {
+        WordRecord record;
+        int noterow;
+        std::vector<std::string> lines;  // rows 15 on
+        std::string note;
+    } cases[] = {
+        {makeword("A", "", 1, 0, 0, 0, 0, "", 2, 3), 17, {" two", " three"}, missing},
+        {makeword("A", "", 1, 0, 0, 0, 0, "", 9, 1), 15, {}, missing},
+        {makeword("A", "", 1, 0, 0, 0, 0, "", 1, -2), 15, {}, std::string(statusmessage(FileStatus::BadCommentCount))},
+    };
+    for (const auto& c : cases) {
+        openat(1, {c.record}, 1);
+        display.showrecord();
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(inside(15 + static_cast<int>(i)), c.lines[i]);
+        EXPECT_EQ(inside(c.noterow), " " + c.note) << c.record.commentstart;
+    }
+    // A trailing partial record (60 of 84 bytes) counts and is shown with a note.
+    const auto first = makeword("A", "", 1).encode();
+    test::Bytes data(first.begin(), first.end());
+    const auto second = makeword("B", "BEE", 1, 2).encode();
+    data.insert(data.end(), second.begin(), second.begin() + 60);
+    writebytes("numerika.dat", data);
+    writeindex(1, {1, 2});
+    openindex(1, 2);
+    display.showrecord();
+    EXPECT_EQ(inside(6).substr(0, 8), " Word: B");
+    EXPECT_EQ(inside(8), " Meaning: BEE");
+    EXPECT_EQ(inside(24), " " + std::string(statusmessage(FileStatus::PartialRecord)));
+}
+
+TEST_F(RecordDisplayTest, AFailedWriteIsReportedAndNothingClaimsSuccess) {
+    openat(1, {makeword("ABA", "", 1, 4)}, 1);
+    display.showrecord();
+    const test::Bytes before = readbytes("numerika.dat");
+    std::string said;
+    FailNthWrite failing(1, true);
+    console.key('D').type("y\r").check([&](ScriptedConsole&) { said = inside(24); }).key('X');
+    display.recordmenu();
+    EXPECT_EQ(said, " " + std::string(statusmessage(FileStatus::WriteFailed)));
+    EXPECT_EQ(readbytes("numerika.dat"), before);
+    EXPECT_EQ(word(), "ABA");  // the buffer is what the file holds
 }
 
 }  // namespace
