@@ -53,6 +53,8 @@ std::string siblingpath(const std::string& program) {
 }
 
 PostedHandover::PostedHandover(std::span<const std::uint8_t> envelope) {
+    // The receiver would refuse it; better to say so now and start it fresh.
+    if (envelope.size() > HandoverMaxSize) return;
     // Not close-on-exec: the descriptor must survive execv.
     int fd = memfd_create("numerika-handover", MFD_ALLOW_SEALING);
     if (fd < 0) fd = open("/tmp", O_TMPFILE | O_RDWR, 0600);  // anonymous as well
