@@ -66,7 +66,8 @@ bool SearchScreens::searchpass() {
     if (const FileStatus s = opendatafile(console_, block_.settings, cur, datafile); s != FileStatus::Ok) {
         clearbottom(console_);
         tellandwait("Cannot open " + std::string(datafilename(datafile)) + ": " + std::string(statusmessage(s)));
-        return true;
+        if (item != ItemReturn) return true;
+        // The way back to the main menu never depends on the file.
     }
     switch (item) {
         case ItemBuild:
