@@ -92,7 +92,8 @@ public:
     VideoState videomode() const { return VideoState{}; }
 
     // ---- keyboard ----------------------------------------------------------
-    // The next waiting key code, removed from the buffer, or 0 at once.
+    // The next waiting key code, removed from the buffer, or 0 at once
+    // (also 0 when the call took in a mouse event instead).
     virtual int keynow() = 0;
     // Sleeps until a key or mouse event may be waiting. Loops that poll
     // keynow() and the mouse call this when both had nothing, so an idle
@@ -118,7 +119,8 @@ public:
     const MouseState& mousestate() const { return mouse_; }
 
     // ---- speaker, clock, pauses, memory ------------------------------------
-    // A tone of hz for ticks of the PC timer (18.2 per second).
+    // A tone of hz for ticks of the PC timer (18.2 per second). A terminal
+    // may only ring its bell, at a limited rate, whatever the pitch.
     virtual void tone(int hz, int ticks) = 0;
     virtual ClockReading clock() = 0;
     // Waits whole seconds; a key press ends the wait early and stays waiting.
@@ -134,8 +136,9 @@ public:
     // Ends this program and starts another one in its place, handing over
     // the shared-block bytes and the current screen. The path is the
     // settings' ProgramPath joined to a program name ("nummain"); a name
-    // without a directory is looked up beside the running program, never in
-    // the current directory or the search path.
+    // without a directory (or with only a DOS drive and directory) is looked
+    // up beside the running program, never in the current directory or the
+    // search path.
     [[noreturn]] virtual void startprogram(const std::string& program,
                                            std::span<const std::uint8_t> block) = 0;
     // The shared-block bytes handed over by the program that started this
