@@ -1,6 +1,13 @@
-// The test-only write fault hook (see FaultInjection.h).
+// The test-only write fault hook and the fault kinds built on it (see
+// FaultInjection.h).
 #include "platform/FaultInjection.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace numerika {
@@ -11,6 +18,72 @@ WriteFaultHook& hook() {
     static WriteFaultHook h;
     return h;
 }
+
+// A lowered file-size limit: the kernel cuts a write at the limit (a real
+// short write, the first bytes of the caller's own data) and fails the next
+// attempt with EFBIG, as a full disk would. SIGXFSZ, which comes with that
+// failure, is ignored, or ends the process for a power cut in mid-write.
+// Test-only, like the hook; one limit at a time.
+class SizeLimit {
+public:
+    bool armed() const { return armed_; }
+    bool endafter() const { return endafter_; }
+
+    bool arm(std::int64_t bytes, bool endafter) {
+        lift();
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return false;
+        struct sigaction action{};
+        action.sa_handler = endafter ? &endnow : SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        if (::sigaction(SIGXFSZ, &action, &savedaction_) != 0) return false;
+        rlimit lowered = saved_;
+        const auto limit = static_cast<rlim_t>(std::max<std::int64_t>(bytes, 0));
+        if (saved_.rlim_max == RLIM_INFINITY || limit < saved_.rlim_max) lowered.rlim_cur = limit;
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+            ::sigaction(SIGXFSZ, &savedaction_, nullptr);
+            return false;
+        }
+        armed_ = true;
+        endafter_ = endafter;
+        return true;
+    }
+
+    void lift() {
+        if (!armed_) return;
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::sigaction(SIGXFSZ, &savedaction_, nullptr);
+        armed_ = false;
+        endafter_ = false;
+    }
+
+private:
+    static void endnow(int) { ::_exit(FaultExitStatus); }
+
+    bool armed_ = false;
+    bool endafter_ = false;
+    rlimit saved_{};
+    struct sigaction savedaction_{};
+};
+
+SizeLimit& sizelimit() {
+    static SizeLimit s;
+    return s;
+}
+
+// Arms the limit so that this write keeps half of the bytes it would add to
+// the file. False when it adds none (a write over existing bytes): a full
+// disk cannot cut it.
+bool cutwrite(const std::string& path, std::int64_t offset, std::size_t size, bool endafter) {
+    struct stat st{};
+    const std::int64_t length = ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+    // An appending stream writes at the end of what it wrote so far.
+    const std::int64_t start = offset >= 0 ? offset : length;
+    const std::int64_t end = start + static_cast<std::int64_t>(size);
+    const std::int64_t grows = std::max(start, length);
+    if (end <= grows) return false;
+    return sizelimit().arm(grows + (end - grows) / 2, endafter);
+}
+
 }  // namespace
 
 void setwritefaulthook(WriteFaultHook h) { hook() = std::move(h); }
@@ -30,5 +103,40 @@ FailNthWrite::FailNthWrite(int n, bool sticky) : seen_(std::make_shared<int>(0))
 }
 
 FailNthWrite::~FailNthWrite() { clearwritefaulthook(); }
+
+FaultAtWrite::FaultAtWrite(int n, WriteFault kind, bool sticky) : state_(std::make_shared<State>()) {
+    auto state = state_;
+    setwritefaulthook([state, n, kind, sticky](const std::string& path, std::int64_t offset, std::size_t size) {
+        // A short write armed at the previous write is over by now.
+        if (sizelimit().armed()) {
+            const bool end = sizelimit().endafter();
+            sizelimit().lift();
+            if (end) ::_exit(FaultExitStatus);  // the writer did not try again
+        }
+        const int k = ++state->seen;
+        state->paths.push_back(path);
+        if (n <= 0 || k < n) return false;
+        if (k > n) return sticky;
+        state->hitpath = path;
+        switch (kind) {
+            case WriteFault::Fail: return true;
+            case WriteFault::End: ::_exit(FaultExitStatus);
+            case WriteFault::Short: return !cutwrite(path, offset, size, false);
+            case WriteFault::ShortThenEnd:
+                if (!cutwrite(path, offset, size, true)) ::_exit(FaultExitStatus);
+                return false;
+        }
+        return true;
+    });
+}
+
+FaultAtWrite::~FaultAtWrite() {
+    clearwritefaulthook();
+    sizelimit().lift();
+}
+
+DiskFullAfter::DiskFullAfter(std::int64_t bytes) { sizelimit().arm(bytes, false); }
+
+DiskFullAfter::~DiskFullAfter() { sizelimit().lift(); }
 
 }  // namespace numerika

@@ -4,13 +4,20 @@
 // drives. This is the one process-wide hook of the code base, on purpose:
 // the writes happen deep inside the code under test. Production code never
 // installs a hook, and with none installed the check costs one load.
+//
+// Besides a plain failure, FaultAtWrite can make the n-th write short (the
+// disk fills up part-way through it) or end the process there (a kill or a
+// power cut between two writes, for a forked child); DiskFullAfter makes
+// every writer of the process, hooked or not, meet a full disk.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace numerika {
 
@@ -37,6 +44,67 @@ public:
 
 private:
     std::shared_ptr<int> seen_;
+};
+
+// What happens at the chosen write.
+enum class WriteFault {
+    // Nothing is written and the write reports failure.
+    Fail,
+    // The disk fills up: of the bytes that would make the file longer, the
+    // first half reach the file (the kernel's own short write), then the
+    // write reports failure. Bytes over existing ones never meet a full
+    // disk, so a write wholly inside the file fails like Fail.
+    Short,
+    // The process ends at once, before the write: a kill between two
+    // writes. Only for a forked child or a subprocess.
+    End,
+    // A short write as above, then the process ends: a power cut in the
+    // middle of a write. Only for a forked child or a subprocess.
+    ShortThenEnd,
+};
+
+// Exit status of a process ended by WriteFault::End or ShortThenEnd.
+inline constexpr int FaultExitStatus = 137;
+
+// RAII for tests: while alive, write number n (counted from 1 after
+// construction) meets the fault. With sticky, every later write fails too
+// (a disk that stays full). n = 0 never faults and only counts.
+class FaultAtWrite {
+public:
+    FaultAtWrite(int n, WriteFault kind, bool sticky = false);
+    ~FaultAtWrite();
+    FaultAtWrite(const FaultAtWrite&) = delete;
+    FaultAtWrite& operator=(const FaultAtWrite&) = delete;
+
+    // Writes seen so far (the faulted one included).
+    int writesseen() const { return state_->seen; }
+    // True once write n was reached.
+    bool hit() const { return state_->hitpath.has_value(); }
+    // The file of write n, once it was reached.
+    std::string hitpath() const { return state_->hitpath.value_or(""); }
+    // The file of every write seen, in order.
+    const std::vector<std::string>& paths() const { return state_->paths; }
+
+private:
+    struct State {
+        int seen = 0;
+        std::optional<std::string> hitpath;
+        std::vector<std::string> paths;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// RAII for tests: while alive, no regular file of this process can grow
+// beyond the given number of bytes. A write that would cross the limit is
+// cut there and the rest fails as on a full disk (RLIMIT_FSIZE, with
+// SIGXFSZ ignored), whatever code makes it: it reaches writers that bypass
+// the write hook too. Bytes over existing ones below the limit still go.
+class DiskFullAfter {
+public:
+    explicit DiskFullAfter(std::int64_t bytes);
+    ~DiskFullAfter();
+    DiskFullAfter(const DiskFullAfter&) = delete;
+    DiskFullAfter& operator=(const DiskFullAfter&) = delete;
 };
 
 }  // namespace numerika
