@@ -1,0 +1,139 @@
+// The program chain in a real terminal (tmux, 80 x 25): the start command on
+// a fresh clone reaches the main menu with the sample counts; "7. Sort all
+// files" runs numsort and comes back to a fresh main menu; an invalid
+// "sortopts.dat" goes through the title program back to nummain.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/TmuxSession.h"
+
+using numerika::e2e::TmuxSession;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Bin = NUMERIKA_BIN_DIR;
+const std::string Source = NUMERIKA_SOURCE_DIR;
+
+void writefile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string readfile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+const char* const Indexes[] = {"hword.idx", "hsng.idx",   "hfin.idx", "ewords.idx", "emn.idx",
+                               "eas.idx",   "eoctal.idx", "egeo.idx", "ehse.idx"};
+
+// A workspace made by mkworkspace whose ProgramPath is a directory of its
+// own holding links to the programs, so that the "sortopts.dat" written
+// there is not shared with other tests.
+class ChainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        for (const char* program : {"mkworkspace", "numerika", "nummain", "numsort"})
+            if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / ("nk_chain_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "prog");
+        for (const char* program : {"numerika", "nummain", "numprint", "numsort"})
+            fs::create_symlink(Bin + "/" + program, root_ / "prog" / program);
+        ASSERT_TRUE(run(TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(workspace().string()) +
+                        " >/dev/null"));
+        writefile(workspace() / "numerika.set", "A:\r\nC:\r\n" + (root_ / "prog").string() + "/\r\n\r\n");
+    }
+    void TearDown() override {
+        if (!root_.empty()) fs::remove_all(root_);
+    }
+    fs::path workspace() const { return root_ / "workspace"; }
+
+    fs::path root_;
+};
+
+}  // namespace
+
+TEST_F(ChainTest, SortAllFilesRunsNumsortAndReturnsToAFreshMainMenu) {
+    std::string built[9];
+    for (int k = 0; k < 9; ++k) built[k] = readfile(workspace() / Indexes[k]);
+    writefile(workspace() / "hword.idx", std::string(6, '\x01'));  // out of step: must come back whole
+    fs::remove(workspace() / "egeo.idx");
+
+    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", workspace().string());
+    ASSERT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
+    pane.keys({"F"});
+    ASSERT_TRUE(pane.waitfor("7. Sort all files")) << pane.text();
+    pane.keys({"7"});
+    ASSERT_TRUE(pane.waitfor("Rebuild Indexes")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Size of string sort array:")) << pane.text();
+    // After the 4-second wait and the passes numsort starts nummain again.
+    ASSERT_TRUE(pane.waitfor(" Main Menu ", 15000)) << pane.text();
+    EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
+    EXPECT_EQ(pane.text().find("Rebuild Indexes"), std::string::npos) << pane.text();
+
+    EXPECT_EQ(readfile((root_ / "prog" / "sortopts.dat")), "7\r\n");
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(readfile(workspace() / Indexes[k]), built[k]) << Indexes[k];
+
+    pane.keys({"E"});
+    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
+    pane.keys({"Y"});
+    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+}
+
+TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
+    writefile(root_ / "prog" / "sortopts.dat", "9\r\n");
+    const std::string before = readfile(workspace() / "hword.idx");
+
+    TmuxSession pane(TmuxSession::quote((root_ / "prog" / "numsort").string()) + "; echo status=$?; exec sleep 60",
+                     workspace().string());
+    ASSERT_TRUE(pane.waitfor("Analysis and Data Base")) << pane.text();  // the title program's box
+    ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
+    EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
+    EXPECT_EQ(readfile(workspace() / "hword.idx"), before);
+
+    pane.keys({"E"});
+    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
+    pane.keys({"Y"});
+    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+}
+
+// The README's start command on a clone of the committed tree: it builds,
+// makes workspace/ from the shipped files and starts the title program,
+// which hands over to the main menu with the sample counts.
+TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    if (!fs::exists(fs::path(Source) / ".git")) GTEST_SKIP() << "the source tree is not a git repository";
+    const fs::path clone = fs::temp_directory_path() / ("nk_start_e2e_" + std::to_string(getpid()));
+    fs::remove_all(clone);
+    ASSERT_TRUE(run("git clone -q " + TmuxSession::quote(Source) + " " + TmuxSession::quote(clone.string())));
+
+    // The build's output scrolls by in the pane until the title program
+    // takes the screen over.
+    TmuxSession pane(TmuxSession::quote((clone / "scripts" / "start").string()) + "; echo status=$?; exec sleep 60",
+                     clone.string());
+    // The first start builds everything, which takes a while.
+    ASSERT_TRUE(pane.waitfor("Analysis and Data Base", 240000)) << pane.text();
+    ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
+    EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
+    EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
+    EXPECT_TRUE(fs::exists(clone / "workspace" / "hword.idx"));
+    EXPECT_EQ(readfile(clone / "workspace" / "numerika.set").find((clone / "build" / "bin").string()), 0u);
+
+    pane.keys({"E"});
+    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
+    pane.keys({"Y"});
+    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+    fs::remove_all(clone);
+}
