@@ -1,12 +1,50 @@
 // Item A of the key menu: a saved special index chosen with the shared
-// picker, opened with the data file its signature names.
+// picker, opened with the data file its signature names. Its key type comes
+// from the field the index was built on (none for location, which prints
+// in the compact word layout with no value groups).
+#include "main/search/picklist.h"
 #include "print/NumPrint.h"
+#include "records/IndexCursor.h"
 
 namespace numerika {
 
+namespace {
+
+int keytypeoffield(int fieldcode) {
+    switch (fieldcode) {
+        case FieldCode::Word: return 1;
+        case FieldCode::Meaning: return 6;
+        case FieldCode::Value1: return 2;
+        case FieldCode::Value2: return 3;
+        case FieldCode::Value3: return 4;
+        case FieldCode::Value4: return 5;
+        default: return 0;  // location
+    }
+}
+
+}  // namespace
+
 bool NumPrint::openspecial() {
-    notice("Special indexes cannot be printed yet.");
-    return false;
+    const std::optional<ChosenIndex> chosen = choosespecialindex(console_, block_.settings);
+    if (!chosen) return false;  // nothing saved, or the list was left
+    IndexCursor& cursor = block_.cursor;
+    FileStatus s = openspecialindex(cursor, chosen->path);
+    if (s != FileStatus::Ok) {
+        notice(chosen->name + ": " + std::string(statusmessage(s)));
+        return false;
+    }
+    s = opendatafile(console_, block_.settings, cursor, chosen->datafile, DiskPrompt::Skip);
+    if (s != FileStatus::Ok) {
+        notice(std::string(datafilename(chosen->datafile)) + ": " + std::string(statusmessage(s)));
+        return false;
+    }
+    // Opening the data file set count to its records; the index's own
+    // entries are what is printed.
+    cursor.count = static_cast<std::int16_t>(cursor.recordentries());
+    cursor.indexnumber = SpecialIndexNumber;
+    job_.indexname = chosen->name;
+    job_.keytype = keytypeoffield(chosen->fieldcode);
+    return true;
 }
 
 }  // namespace numerika

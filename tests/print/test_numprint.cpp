@@ -301,6 +301,79 @@ TEST_F(NumPrintSetup, AMissingIndexIsReportedAndTheKeyMenuComesBack) {
     EXPECT_NE(std::find(console.pauses().begin(), console.pauses().end(), 2.0), console.pauses().end());
 }
 
+namespace {
+
+std::string specialindex(std::initializer_list<int> entries, int signature) {
+    std::string out;
+    for (int e : entries) {
+        out += static_cast<char>(e & 0xFF);
+        out += static_cast<char>((e >> 8) & 0xFF);
+    }
+    out += static_cast<char>(signature & 0xFF);
+    out += static_cast<char>((signature >> 8) & 0xFF);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(NumPrintSetup, ASpecialIndexPrintsAllItsEntriesUnderItsName) {
+    ws.file("FATHERS.SPL", specialindex({6, 2, 1}, 256 + 1));  // words Adam, Ab, Ad
+    console.key('A');
+    console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(6).find(" Select Index To Use "), std::string::npos); });
+    console.key(key::Enter).key('C');
+    console.check([](ScriptedConsole& c) {
+        EXPECT_EQ(c.text(6, 3, 20), std::string(18, ' '));  // no limit prompts
+        EXPECT_EQ(c.text(8, 3, 20), std::string(18, ' '));
+        EXPECT_EQ(c.text(15, 3, 39), "A total of 3 records will be printed.");
+    });
+    todiskfile();
+    runtoend();
+    const std::string out = ws.read("printout.txt");
+    const auto lines = outputlines(out);
+    EXPECT_EQ(lines[2], pad("Indexed on: Special Index", 69) + "12-22-2026");
+    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page 1 ");
+    EXPECT_EQ(printedwords(out), (Words{"Adam", "Ab", "Ad"}));  // the index's own order
+}
+
+TEST_F(NumPrintSetup, ASpecialIndexTakesItsKeyTypeFromItsField) {
+    ws.datafile(2, {wordrecord("Zir", "i am", 2, 1, 2, 3, 4), wordrecord("Ol", "to make", 2, 9, 9, 9, 4),
+                    wordrecord("Ga", "not", 2, 5, 5, 5, 8)});
+    ws.file("hse.spl", specialindex({1, 2, 3}, 512 + 7));  // value4 of the Enochian file
+    console.key('A').key(key::Enter).key('C');
+    todiskfile();
+    runtoend();
+    const auto values = outputlines(ws.read("printout.txt"));
+    EXPECT_EQ(values[3].substr(0, 20), "Index name: hse.spl ");
+    EXPECT_EQ(values[6].substr(0, 10), "    4  Zir");  // grouped by value4
+    EXPECT_EQ(values[7].substr(0, 10), "       Ol ");
+    EXPECT_EQ(values[9].substr(0, 9), "    8  Ga");
+
+    // Location: the compact word layout, and no value groups in medium.
+    std::filesystem::remove(ws.path("hse.spl"));
+    ws.file("loc.spl", specialindex({3, 1}, 512 + 3));
+    console.key('A').key(key::Enter).key('C');
+    todiskfile();
+    runtoend();
+    EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Ga", "Zir"}));
+    console.key('A').key(key::Enter).key('M');
+    todiskfile();
+    runtoend();
+    const auto medium = outputlines(ws.read("printout.txt"));
+    EXPECT_EQ(medium[5].substr(0, 3), "Ga ");
+    EXPECT_EQ(medium[6].substr(0, 10), "      A.S.");
+}
+
+TEST_F(NumPrintSetup, NoSpecialIndexChosenGoesBackToTheKeyMenu) {
+    console.key('A');  // nothing saved: the key menu at once
+    console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(7).find(" Key Printout On: "), std::string::npos); });
+    console.key(key::Escape);
+    runtoend();
+    ws.file("one.spl", specialindex({1}, 257));
+    console.key('A').key(key::Left);  // the picker left with an arrow
+    console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(7).find(" Key Printout On: "), std::string::npos); });
+    runtoend();
+}
+
 TEST(NumPrintStart, WithoutAHandOverItReadsTheSettingsAndTheScreenFile) {
     Workspace ws;
     ws.file("numerika.scr", "own screen\r\n");
