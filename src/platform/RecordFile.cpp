@@ -88,10 +88,10 @@ std::size_t RecordFile::presentbytes(std::int64_t n) const {
     return static_cast<std::size_t>(std::min(size, length_ - start));
 }
 
-// Loads the buffer with up to ReadAheadBytes from offset.
-bool RecordFile::fill(std::int64_t offset) {
+// Loads the buffer with up to `bytes` from offset.
+bool RecordFile::fill(std::int64_t offset, std::size_t bytes) {
     const auto want = static_cast<std::size_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(ReadAheadBytes), length_ - offset));
+        std::min<std::int64_t>(static_cast<std::int64_t>(bytes), length_ - offset));
     buffer_.resize(want);
     std::size_t got = 0;
     while (got < want) {
@@ -114,7 +114,11 @@ bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
     const std::int64_t start = (n - 1) * static_cast<std::int64_t>(recordsize_);
     const auto bufend = bufferstart_ + static_cast<std::int64_t>(buffer_.size());
     if (start < bufferstart_ || start + static_cast<std::int64_t>(present) > bufend) {
-        if (!fill(start)) return false;
+        // A scan that runs on past the buffer gets the full read-ahead; a
+        // jump elsewhere (records in index order) reads a small window, so
+        // random access does not pay for 64 KiB per record.
+        const bool sequential = buffer_.empty() ? start == 0 : start >= bufferstart_ && start <= bufend;
+        if (!fill(start, sequential ? ReadAheadBytes : RandomReadBytes)) return false;
     }
     const auto from = static_cast<std::size_t>(start - bufferstart_);
     const std::size_t avail = std::min(present, buffer_.size() - from);

@@ -22,6 +22,8 @@ enum class OpenMode {
 class RecordFile {
 public:
     static constexpr std::size_t ReadAheadBytes = 64 * 1024;
+    // Window read for a record away from the buffer (random access).
+    static constexpr std::size_t RandomReadBytes = 4 * 1024;
 
     RecordFile() = default;
     ~RecordFile();
@@ -71,7 +73,7 @@ public:
 private:
     // The single place a byte is written to the file.
     bool writeat(std::int64_t offset, std::span<const std::uint8_t> bytes);
-    bool fill(std::int64_t offset);
+    bool fill(std::int64_t offset, std::size_t bytes);
 
     int fd_ = -1;
     bool writable_ = false;
