@@ -77,14 +77,19 @@ Snapshot takesnapshot(const Settings& settings) {
             for (const auto& line : got) s.lines.emplace_back(trimright(line.trimmed()));
             if (status != FileStatus::Ok) s.lines.emplace_back("<missing>");
             snap.words.push_back(std::move(s));
+            snap.layout.push_back(w.commentstart);
+            snap.layout.push_back(w.commentcount);
         }
     }
+    snap.layout.push_back(havecomments ? comments.lengthbytes() : -1);
     for (const auto& name : listfiles(settings.dataname("*"))) {
         if (!indexname(name)) continue;
         snap.files[name] = readbytes(settings.dataname(name));
     }
     return snap;
 }
+
+bool samedata(const Snapshot& a, const Snapshot& b) { return a.words == b.words && a.files == b.files; }
 
 Judgement judge(const Snapshot& result, const Snapshot& before, const Snapshot& after, bool indexesapart) {
     Judgement j;
@@ -111,7 +116,7 @@ Judgement judge(const Snapshot& result, const Snapshot& before, const Snapshot& 
         filesok = j.halfindexes == 0;
         j.whole = wordsok && filesok;
     } else {
-        j.whole = result == before || result == after;
+        j.whole = samedata(result, before) || samedata(result, after);
         if (!j.whole && wordsok) {
             // The words are of one state: the index files are not of the same one.
             const Snapshot& same = result.words == before.words ? before : after;

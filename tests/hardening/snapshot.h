@@ -4,6 +4,7 @@
 // whole; the loss figures say how far a third one is from the nearer.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,8 +25,15 @@ struct StoredWord {
 struct Snapshot {
     std::vector<StoredWord> words;       // numerika.dat, then numcalls.dat, in record order
     std::map<std::string, Bytes> files;  // *.idx, *.spl, the pack marker, by name
+    // Where the lines lie: the length of comment.dat and every word's
+    // commentstart and commentcount. Orphan lines and moved pointers lose
+    // nothing, so only the test of a finished operation looks at these.
+    std::vector<std::int64_t> layout;
     bool operator==(const Snapshot&) const = default;
 };
+
+// The same words with the same lines, and the same index files.
+bool samedata(const Snapshot& a, const Snapshot& b);
 
 Snapshot takesnapshot(const Settings& settings);
 

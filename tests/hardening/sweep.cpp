@@ -103,7 +103,8 @@ Figures runsweep(const Settings& settings, const std::function<void()>& restore,
             f.halfindexes += j.halfindexes;
             if (!j.whole) fault(where, "the stored data is neither as before nor as after:" + j.detail);
 
-            const bool done = result == after;
+            auto finished = [&](const Snapshot& s) { return op.layoutmatters ? s == after : samedata(s, after); };
+            const bool done = finished(result);
             if (!mode.forked) {
                 if (!done && !a.told) {
                     ++f.untold;
@@ -121,7 +122,7 @@ Figures runsweep(const Settings& settings, const std::function<void()>& restore,
             if (op.repeatable) {
                 op.run();
                 op.nextstart();
-                if (!(takesnapshot(settings) == after)) {
+                if (!finished(takesnapshot(settings))) {
                     ++f.notrecovered;
                     fault(where, "run again, the operation did not finish its work");
                 }

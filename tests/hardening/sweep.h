@@ -31,6 +31,9 @@ struct Operation {
     std::function<std::string()> nextstart;
     bool indexesapart = false;  // each index file is replaced on its own
     bool repeatable = true;     // run again after a fault, it finishes the work
+    // The work is where the lines lie (the comment pack): finished means
+    // the layout of after too, not only the same words and lines.
+    bool layoutmatters = false;
 };
 
 struct Figures {

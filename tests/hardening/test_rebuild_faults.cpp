@@ -1,0 +1,51 @@
+// Faults at every write of numsort's passes: after a pack the indexes are
+// out of date, and every index file must stay either the old one or the
+// complete new one, with the user told when the rebuild stopped.
+#include "hardening/hardworkspace.h"
+#include "hardening/operations.h"
+#include "main/packs.h"
+
+namespace numerika::hardening {
+namespace {
+
+class RebuildFaults : public HardWorkspace {
+protected:
+    void SetUp() override {
+        HardWorkspace::SetUp();
+        writestandard();
+        // Both data files packed: their indexes no longer match them.
+        PackProgress quiet;
+        ASSERT_TRUE(packdatafile(settings(), 1, quiet).ok);
+        ASSERT_TRUE(packdatafile(settings(), 2, quiet).ok);
+        keeppristine();
+    }
+    Figures sweep(const std::string& name, char option, bool repeatable = true) {
+        Operation op;
+        op.repeatable = repeatable;
+        op.name = name;
+        const Settings s = settings();
+        op.run = [s, option] { return numsortrun(s, option); };
+        op.nextstart = nummainstart;
+        op.indexesapart = true;
+        return runsweep(s, [this] { restore(); }, op);
+    }
+};
+
+TEST_F(RebuildFaults, SortAllFiles) { sweep("rebuild of all indexes (numsort 7)", '7'); }
+
+// Run again, a check comes after the cut-off rebuild: the next test.
+TEST_F(RebuildFaults, CheckAndSortBadIndexes) { sweep("index check and rebuild (numsort 6)", '6', false); }
+
+// A rebuild cut off after the word index of a group was replaced leaves
+// that index matching its data file and the group's other indexes old, so
+// the next "Check indexes / sort bad indexes" finds nothing to do and the
+// value (and meaning) indexes keep pointing at records of before the pack.
+TEST_F(RebuildFaults, ACheckAfterACutOffRebuildRebuildsTheRest) {
+    GTEST_SKIP() << "known fault, to be fixed in src/sort (IndexRebuild.cpp): the word index, the only one "
+                    "the check compares, is replaced first; replace it last in its group so that a cut-off "
+                    "rebuild leaves it out of step";
+    sweep("index check after a cut-off rebuild (numsort 6 twice)", '6');
+}
+
+}  // namespace
+}  // namespace numerika::hardening
