@@ -1,0 +1,172 @@
+// Terms, matching, the scan of a data file and the sort of its matches.
+#include "main/specialsearch.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "records/IndexFiles.h"
+#include "records/IndexSort.h"
+#include "toolkit/strtok.h"
+
+namespace numerika {
+
+namespace {
+
+std::string_view trimblanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool isdecimaldigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text field a field code searches (word, meaning, location).
+std::string_view textfield(const WordRecord& r, int fieldcode) {
+    switch (fieldcode) {
+        case FieldCode::Word: return {r.word.data(), r.word.size()};
+        case FieldCode::Meaning: return {r.meaning.data(), r.meaning.size()};
+        default: return {r.location.data(), r.location.size()};
+    }
+}
+
+std::int16_t valuefield(const WordRecord& r, int fieldcode) {
+    switch (fieldcode) {
+        case FieldCode::Value1: return r.value1;
+        case FieldCode::Value2: return r.value2;
+        case FieldCode::Value3: return r.value3;
+        default: return r.value4;
+    }
+}
+
+std::size_t fieldwidth(int fieldcode) { return fieldcode == FieldCode::Location ? LocationWidth : WordWidth; }
+
+template <class Entry, class Order>
+std::vector<std::int16_t> sortedrecords(std::vector<Entry>& entries, Order order) {
+    indexquicksort(std::span<Entry>(entries), 1, static_cast<int>(entries.size()), order);
+    std::vector<std::int16_t> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) out.push_back(e.recordnumber);
+    return out;
+}
+
+}  // namespace
+
+TermLine splittermline(std::string_view typed) {
+    TermLine line;
+    std::string_view text = trimblanks(typed);
+    if (!text.empty() && text.back() == '+') {
+        line.more = true;
+        text = trimblanks(text.substr(0, text.size() - 1));
+    }
+    if (text.empty()) return line;  // an empty text would continue an old split
+    Tokenizer tokens;
+    const std::string delimiters(TermDelimiters);
+    for (std::string t = tokens.next(std::string(text), delimiters); !t.empty(); t = tokens.next("", delimiters))
+        if (t.find_first_not_of(' ') != std::string::npos) line.terms.push_back(std::move(t));
+    return line;
+}
+
+std::optional<std::int16_t> termvalue(std::string_view term) {
+    std::size_t i = term.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    // The longest number at the start, copied in the form strtod reads.
+    std::string number;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < term.size() && isdecimaldigit(term[i])) number.push_back(term[i++]);
+        return i > from;
+    };
+    if (term[i] == '+' || term[i] == '-') number.push_back(term[i++]);
+    bool any = digits();
+    if (i < term.size() && term[i] == '.') {
+        number.push_back(term[i++]);
+        any = digits() || any;
+    }
+    if (!any) return 0;
+    if (i < term.size() && (term[i] == 'E' || term[i] == 'e' || term[i] == 'D' || term[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < term.size() && (term[j] == '+' || term[j] == '-')) ++j;
+        if (j < term.size() && isdecimaldigit(term[j])) {
+            number.push_back('e');
+            number.append(term.substr(i + 1, j - i - 1));
+            i = j;
+            digits();
+        }
+    }
+    const double value = std::nearbyint(std::strtod(number.c_str(), nullptr));  // a half to the even neighbour
+    if (!(value >= -32768.0 && value <= 32767.0)) return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+std::vector<SpecialTerm> prepareterms(std::span<const std::string> terms, int fieldcode) {
+    std::vector<SpecialTerm> out;
+    out.reserve(terms.size());
+    for (const std::string& t : terms) {
+        SpecialTerm term;
+        term.text = std::string(trimright(t));
+        if (istextfield(fieldcode)) {
+            if (term.text.size() > fieldwidth(fieldcode)) term.text.resize(fieldwidth(fieldcode));
+            term.matchable = !term.text.empty();
+        } else if (const auto v = termvalue(term.text)) {
+            term.value = *v;
+        } else {
+            term.matchable = false;  // no 16-bit value equals it
+        }
+        out.push_back(std::move(term));
+    }
+    return out;
+}
+
+int firstmatch(const WordRecord& record, int fieldcode, std::span<const SpecialTerm> terms) {
+    if (istextfield(fieldcode)) {
+        const std::string_view field = textfield(record, fieldcode);
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            if (terms[i].matchable && field.find(terms[i].text) != std::string_view::npos) return static_cast<int>(i);
+    } else {
+        const std::int16_t value = valuefield(record, fieldcode);
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            if (terms[i].matchable && terms[i].value == value) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+SpecialScan scanspecial(DataFile& data, std::int64_t count, int fieldcode, std::span<const SpecialTerm> terms,
+                        const ScanProgress& progress, int every) {
+    SpecialScan scan;
+    if (every < 1) every = 1;
+    WordRecord record;
+    for (std::int64_t r = 1; r <= count && r <= MaxWordRecords; ++r) {
+        const FileStatus s = data.read(r, record);
+        if (!usable(s)) {
+            scan.status = s;
+            break;
+        }
+        scan.searched = r;
+        if (const int m = firstmatch(record, fieldcode, terms); m >= 0)
+            scan.matches.push_back(SpecialMatch{static_cast<std::int16_t>(r), m});
+        if (progress && r % every == 0) progress(r, static_cast<std::int64_t>(scan.matches.size()));
+    }
+    if (progress && scan.searched % every != 0)
+        progress(scan.searched, static_cast<std::int64_t>(scan.matches.size()));
+    return scan;
+}
+
+std::vector<std::int16_t> sortmatches(std::span<const SpecialMatch> matches, std::span<const SpecialTerm> terms,
+                                      int fieldcode) {
+    if (istextfield(fieldcode)) {
+        std::vector<TextKeyEntry<SortKeyWidth>> entries(matches.size());
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            entries[i].recordnumber = matches[i].recordnumber;
+            entries[i].key.fill(' ');
+            const std::string& text = terms[static_cast<std::size_t>(matches[i].term)].text;
+            text.copy(entries[i].key.data(), std::min(text.size(), SortKeyWidth));
+        }
+        return sortedrecords(entries, TextOrder{});
+    }
+    std::vector<ValueSortEntry> entries(matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        entries[i] = ValueSortEntry{matches[i].recordnumber, terms[static_cast<std::size_t>(matches[i].term)].value};
+    return sortedrecords(entries, ValueOrder{});
+}
+
+}  // namespace numerika
