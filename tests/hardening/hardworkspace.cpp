@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "analysis/Analyse.h"
 #include "records/CommentRecord.h"
@@ -15,8 +16,10 @@ namespace numerika::hardening {
 void HardWorkspace::SetUp() {
     old_ = fs::current_path();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("nk-hard-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    // A short directory name, as a user's data directory would be: the
+    // programs' messages quote the full path of a file.
+    const auto tag = std::hash<std::string>{}(std::string(info->test_suite_name()) + "." + info->name()) % 100000;
+    root_ = fs::temp_directory_path() / ("nkh" + std::to_string(::getpid()) + "-" + std::to_string(tag));
     pristine_ = root_ / "pristine";
     fs::remove_all(root_);
     fs::create_directories(root_ / "data");

@@ -7,6 +7,9 @@
 #include "main/recorddisplay.h"
 #include "main/search/KeySearch.h"
 #include "main/shared/SharedBlock.h"
+#include "main/specialindex.h"
+#include "platform/Keys.h"
+#include "print/NumPrint.h"
 #include "records/IndexCursor.h"
 #include "sort/NumSort.h"
 
@@ -100,6 +103,83 @@ Attempt numsortrun(const Settings& settings, char option) {
         a.shown = e.what();
     } catch (const ScriptExhausted& e) {
         a.shown = std::string("numsort asked for keys: ") + e.what();
+    }
+    return a;
+}
+
+Attempt savespecialindex(const Settings& settings, const std::string& name) {
+    Attempt a;
+    ScriptedConsole console;
+    SharedBlock block;
+    block.settings = settings;
+    setupdefinitions(block);
+    for (auto& line : block.ScreenLines) line = std::string(80, '\xB0');
+    SearchScreens screens(console, block);
+    connectspecialindexes(screens, console, block);
+    console.key('H').key('2').type("FATHER,KING").key(key::Enter);
+    // Where the scan ends: the record display of "temp.idx", or the report
+    // that it could not be written, with its wait for a key.
+    console.check([&](ScriptedConsole& c) {
+        a.shown = bottomrows(c);
+        if (contains(a.shown, "cannot be")) {
+            a.told = true;
+            c.key(key::Enter).key('R');
+            return;
+        }
+        c.key('X').key('Y').type(name).key(key::Enter);
+        c.check([&](ScriptedConsole& c2) {
+            // The erase question, if the name is taken, and then the save.
+            if (contains(c2.row(23), "Erase it?")) c2.type("y").key(key::Enter);
+            c2.check([&](ScriptedConsole& c3) {
+                a.shown += " / " + bottomrows(c3);
+                a.told = contains(a.shown, "could not be saved");
+                a.claimed = !a.told;
+                c3.key('R');
+            });
+        });
+    });
+    try {
+        buildspecialindex(console, block, screens.display());
+    } catch (const ScriptExhausted& e) {
+        a.claimed = false;
+        a.shown += std::string(" | the program asked for more keys: ") + e.what();
+    }
+    return a;
+}
+
+Attempt printtodisk() {
+    Attempt a;
+    ScriptedConsole console;
+    // Key menu item 1, the long format, limits A to Z, the title as it is,
+    // the disk file under its default name, Proceed.
+    console.key('1').key('L').type("A").key(key::Enter).type("Z").key(key::Enter);
+    console.key(key::Enter).key('5').key(key::Enter).key('P');
+    // The listing polls the keyboard for Escape as it goes, and the notice
+    // of a loss waits two seconds: a watcher looks at row 22 at every poll
+    // (an empty mouse motion lets each poll pass) until the listing and
+    // any notice are over, then leaves for nummain.
+    std::function<void(ScriptedConsole&)> watch = [&](ScriptedConsole& c) {
+        const std::string bottom = bottomrows(c);
+        const bool listing = contains(bottom, "Printing page number");
+        const bool notice = !listing && (contains(bottom, "could not") || contains(bottom, "not available") ||
+                                         contains(bottom, "Cannot"));
+        if (notice) a.shown += bottom + " / ";
+        if (listing || notice) {
+            c.motion(0, 0).check(watch);
+        } else {
+            c.key('B');
+        }
+    };
+    console.check(watch);
+    try {
+        NumPrint program(console);
+        program.run();
+    } catch (const ProgramSwitch& p) {
+        a.told = contains(a.shown, "could not be delivered");
+        a.claimed = !a.told && p.program.ends_with("nummain");
+        return a;
+    } catch (const std::exception& e) {
+        a.shown += std::string(" | ") + e.what();
     }
     return a;
 }

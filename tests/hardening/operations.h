@@ -25,6 +25,15 @@ Attempt maintenanceitem(char item);
 // numsort with this option in "sortopts.dat".
 Attempt numsortrun(const Settings& settings, char option);
 
+// Builds a special index of the Hebrew/Greek meanings FATHER and KING,
+// leaves its record display and saves it under name, answering Yes when
+// an index of that name is to be erased.
+Attempt savespecialindex(const Settings& settings, const std::string& name);
+
+// numprint: a long listing of every Hebrew/Greek word (with its comment
+// lines) to the default disk file "printout.txt", then back to nummain.
+Attempt printtodisk();
+
 // The next start of nummain: its start-up, which finishes a pack cut off
 // half-way. "" or the message it stopped with.
 std::string nummainstart();
