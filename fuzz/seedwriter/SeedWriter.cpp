@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../FuzzFiles.h"
+#include "main/pendingpack.h"
 #include "main/shared/SharedBlock.h"
 #include "platform/Handover.h"
 #include "platform/TextFile.h"
@@ -43,6 +44,7 @@ public:
         sharedblocks();
         handovers();
         keysequences();
+        packmarkers();
     }
 
 private:
@@ -285,6 +287,30 @@ private:
         seed("keydecoder", "split_sequence", Bytes{0} + chunk(0, "\x1b[1;") + chunk(1, "5D"));
         // A terminal sequence learnt from terminfo: ESC [ 5 ^ (rxvt Ctrl+PageUp) as scan 132.
         seed("keydecoder", "taught", Bytes{1, 4} + text("\x1b[5^") + Bytes{132} + chunk(1, "\x1b[5^"));
+    }
+
+    static std::string marker(const std::vector<std::string>& lines, const char* end = "\r\n") {
+        std::string out;
+        for (const auto& l : lines) out += l + end;
+        return out;
+    }
+
+    void packmarkers() {
+        PendingPack all;
+        all.renames = {
+            {"numerika.new", "numerika.dat"}, {"numcalls.new", "numcalls.dat"}, {"comment.new", "comment.dat"}};
+        all.specialindexes = {1, 2};
+        seed("packmarker", "all_three", marker(pendingpacklines(all)));
+        PendingPack hebrew;
+        hebrew.renames = {{"numerika.new", "numerika.dat"}};
+        hebrew.specialindexes = {1};
+        seed("packmarker", "hebrew", marker(pendingpacklines(hebrew)));
+        seed("packmarker", "hebrew_lf", marker(pendingpacklines(hebrew), "\n"));
+        PendingPack comments;
+        comments.renames = {{"comment.new", "comment.dat"}};
+        seed("packmarker", "comments", marker(pendingpacklines(comments)));
+        seed("packmarker", "no_end", "NUMERIKA PENDING PACK 1\r\nrename numerika.new numerika.dat\r\n");
+        seed("packmarker", "foreign_name", "NUMERIKA PENDING PACK 1\r\nrename ../x numerika.dat\r\nend\r\n");
     }
 };
 
