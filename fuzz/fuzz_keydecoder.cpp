@@ -24,11 +24,16 @@ bool validkey(int code) {
 }
 
 void drain(KeyDecoder& decoder, std::size_t& events) {
+    bool keys = false;
     while (!decoder.empty()) {
+        // keywaiting() looks past mouse reports to the first key.
+        if (!keys) keys = decoder.keywaiting();
         const InputEvent e = decoder.pop();
         ++events;
         switch (e.kind) {
             case InputEvent::Kind::Key:
+                require(keys, "keywaiting saw the key coming");
+                keys = false;
                 require(validkey(e.key), "a key event carries a valid key code");
                 break;
             case InputEvent::Kind::Mouse:
@@ -38,6 +43,7 @@ void drain(KeyDecoder& decoder, std::size_t& events) {
                 break;
         }
     }
+    require(!decoder.keywaiting(), "no key waits in an empty queue");
 }
 
 }  // namespace
