@@ -148,13 +148,14 @@ void RecordDisplay::editcomments() {
             note(statusmessage(s));
             return;
         }
-        // Fewer or as many lines go over the old ones, when those are all in
-        // the file; more go to the end.
-        const bool inplace =
-            r.commentstart > 0 && r.commentcount >= n && r.commentstart + n - 1 <= file.count();
-        start = inplace ? r.commentstart : static_cast<std::int32_t>(file.nextstart());
+        // New lines always go to the end of the file and are on disk before
+        // the record switches to them: a fault at any write leaves the word
+        // with either its old lines or its new ones, never a mix. The old
+        // lines stay behind until the comment file is packed.
+        start = static_cast<std::int32_t>(file.nextstart());
         for (int j = 0; j < n && s == FileStatus::Ok; ++j)
             s = file.write(start + j, CommentRecord::fromtext(block_.CommentLines[static_cast<std::size_t>(j)]));
+        if (s == FileStatus::Ok && !file.sync()) s = FileStatus::WriteFailed;
         if (s != FileStatus::Ok) {
             // The record keeps pointing at its old lines.
             note(statusmessage(s));

@@ -40,15 +40,10 @@ TEST_F(RecordFaults, EachFieldEdit) {
           LeaveEditor);
 }
 
-// Three lines to two are rewritten over the old ones, and the record with
-// the new count is written after them: a fault between leaves the word
-// pointing at new lines followed by an old one (or, at a fault between the
-// two lines, at a mix of both texts), and the old text is gone.
-TEST_F(RecordFaults, CommentsShortenedInPlace) {
-    GTEST_SKIP() << "known loss, to be fixed in src/main/recordedit.cpp (editcomments): lines rewritten in place "
-                    "are not covered by the one record write; write the new lines at the end of comment.dat "
-                    "and let the record write switch to them";
-    sweep("comments shortened in place", 1, "LOGOS",
+// Three lines to two: the new lines are appended and synced before the
+// record switches to them, so a fault anywhere leaves old or new lines.
+TEST_F(RecordFaults, CommentsShortened) {
+    sweep("comments shortened", 1, "LOGOS",
           [](ScriptedConsole& c) { c.key('E').key('C').key(key::CtrlY).key(key::Escape); }, LeaveEditor);
 }
 

@@ -123,7 +123,9 @@ TEST_F(RecordEditTest, NoChangeInTheLanguageBarChangesNothing) {
     EXPECT_EQ(readbytes("numerika.dat"), before);
 }
 
-TEST_F(RecordEditTest, ShrinkingThreeLinesToTwoRewritesThemInPlace) {
+// The new lines go to the end even when they are fewer, so that a fault
+// while writing them can never leave the word with a mix of old and new.
+TEST_F(RecordEditTest, ShrinkingThreeLinesToTwoAppendsThemAndKeepsTheOldOnes) {
     writecomments({"other", line75('a', 1), line75('b', 2), line75('c', 3), "after"});
     open({makeword("ABA", "", 1, 4, 0, 0, 0, "", 2, 3)});
     std::string prompts, done;
@@ -137,10 +139,11 @@ TEST_F(RecordEditTest, ShrinkingThreeLinesToTwoRewritesThemInPlace) {
     EXPECT_EQ(prompts, " Type in new comment (max 76 characters/line).| Press Escape end.| " + line75('a', 1));
     EXPECT_EQ(done, " Comment record modified.");
     auto pad = [](std::string s) { return s.append(76 - s.size(), ' '); };
-    EXPECT_EQ(storedcomments(), (std::vector<std::string>{pad("other"), pad(line75('b', 2)), pad(line75('c', 3)),
-                                                          pad(line75('c', 3)), pad("after")}));
+    EXPECT_EQ(storedcomments(), (std::vector<std::string>{pad("other"), pad(line75('a', 1)), pad(line75('b', 2)),
+                                                          pad(line75('c', 3)), pad("after"), pad(line75('b', 2)),
+                                                          pad(line75('c', 3))}));
     const WordRecord r = storedrecord(1, 1);
-    EXPECT_EQ(r.commentstart, 2);
+    EXPECT_EQ(r.commentstart, 6);
     EXPECT_EQ(r.commentcount, 2);
 }
 
