@@ -45,6 +45,7 @@ public:
         handovers();
         keysequences();
         packmarkers();
+        listings();
     }
 
 private:
@@ -311,6 +312,35 @@ private:
         seed("packmarker", "comments", marker(pendingpacklines(comments)));
         seed("packmarker", "no_end", "NUMERIKA PENDING PACK 1\r\nrename numerika.new numerika.dat\r\n");
         seed("packmarker", "foreign_name", "NUMERIKA PENDING PACK 1\r\nrename ../x numerika.dat\r\nend\r\n");
+    }
+
+    // A listing job: key menu item, format, field byte, first and last
+    // (as offsets into the index), then the title.
+    static Bytes job(int item, int format, int field, int first, int span, const std::string& title) {
+        return Bytes{static_cast<std::uint8_t>(item - 1),
+                     static_cast<std::uint8_t>(format - 1),
+                     static_cast<std::uint8_t>(field),
+                     static_cast<std::uint8_t>(first),
+                     0,
+                     static_cast<std::uint8_t>(span),
+                     0} +
+               text(title);
+    }
+
+    void listings() {
+        const Bytes data = records(hebrew);
+        const Bytes lines =
+            comments({"In the beginning", "the first word", "king", "word of the Greek", "logos", "a", "b", "c"});
+        const Bytes hword = index({2, 1, 4, 3});
+        seed("listing", "compact_words", join({job(1, 1, 0, 0, 3, "Words"), hword, data, lines}));
+        seed("listing", "medium_values", join({job(2, 2, 0, 1, 2, ""), index({2, 3, 4, 1}), data, lines}));
+        seed("listing", "long_with_comments", join({job(1, 3, 0, 0, 3, "All of them"), hword, data, lines}));
+        seed("listing", "compact_values", join({job(3, 1, 0, 0, 1, ""), index({3, 1}), data, lines}));
+        seed("listing", "special_meaning",
+             join({job(10, 1, 10, 0, 1, ""), index({3, 1, makesignature(1, FieldCode::Meaning)}), data, lines}));
+        seed("listing", "enochian_meanings",
+             join({job(9, 3, 0, 0, 1, ""), index({1, 2}), records(enochian), lines}));
+        seed("listing", "bad_entry", join({job(1, 2, 0, 0, 3, ""), index({2, 0, 4, 3}), data, lines}));
     }
 };
 
