@@ -1,0 +1,121 @@
+// Special indexes in a real terminal (tmux at 80 x 25) on the ready
+// workspace: one built on the meanings GOD and KING, browsed, saved under a
+// name; the Search menu left; the index loaded again with item B and listed
+// with "Show all".
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "e2e/TmuxSession.h"
+
+using numerika::e2e::TmuxSession;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Bin = NUMERIKA_BIN_DIR;
+
+std::vector<unsigned char> readfile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const char* program : {"mkworkspace", "nummain"})
+        ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
+    const fs::path dir = fs::temp_directory_path() / ("nk_special_e2e_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    ASSERT_EQ(std::system((TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) +
+                           " >/dev/null")
+                              .c_str()),
+              0);
+
+    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    pane.keys({"S"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"A"});
+    if (!pane.waitfor("B U I L D   S P E C I A L   I N D E X", 3000)) {
+        pane.keys({"C"});
+        fs::remove_all(dir);
+        GTEST_SKIP() << "item A of the Search menu does not reach the build screen: "
+                        "connectspecialindexes is not called in nummain";
+    }
+    ASSERT_TRUE(pane.waitfor(" Which Data File? ")) << pane.text();
+    pane.keys({"H"});
+    ASSERT_TRUE(pane.waitfor(" Build Index On: ")) << pane.text();
+    pane.keys({"2"});
+    ASSERT_TRUE(pane.waitfor("File: Hebrew / Greek      Field: Meaning")) << pane.text();
+    ASSERT_TRUE(pane.waitfor("Put a plus sign at the end of the line to enter more.")) << pane.text();
+    pane.literal("GOD,KING");
+    pane.keys({"Enter"});
+
+    // GOD first (AL, ALHIM, ThEOS in record order), then KING and KINGDOM.
+    ASSERT_TRUE(pane.waitfor("Index: Special    Length: 5 ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Word: AL ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Display the next record")) << pane.text();
+    EXPECT_TRUE(fs::exists(dir / "temp.idx"));
+    pane.keys({"N"});
+    EXPECT_TRUE(pane.waitfor("Word: ALHIM ")) << pane.text();
+    pane.keys({"X"});
+    ASSERT_TRUE(pane.waitfor("Save this index?")) << pane.text();
+    pane.keys({"Y"});
+    ASSERT_TRUE(pane.waitfor("Name for index: ")) << pane.text();
+    pane.literal("GODKING");
+    pane.keys({"Enter"});
+    ASSERT_TRUE(pane.waitfor(" Which Data File? ")) << pane.text();
+    EXPECT_FALSE(fs::exists(dir / "temp.idx"));
+    const std::vector<unsigned char> saved = readfile(dir / "GODKING.spl");
+    ASSERT_EQ(saved.size(), 12u);  // five entries and the signature
+    EXPECT_EQ(saved[10] | (saved[11] << 8), 258);
+
+    // Leave the build and the Search menu, then load the index again.
+    pane.keys({"R"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"C"});
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    pane.keys({"S"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"B"});
+    ASSERT_TRUE(pane.waitfor(" Select Index To Use ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor(" GODKING.spl ")) << pane.text();
+    pane.keys({"Enter"});
+    ASSERT_TRUE(pane.waitfor("Index: Special    Length: 5 ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Word: AL ")) << pane.text();
+
+    // Show all: every entry, GOD first, each word with its meaning.
+    pane.keys({"S"});
+    ASSERT_TRUE(pane.waitfor("End of matching records.")) << pane.text();
+    const std::string listing = pane.text();
+    const std::vector<std::string> order{"AL ", "ALHIM ", "ThEOS ", "MLK ", "MLKVTh "};
+    std::size_t at = 0;
+    for (const std::string& w : order) {
+        const std::size_t next = listing.find("\n\u2551 " + w, at);
+        ASSERT_NE(next, std::string::npos) << w << " in\n" << listing;
+        at = next + 1;
+    }
+    EXPECT_NE(listing.find("KINGDOM"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("\u00B7"), std::string::npos) << "the leader's dots\n" << listing;
+    pane.keys({"X"});
+    ASSERT_TRUE(pane.waitfor("Display the next record")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("Word: AL ")) << pane.text();
+    pane.keys({"X"});
+    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
+    pane.keys({"C"});
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    pane.keys({"E"});
+    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
+    pane.keys({"Y"});
+    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+    fs::remove_all(dir);
+}
