@@ -265,5 +265,53 @@ TEST_F(BuildSpecial, ARefusedNameSavesNothingAndKeepsTempIndexOpen) {
     }
 }
 
+TEST_F(BuildSpecial, TheCountersAreNotRedrawnForEveryRecordAndEscapeAtTheQuestionIsNo) {
+    std::vector<WordRecord> records(3000, makeword("NONE", "", 1));
+    records[2999] = makeword("LAST", "", 1);
+    writedata(1, records);
+    int before = 0, after = 0;
+    console.key('H').key('1').check([&](ScriptedConsole& c) { before = c.refreshes(); });
+    console.type("LAST").key(key::Enter).check([&](ScriptedConsole& c) { after = c.refreshes(); });
+    console.key('X').key(key::Escape);
+    run();
+    // The final count is shown; the clock of the scripted console stands
+    // still, so no update falls in between.
+    EXPECT_EQ(after - before, 1);
+    EXPECT_FALSE(exists("temp.idx"));
+}
+
+// The build with a mouse: the click that chose the data file is held.
+class BuildSpecialMouse : public test::SearchDirTest {
+protected:
+    void SetUp() override {
+        test::SearchDirTest::SetUp();
+        block.settings = settings();
+        setupdefinitions(block);
+        block.MousePresent = 1;
+        writedata(1, {});
+    }
+    ScriptedConsole console{true};
+    SharedBlock block;
+    SearchScreens screens{console, block};
+};
+
+TEST_F(BuildSpecialMouse, TheFieldMenuWaitsUntilTheButtonIsReleased) {
+    auto fieldmenushown = [this] {
+        for (int r = 1; r <= 25; ++r)
+            if (console.row(r).find(" Build Index On: ") != std::string::npos) return true;
+        return false;
+    };
+    bool heldshown = true, releasedshown = false;
+    console.mouse(6, 30, true);  // chooses the highlighted data file
+    console.check([&](ScriptedConsole&) { heldshown = fieldmenushown(); });
+    console.mouse(6, 30, false);
+    console.check([&](ScriptedConsole&) { releasedshown = fieldmenushown(); });
+    console.key('R');  // back to the Search menu from the field menu
+    buildspecialindex(console, block, screens.display());
+    EXPECT_TRUE(console.scriptdone());
+    EXPECT_FALSE(heldshown);
+    EXPECT_TRUE(releasedshown);
+}
+
 }  // namespace
 }  // namespace numerika
