@@ -109,31 +109,43 @@ TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
     EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
 }
 
+// Removes a directory tree when the test ends, whatever its outcome.
+struct RemovedAtEnd {
+    fs::path dir;
+    ~RemovedAtEnd() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
 // The README's start command on a clone of the committed tree: it builds,
 // makes workspace/ from the shipped files and starts the title program,
-// which hands over to the main menu with the sample counts.
+// which hands over to the main menu with the sample counts. The clone is
+// built in full (about a minute of a many-core machine);
+// NUMERIKA_SKIP_FRESH_CLONE=1 leaves this test out of a quick run.
 TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     if (!fs::exists(fs::path(Source) / ".git")) GTEST_SKIP() << "the source tree is not a git repository";
-    const fs::path clone = fs::temp_directory_path() / ("nk_start_e2e_" + std::to_string(getpid()));
-    fs::remove_all(clone);
-    ASSERT_TRUE(run("git clone -q " + TmuxSession::quote(Source) + " " + TmuxSession::quote(clone.string())));
+    if (const char* skip = std::getenv("NUMERIKA_SKIP_FRESH_CLONE"); skip && std::string(skip) == "1")
+        GTEST_SKIP() << "NUMERIKA_SKIP_FRESH_CLONE=1";
+    const RemovedAtEnd clone{fs::temp_directory_path() / ("nk_start_e2e_" + std::to_string(getpid()))};
+    fs::remove_all(clone.dir);
+    ASSERT_TRUE(run("git clone -q " + TmuxSession::quote(Source) + " " + TmuxSession::quote(clone.dir.string())));
 
     // The build's output scrolls by in the pane until the title program
     // takes the screen over.
-    TmuxSession pane(TmuxSession::quote((clone / "scripts" / "start").string()) + "; echo status=$?; exec sleep 60",
-                     clone.string());
+    TmuxSession pane(TmuxSession::quote((clone.dir / "scripts" / "start").string()) + "; echo status=$?; exec sleep 60",
+                     clone.dir.string());
     // The first start builds everything, which takes a while.
     ASSERT_TRUE(pane.waitfor("Analysis and Data Base", 240000)) << pane.text();
     ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
-    EXPECT_TRUE(fs::exists(clone / "workspace" / "hword.idx"));
-    EXPECT_EQ(readfile(clone / "workspace" / "numerika.set").find((clone / "build" / "bin").string()), 0u);
+    EXPECT_TRUE(fs::exists(clone.dir / "workspace" / "hword.idx"));
+    EXPECT_EQ(readfile(clone.dir / "workspace" / "numerika.set").find((clone.dir / "build" / "bin").string()), 0u);
 
     pane.keys({"E"});
     ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
     pane.keys({"Y"});
     EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
-    fs::remove_all(clone);
 }
