@@ -121,7 +121,7 @@ void HardWorkspace::writestandard() {
 
 void HardWorkspace::buildindexes() {
     for (const IndexGroup g : {IndexGroup::HebrewGreek, IndexGroup::Enochian}) {
-        const GroupResult r = rebuildgroup(settings(), g, [] { return std::size_t{600000}; });
+        const GroupResult r = rebuildgroup(settings(), g, [] { return std::size_t{1} << 22; });
         ASSERT_EQ(r.status, RebuildStatus::Ok) << r.message;
     }
 }
