@@ -100,6 +100,7 @@ public:
             const bool ok = text ? textpass(pass, std::span(texts)) : valuepass(pass, std::span(values));
             if (!ok) return result_;
         }
+        commitwordindex();
         return result_;
     }
 
@@ -132,12 +133,29 @@ private:
         return true;
     }
 
+    // The word index is the one the index check compares with its data
+    // file, so it takes the place of the old one only after every other
+    // index of the group is whole: its pass writes it under a staging name
+    // and commitwordindex renames it at the end. A rebuild cut off anywhere
+    // before leaves the old word index, which the next check finds out of
+    // step (after a pack or an addition) and so rebuilds the whole group.
     bool finish(const IndexPass& pass, auto array, std::int64_t k) {
         notify(pass, PassStep::Writing, k);
-        if (writeindex(settings_, pass.indexname, array, k)) return true;
-        fail(RebuildStatus::WriteFailed,
-             "Cannot write the index file " + settings_.dataname(pass.indexname) + "; the old one is kept.");
+        const std::string path = settings_.dataname(pass.indexname);
+        const bool word = pass.indexname == groupwordindex(group_);
+        if (writeindex(settings_, word ? stagingname(pass.indexname) : std::string(pass.indexname), array, k))
+            return true;
+        fail(RebuildStatus::WriteFailed, "Cannot write the index file " + path + "; the old one is kept.");
         return false;
+    }
+
+    static std::string stagingname(std::string_view indexname) { return std::string(indexname) + ".new"; }
+
+    void commitwordindex() {
+        const std::string name(groupwordindex(group_));
+        const std::string path = settings_.dataname(name);
+        if (renamefile(settings_.dataname(stagingname(name)), path) && syncdirectoryof(path)) return;
+        fail(RebuildStatus::WriteFailed, "Cannot put the new index file " + path + " in place; the old one is kept.");
     }
 
     bool textpass(const IndexPass& pass, std::span<TextSortEntry> array) {

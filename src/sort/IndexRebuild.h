@@ -49,7 +49,10 @@ struct GroupResult {
 // Runs the passes of a group in order. The data file is created empty when
 // it is missing (its indexes are then written empty). Before any index is
 // touched, a data file with more records than 32767 or than the arrays made
-// from memory() hold is refused. Stops at the first failure.
+// from memory() hold is refused. Stops at the first failure. Every index is
+// replaced whole; the group's word index (the one the index check compares)
+// is put in place last, after all the others, so that a rebuild cut off
+// part way leaves it out of step and the next check rebuilds the group.
 GroupResult rebuildgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
                          const PassObserver& observer = {});
 

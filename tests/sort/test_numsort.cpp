@@ -315,20 +315,34 @@ TEST_F(NumSortTest, FileErrorsStopWithoutStartingAnything) {
     }
     writefixture();
     option("4\r\n");
+    const Bytes oldword = {1, 0, 2, 0, 3, 0};  // from before three more words were added
+    writebytes("data/hword.idx", oldword);
     writebytes("data/hsng.idx", Bytes{5, 0});
     {
-        // The second index write fails: hword.idx is new, hsng.idx keeps its
-        // old bytes, nothing after it is written and no program starts.
+        // The second index write fails: numsort stops, no program starts,
+        // hsng.idx keeps its old bytes and nothing after it is written. The
+        // word index is put in place only after all others of its group,
+        // so it is still the old one and out of step with its data file.
         FailNthWrite fail(2, true);
         ScriptedConsole console;
         const Ending end = runnumsort(console);
         EXPECT_EQ(end.program, "");
         EXPECT_NE(end.fatal.find("hsng.idx"), std::string::npos) << end.fatal;
     }
-    EXPECT_EQ(entries("data/hword.idx").size(), 7u);
+    EXPECT_EQ(readbytes("data/hword.idx"), oldword);
     EXPECT_EQ(readbytes("data/hsng.idx"), (Bytes{5, 0}));
     EXPECT_FALSE(exists("data/hsng.idx.tmp"));
     EXPECT_FALSE(exists("data/hfin.idx"));
+    {
+        // So the next index check rebuilds the whole group.
+        option("6\r\n");
+        ScriptedConsole console;
+        EXPECT_EQ(runnumsort(console).program, "prog/nummain");
+    }
+    EXPECT_EQ(entries("data/hword.idx"), (std::vector<int>{2, 5, 7, 4, 3, 6, 1}));
+    EXPECT_EQ(entries("data/hsng.idx"), (std::vector<int>{6, 2, 4, 1, 3, 7, 5}));
+    EXPECT_EQ(entries("data/hfin.idx"), (std::vector<int>{4, 6, 3, 7}));
+    EXPECT_FALSE(exists("data/hword.idx.new"));
     std::filesystem::remove(dir_ / "numerika.set");
     {
         ScriptedConsole console;
