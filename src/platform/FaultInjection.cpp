@@ -38,8 +38,10 @@ public:
         if (::sigaction(SIGXFSZ, &action, &savedaction_) != 0) return false;
         rlimit lowered = saved_;
         const auto limit = static_cast<rlim_t>(std::max<std::int64_t>(bytes, 0));
-        if (saved_.rlim_max == RLIM_INFINITY || limit < saved_.rlim_max) lowered.rlim_cur = limit;
-        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+        // A hard limit below it already cuts sooner: no limit of ours then.
+        const bool lowerable = saved_.rlim_max == RLIM_INFINITY || limit < saved_.rlim_max;
+        lowered.rlim_cur = limit;
+        if (!lowerable || ::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
             ::sigaction(SIGXFSZ, &savedaction_, nullptr);
             return false;
         }

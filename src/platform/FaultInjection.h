@@ -8,7 +8,9 @@
 // Besides a plain failure, FaultAtWrite can make the n-th write short (the
 // disk fills up part-way through it) or end the process there (a kill or a
 // power cut between two writes, for a forked child); DiskFullAfter makes
-// every writer of the process, hooked or not, meet a full disk.
+// every writer of the process, hooked or not, meet a full disk. One of
+// these (or FailNthWrite) is alive at a time: each installs the one hook,
+// and a short write and DiskFullAfter share the one file-size limit.
 #pragma once
 
 #include <cstddef>
