@@ -1,7 +1,9 @@
 // NumMain: start-up, the main menu loop, printouts and the exit question.
 #include "main/NumMain.h"
 
+
 #include "main/pendingpack.h"
+#include "main/specialindex.h"
 #include "main/shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
@@ -12,7 +14,9 @@
 
 namespace numerika {
 
-NumMain::NumMain(Console& console) : console_(console) {}
+NumMain::NumMain(Console& console) : console_(console) {
+    connectspecialindexes(search_, console_, block_);
+}
 
 void NumMain::run() {
     startup();
