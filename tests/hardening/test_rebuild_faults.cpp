@@ -36,14 +36,10 @@ TEST_F(RebuildFaults, SortAllFiles) { sweep("rebuild of all indexes (numsort 7)"
 // Run again, a check comes after the cut-off rebuild: the next test.
 TEST_F(RebuildFaults, CheckAndSortBadIndexes) { sweep("index check and rebuild (numsort 6)", '6', false); }
 
-// A rebuild cut off after the word index of a group was replaced leaves
-// that index matching its data file and the group's other indexes old, so
-// the next "Check indexes / sort bad indexes" finds nothing to do and the
-// value (and meaning) indexes keep pointing at records of before the pack.
+// The word index of a group is put in place last, so a rebuild cut off
+// anywhere leaves it out of step with its data file and the next "Check
+// indexes / sort bad indexes" rebuilds the whole group.
 TEST_F(RebuildFaults, ACheckAfterACutOffRebuildRebuildsTheRest) {
-    GTEST_SKIP() << "known fault, to be fixed in src/sort (IndexRebuild.cpp): the word index, the only one "
-                    "the check compares, is replaced first; replace it last in its group so that a cut-off "
-                    "rebuild leaves it out of step";
     sweep("index check after a cut-off rebuild (numsort 6 twice)", '6');
 }
 
