@@ -389,9 +389,10 @@ TEST_F(KillTest, RebuildKilledBetweenItsIndexesLeavesEachOldOrNew) {
         ASSERT_NE(rebuilt[name], oldindexes_[name]) << name;
     }
 
-    // Killed once the k-th index of the passes has been replaced.
+    // Killed once the k-th index of the passes has been replaced (a word
+    // index is put in place last in its group, so these come earlier).
     int mixed = 0;
-    for (const int k : {1, 4, 7}) {
+    for (const int k : {2, 5, 7}) {
         SCOPED_TRACE("after index " + std::to_string(k));
         fresh();
         writefile(root_ / "prog" / "sortopts.dat", "7\r\n");
