@@ -118,6 +118,27 @@ void LoadWorkspace::fillcap() {
     finish();
 }
 
+void LoadWorkspace::fillrecords(const std::vector<WordRecord>& hebrewgreek, const std::vector<WordRecord>& enochian,
+                                const std::vector<std::string>& comments) {
+    fs::copy_file(fs::path(NUMERIKA_SOURCE_DIR) / "data" / "numerika.scr", root_ / "numerika.scr",
+                  fs::copy_options::overwrite_existing);
+    for (const int datafile : {1, 2}) {
+        std::string bytes;
+        for (const WordRecord& w : datafile == 1 ? hebrewgreek : enochian) {
+            const auto b = w.encode();
+            bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+        }
+        writefile(root_ / std::string(datafilename(datafile)), bytes);
+    }
+    std::string lines;
+    for (const std::string& line : comments) {
+        const auto c = CommentRecord::fromtext(line).encode();
+        lines.append(reinterpret_cast<const char*>(c.data()), c.size());
+    }
+    writefile(root_ / std::string(CommentFileName), lines);
+    finish();
+}
+
 void LoadWorkspace::finish() {
     if (!writesettings(settings_, path(std::string(SettingsFileName))))
         throw std::runtime_error("cannot write the settings");

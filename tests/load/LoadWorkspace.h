@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/PrinterPorts.h"
 #include "records/Settings.h"
+#include "records/WordRecord.h"
 
 namespace numerika::load {
 
@@ -26,6 +28,9 @@ public:
     // 32767 Hebrew/Greek and 32767 Enochian words, every seventh with one
     // to three comment lines, and nine indexes.
     void fillcap();
+    // These records and comment lines, with the screen file and nine indexes.
+    void fillrecords(const std::vector<WordRecord>& hebrewgreek, const std::vector<WordRecord>& enochian,
+                     const std::vector<std::string>& comments);
 
     const Settings& settings() const { return settings_; }
     std::string path(const std::string& name) const { return (root_ / name).string(); }
