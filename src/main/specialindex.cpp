@@ -98,7 +98,7 @@ public:
         console_.printat(24, 3, "Creating temporary index file.");
         cursor_.closeindex();
         if (!writetempindex(block_.settings, entries, makesignature(datafile, fieldcode))) {
-            tellandwait("The temporary index " + tempindexpath(block_.settings) + " cannot be written.");
+            tellandwait("Cannot write the temporary index " + tempindexpath(block_.settings));
             return true;
         }
         if (const FileStatus s = openspecialindex(cursor_, tempindexpath(block_.settings)); s != FileStatus::Ok) {

@@ -4,6 +4,8 @@
 // with SIGPIPE.
 #include "platform/PrinterPorts.h"
 
+#include "platform/FaultInjection.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -74,7 +76,9 @@ void blocking(int fd) {
 // A buffered sink over a descriptor it owns.
 class DescriptorSink : public OutputSink {
 public:
-    explicit DescriptorSink(int fd) : fd_(fd) {}
+    // A sink for a named disk file passes its writes through the test
+    // fault hook like every other file write.
+    explicit DescriptorSink(int fd, std::string path = {}) : fd_(fd), path_(std::move(path)) {}
     ~DescriptorSink() override { DescriptorSink::finish(); }
 
     bool write(std::string_view bytes) override {
@@ -93,12 +97,18 @@ public:
 
 protected:
     void flush() {
-        if (good_ && !pending_.empty()) good_ = writeall(fd_, pending_);
+        if (good_ && !pending_.empty()) {
+            if (!path_.empty() && writeshouldfail(path_, -1, pending_.size()))
+                good_ = false;
+            else
+                good_ = writeall(fd_, pending_);
+        }
         pending_.clear();
     }
 
 private:
     int fd_;
+    std::string path_;
     bool good_ = true;
     std::string pending_;
 };
@@ -204,7 +214,7 @@ std::unique_ptr<OutputSink> opendevice(const std::string& path, bool serial) {
         }
     }
     blocking(fd);
-    return std::make_unique<DescriptorSink>(fd);
+    return std::make_unique<DescriptorSink>(fd, path);
 }
 
 bool sameletters(std::string_view a, std::string_view b, bool caseless) {
@@ -272,7 +282,7 @@ std::unique_ptr<OutputSink> createoutputfile(const std::string& path) {
         return nullptr;
     }
     blocking(fd);
-    return std::make_unique<DescriptorSink>(fd);
+    return std::make_unique<DescriptorSink>(fd, path);
 }
 
 std::string resolveddirectory(const std::string& path) {

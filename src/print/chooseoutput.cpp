@@ -59,7 +59,10 @@ bool NumPrint::pickdevice(OutputChoice& out) {
             if (out.sink) return true;
             deviceproblem("Device not available.");
         } else if (item == DiskFileItem) {
+            // The default goes to the data directory; a directory too long for
+            // the field is left out rather than cut into another name.
             std::string name = block_.settings.dataname("printout.txt");
+            if (name.size() > NameWidth) name = "printout.txt";
             name.resize(NameWidth, ' ');
             console_.printat(5, 3, " Enter name for output file. ");
             console_.locate(6, 3);

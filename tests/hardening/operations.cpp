@@ -121,7 +121,7 @@ Attempt savespecialindex(const Settings& settings, const std::string& name) {
     // that it could not be written, with its wait for a key.
     console.check([&](ScriptedConsole& c) {
         a.shown = bottomrows(c);
-        if (contains(a.shown, "cannot be")) {
+        if (contains(a.shown, "cannot be") || contains(a.shown, "Cannot write")) {
             a.told = true;
             c.key(key::Enter).key('R');
             return;
