@@ -128,17 +128,7 @@ private:
 
     // The click that chose the data file must not also choose a field.
     void waitforbuttonrelease() {
-        if (!block_.MousePresent) return;
-        for (;;) {
-            int left = 0, right = 0, x = 0, y = 0;
-            MOUSENOW(console_, left, right, x, y);
-            if (left == 0) return;
-            const MouseReading before = console_.mousestate().now;
-            if (KEYNOW(console_) == 0) {
-                const MouseReading after = console_.mousestate().now;
-                if (after.left == before.left && after.x == before.x && after.y == before.y) console_.waitinput();
-            }
-        }
+        if (block_.MousePresent) numerika::waitforbuttonrelease(console_);
     }
 
     void showform(int datafile, int fieldcode) {

@@ -5,6 +5,7 @@
 #include "main/search/KeySearch.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
+#include "toolkit/mouse.h"
 
 namespace numerika {
 
@@ -20,8 +21,7 @@ bool NumPrint::choosekey() {
         keymenu_.spec.choice = previous;
     }
     closeall();
-    if (block_.MousePresent)
-        while (console_.mousenow().left) console_.waitinput();
+    if (block_.MousePresent) waitforbuttonrelease(console_);
 
     job_ = PrintJob{};
     job_.keychoice = item;

@@ -1,6 +1,8 @@
 // The mouse driver calls, dispatched onto the console's mouse model.
 #include "toolkit/mouse.h"
 
+#include "toolkit/keynow.h"
+
 namespace numerika {
 
 namespace {
@@ -99,6 +101,25 @@ void MOUSMICK(Console& console, int& horizontal, int& vertical) {
     MOUSE(console, ax, bx, cx, dx);
     horizontal = cx;
     vertical = dx;
+}
+
+}  // namespace numerika
+
+namespace numerika {
+
+void waitforbuttonrelease(Console& console) {
+    for (;;) {
+        int left = 0, right = 0, x = 0, y = 0;
+        MOUSENOW(console, left, right, x, y);
+        if (left == 0) return;
+        // keynow() takes in one pending event (a key or a mouse report);
+        // only when it brought nothing is there reason to sleep.
+        const MouseReading before = console.mousestate().now;
+        if (KEYNOW(console) == 0) {
+            const MouseReading after = console.mousestate().now;
+            if (after.left == before.left && after.x == before.x && after.y == before.y) console.waitinput();
+        }
+    }
 }
 
 }  // namespace numerika

@@ -29,3 +29,12 @@ void MOUSSCUR(Console& console, int screenmask, int cursormask);
 void MOUSMICK(Console& console, int& horizontal, int& vertical);
 
 }  // namespace numerika
+
+namespace numerika {
+
+// Waits until the left button is up, sleeping between input events, so the
+// click that ended one menu does not also choose in the next. Keys typed
+// meanwhile are dropped. Called only when the presence flag is set.
+void waitforbuttonrelease(Console& console);
+
+}  // namespace numerika
