@@ -148,9 +148,16 @@ bool RecordFile::writeat(std::int64_t offset, std::span<const std::uint8_t> byte
         if (w <= 0) break;
         done += static_cast<std::size_t>(w);
     }
-    // Whatever reached the file counts towards its length, even when short.
-    length_ = std::max(length_, offset + static_cast<std::int64_t>(done));
-    return done == bytes.size();
+    if (done == bytes.size()) {
+        length_ = std::max(length_, offset + static_cast<std::int64_t>(done));
+        return true;
+    }
+    // A short write past the old end would leave a torn record that the
+    // count (rounded half to even) may take for a whole one: cut it off
+    // again. Inside the file a short write leaves the length as it was.
+    if (offset + static_cast<std::int64_t>(done) > length_ && ::ftruncate(fd_, static_cast<off_t>(length_)) != 0)
+        length_ = offset + static_cast<std::int64_t>(done);
+    return false;
 }
 
 bool RecordFile::flush() {
