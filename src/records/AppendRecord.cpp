@@ -1,6 +1,7 @@
 // appendrecord: a new word at the end of its data file, its comment lines
 // at the end of "comment.dat", written lines first so a fault never leaves
-// a word pointing to lines that are not there.
+// a word pointing to lines that are not there, and the word record staged
+// as deleted so a cut-off write never leaves a half word.
 #include "records/AppendRecord.h"
 
 #include <algorithm>
@@ -65,12 +66,26 @@ AppendResult appendrecord(Console& console, const Settings& settings, IndexCurso
         result.status =
             comments.write(out.commentstart + j, CommentRecord::fromtext(lines[static_cast<std::size_t>(j)]));
     if (result.status == FileStatus::Ok && n > 0 && !comments.sync()) result.status = FileStatus::WriteFailed;
-    if (result.status == FileStatus::Ok) result.status = cursor.data().append(out, result.recordnumber);
+
+    // The word record goes in two steps, so that a write the disk cuts
+    // short never leaves a live word behind: first appended marked for
+    // deletion, then rewritten in place as it is (a write over existing
+    // bytes, which a full disk does not cut). A cut-off first copy (more
+    // than half a record counts as a record) or a fault before the second
+    // step leaves a deleted record, which the data-file pack drops.
+    if (result.status == FileStatus::Ok) {
+        WordRecord staged = out;
+        staged.markdeleted();
+        result.status = cursor.data().append(staged, result.recordnumber);
+    }
+    if (result.status == FileStatus::Ok) result.status = cursor.data().write(result.recordnumber, out);
     if (result.status == FileStatus::Ok && !cursor.data().sync()) result.status = FileStatus::WriteFailed;
 
     if (result.status == FileStatus::Ok) {
         result.commentstart = out.commentstart;
         result.commentcount = out.commentcount;
+    } else {
+        result.recordnumber = 0;
     }
     cursor.count = static_cast<std::int16_t>(
         std::min<std::int64_t>(cursor.data().count(), MaxWordRecords));

@@ -28,13 +28,15 @@ struct AppendResult {
 // at most lines.size()) "comment.dat" is opened (created when missing), the
 // new record gets commentstart = comment length / 76 + 1 and commentcount =
 // count, and the lines, blank-padded or cut to 76, are written and synced
-// before the word record, which is synced last. A failed write stops the
-// append with WriteFailed: lines already written then belong to no word
-// (harmless; the comment pack drops them) and no record points to missing
-// lines. A data file of 32767 records gives TooManyRecords and nothing is
-// written. With count 0 both fields are 0 and the comment file is not
-// opened. All files are closed at the end; cursor.datafile and cursor.count
-// describe the data file after the append.
+// before the word record. The word record is appended marked for deletion
+// and then rewritten in place unmarked, and synced. A failed write stops the
+// append with WriteFailed (recordnumber 0): lines already written then
+// belong to no word (the comment pack drops them), a record already
+// appended is marked for deletion (the data-file pack drops it), and no
+// record points to missing lines. A data file of 32767 records gives
+// TooManyRecords and nothing is written. With count 0 both fields are 0 and
+// the comment file is not opened. All files are closed at the end;
+// cursor.datafile and cursor.count describe the data file after the append.
 AppendResult appendrecord(Console& console, const Settings& settings, IndexCursor& cursor,
                           const WordRecord& record, std::span<const std::string> lines,
                           int count);

@@ -1,8 +1,11 @@
 // appendrecord under write faults: every write of an append with 0..5
-// comment lines is made to fail, alone or with every write after it (what a
-// crash at that point leaves behind). After each fault the words stored
-// before must be whole with their own lines, no word may point outside
-// "comment.dat", the failure must be reported, and a retry must store the word.
+// comment lines is made to fail, or to come out short (the disk fills up in
+// the middle of it), alone or with every write after it. appendrecord makes
+// no write after a failed one, so the files after a fault at write n are
+// those that a kill or a power cut at write n leaves behind. After each
+// fault the words stored before must be whole with their own lines, no word
+// may point outside "comment.dat", the failure must be reported, and a
+// retry must store the word.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -56,42 +59,57 @@ protected:
         return appendrecord(console, settings(), cursor, entry(language, serial), text, count);
     }
 
-    // Both data files hold exactly the expected words, whole, each with its
-    // own comment lines, and every pointer lies inside "comment.dat". Each
-    // word or line found wrong counts in lost.
+    // The live (unmarked) records of both data files are exactly the
+    // expected words, in order, whole, each with its own comment lines;
+    // records marked for deletion are what a cut-off append leaves (counted
+    // in orphans). No record of either kind points outside "comment.dat".
+    // Each word or line found wrong counts in lost.
     void expectstored(const std::string& when) {
         SCOPED_TRACE(when);
         const auto commentlines = static_cast<std::int64_t>(readbytes("comment.dat").size() / 76);
+        orphans = 0;
         for (int datafile : {1, 2}) {
             const auto& expected = stored[static_cast<std::size_t>(datafile - 1)];
             const std::string name(datafilename(datafile));
-            const std::size_t bytes = readbytes(name).size();
-            EXPECT_EQ(bytes, 84 * expected.size()) << name << " holds a word too many or too few";
-            if (bytes != 84 * expected.size()) ++lost;
             DataFile data;
             ASSERT_EQ(data.open(path(name), OpenMode::ReadOnly), FileStatus::Ok);
-            for (std::size_t r = 0; r < expected.size(); ++r) {
+            std::size_t next = 0;  // the expected word the next live record must be
+            for (std::int64_t r = 1; r <= data.count(); ++r) {
                 WordRecord record;
-                const FileStatus s = data.read(static_cast<std::int64_t>(r + 1), record);
-                const auto count = static_cast<std::int16_t>(expected[r].comments.size());
-                const bool whole = s == FileStatus::Ok && record.wordtext() == expected[r].word &&
+                const FileStatus s = data.read(r, record);
+                const bool inside = record.commentcount == 0 ||
+                                    (record.commentstart >= 1 && record.commentcount <= MaxCommentLines &&
+                                     record.commentstart + record.commentcount - 1 <= commentlines);
+                EXPECT_TRUE(inside) << name << " record " << r << " points outside comment.dat";
+                if (record.isdeleted()) {
+                    ++orphans;
+                    continue;
+                }
+                const bool known = next < expected.size();
+                EXPECT_TRUE(known) << name << " record " << r << " is a live word that was never stored";
+                if (!known) {
+                    ++lost;
+                    continue;
+                }
+                const StoredWord& want = expected[next++];
+                const auto count = static_cast<std::int16_t>(want.comments.size());
+                const bool whole = s == FileStatus::Ok && record.wordtext() == want.word &&
                                    record.commentcount == count && (count > 0 || record.commentstart == 0);
-                EXPECT_TRUE(whole) << name << " record " << r + 1 << " should be " << expected[r].word;
+                EXPECT_TRUE(whole) << name << " record " << r << " should be " << want.word;
                 if (!whole) {
                     ++lost;
                     continue;
                 }
-                if (count == 0) continue;
-                const bool inside = record.commentstart >= 1 && record.commentstart + count - 1 <= commentlines;
-                EXPECT_TRUE(inside) << expected[r].word << " points outside comment.dat";
                 std::vector<CommentRecord> back;
-                EXPECT_EQ(readwordcomments(path("comment.dat"), record, back), FileStatus::Ok) << expected[r].word;
-                for (std::size_t j = 0; j < expected[r].comments.size(); ++j) {
-                    const bool same = j < back.size() && back[j].trimmed() == expected[r].comments[j];
-                    EXPECT_TRUE(same) << expected[r].word << " line " << j + 1;
+                EXPECT_EQ(readwordcomments(path("comment.dat"), record, back), FileStatus::Ok) << want.word;
+                for (std::size_t j = 0; j < want.comments.size(); ++j) {
+                    const bool same = j < back.size() && back[j].trimmed() == want.comments[j];
+                    EXPECT_TRUE(same) << want.word << " line " << j + 1;
                     if (!same) ++lost;
                 }
             }
+            EXPECT_EQ(next, expected.size()) << name << ": stored words missing";
+            lost += static_cast<int>(expected.size() - next);
         }
     }
 
@@ -104,6 +122,7 @@ protected:
     IndexCursor cursor;
     std::vector<StoredWord> stored[2];  // by data file
     int lost = 0;                       // words and comment lines found wrong
+    int orphans = 0;                    // deleted records left by cut-off appends
 };
 
 TEST_F(AppendFaults, EveryWriteFailingLosesNothingAndIsReported) {
@@ -118,17 +137,21 @@ TEST_F(AppendFaults, EveryWriteFailingLosesNothingAndIsReported) {
     int faultpoints = 0;
     for (const std::int16_t language : {LanguageCode::Hebrew, LanguageCode::Enochian, LanguageCode::Greek}) {
         for (int count = 0; count <= MaxCommentLines; ++count) {
-            const int writes = count + 1;  // each comment line and the word record
+            // Each comment line, the word record appended marked for
+            // deletion, and the same record rewritten unmarked.
+            const int writes = count + 2;
+            for (const WriteFault kind : {WriteFault::Fail, WriteFault::Short})
             for (const bool sticky : {false, true}) {
                 for (int n = 1; n <= writes; ++n) {
                     const std::string when = "language " + std::to_string(language) + ", " + std::to_string(count) +
-                                             " lines, write " + std::to_string(n) + (sticky ? " and later" : "");
+                                             " lines, " + (kind == WriteFault::Short ? "short " : "failed ") +
+                                             "write " + std::to_string(n) + (sticky ? " and later" : "");
                     ++serial;
                     {
-                        FailNthWrite fault(n, sticky);
+                        FaultAtWrite fault(n, kind, sticky);
                         const AppendResult a = append(language, serial, count);
                         EXPECT_NE(a.status, FileStatus::Ok) << when;
-                        EXPECT_GE(fault.writesseen(), n) << when;
+                        EXPECT_TRUE(fault.hit()) << when;
                     }
                     ++faultpoints;
                     expectstored("after the fault at " + when);
@@ -140,10 +163,11 @@ TEST_F(AppendFaults, EveryWriteFailingLosesNothingAndIsReported) {
             }
         }
     }
-    EXPECT_EQ(faultpoints, 3 * 2 * (1 + 2 + 3 + 4 + 5 + 6));
+    EXPECT_EQ(faultpoints, 3 * 2 * 2 * (2 + 3 + 4 + 5 + 6 + 7));
     EXPECT_EQ(lost, 0);
-    std::printf("[ fault sweep ] appendrecord: %d fault points tried, %d words or comment lines lost\n", faultpoints,
-                lost);
+    std::printf("[ fault sweep ] appendrecord: %d fault points tried, %d words or comment lines lost, "
+                "%d deleted records left for the pack\n",
+                faultpoints, lost, orphans);
 }
 
 TEST_F(AppendFaults, AFullDataFileIsRefusedBeforeAnyCommentLineIsWritten) {
