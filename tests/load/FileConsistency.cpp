@@ -34,6 +34,17 @@ std::vector<WordRecord> decoderecords(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
+// The word as printable text, other codes as <n>.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (const char ch : trimright(text)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 32 && c < 127) out.push_back(ch);
+        else out += "<" + std::to_string(c) + ">";
+    }
+    return out;
+}
+
 std::string where(int datafile, std::size_t index) {
     return std::string(datafilename(datafile)) + " record " + std::to_string(index + 1) + ": ";
 }
@@ -53,20 +64,23 @@ bool samevalues(const WordRecord& a, const WordRecord& b) {
 }
 
 // The values must be those of the word. A deletion mark shifts the word
-// without a new analysis, and a word that filled its field loses its last
-// characters to repeated marks, so a marked or long word is also accepted
-// with its marks removed, and one that may have lost letters is not judged.
+// without a new analysis, and a language change of a marked record analyses
+// the word with its mark, so the word with its marks removed and with one
+// mark are accepted too. (A mark also drops the 30th character; the load
+// test never marks a word that would lose a letter, so none may be missing.)
 bool valuesmatch(const WordRecord& r) {
     WordRecord probe = r;
     analyseword(probe);
     if (samevalues(probe, r)) return true;
     std::size_t marks = 0;
     while (marks < WordWidth && r.word[marks] == DeletedMark) ++marks;
-    const std::string_view rest = trimright(std::string_view(r.word.data() + marks, WordWidth - marks));
-    if (marks + rest.size() >= 25) return true;  // may have lost letters
-    probe.setword(rest);
-    analyseword(probe);
-    return samevalues(probe, r);
+    const std::string_view rest(r.word.data() + marks, WordWidth - marks);
+    for (const std::string& candidate : {std::string(rest), std::string(1, DeletedMark) + std::string(rest)}) {
+        probe.setword(candidate);
+        analyseword(probe);
+        if (samevalues(probe, r)) return true;
+    }
+    return false;
 }
 
 struct CommentUse {
@@ -128,7 +142,9 @@ FileReport checkfiles(const Settings& settings) {
                 problem(where(datafile, i) + "meaning or location not in capitals");
             if (!valuesmatch(r))
                 problem(where(datafile, i) + "values " + std::to_string(r.value1) + "," + std::to_string(r.value2) + "," +
-                        std::to_string(r.value3) + "," + std::to_string(r.value4) + " are not those of its word");
+                        std::to_string(r.value3) + "," + std::to_string(r.value4) + " are not those of its word \"" +
+                        shown(std::string_view(r.word.data(), WordWidth)) + "\" (language " +
+                        std::to_string(r.language) + ")");
             if (r.commentcount < 0 || r.commentcount > MaxCommentLines) {
                 problem(where(datafile, i) + "commentcount " + std::to_string(r.commentcount));
             } else if (r.commentcount == 0) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 
+#include "GuardedConsole.h"
 #include "main/NumMain.h"
 #include "platform/FileSystem.h"
 #include "print/NumPrint.h"
@@ -42,6 +43,10 @@ void ProgramChain::run() {
             if (std::string_view(e.what()).starts_with(PollsForever) || (!driver_.spent() && !driver_.runaway()))
                 problem(program + ": " + e.what());
             break;
+        } catch (const SpinningWait& e) {
+            problem(program + ": " + e.what());
+            next_ = "nummain";
+            handed_.reset();
         } catch (const FatalExit& e) {
             problem(program + " ended fatally: " + e.what());
             next_ = "nummain";

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Keys.h"
+#include "records/WordRecord.h"
 
 namespace numerika::load {
 
@@ -194,13 +195,35 @@ void RandomDriver::queue(ScriptedConsole& c, const std::string& screen) {
         if (r < 78) return key(c, 'a' + random_.below(26));
         return key(c, random_.chance(50) ? 'Y' : 'y');
     }
+    if (screen.ends_with(" message")) {
+        // A message on show for a second or two: let it run out, or end it
+        // with one key, which the screen after it then takes. Never a run of
+        // keys that would be typed ahead into prompts nobody has seen.
+        if (random_.chance(50)) {
+            c.motion(0, 0);
+            ++idle_;
+            return;
+        }
+        return menu(c, "NLFEDRSWMLOCX", "");
+    }
     if (screen == "disk prompt") return key(c, key::Enter);
     if (screen == "notice") return key(c, random_.chance(50) ? key::Enter : 'a' + random_.below(26));
     if (screen == "delete prompt" || screen == "erase question") {
+        // A mark drops the word's 30th character: a word that would lose a
+        // letter is not marked, so every record keeps the word its values
+        // were computed from.
+        const bool mayloseletter =
+            screen == "delete prompt" && trimright(c.text(6, 9, 38)).size() >= WordWidth - 1;
         const int r = random_.below(100);
-        if (r < 45) key(c, random_.chance(50) ? 'y' : 'Y');
-        else if (r < 65) key(c, 'n');
-        else if (r < 80) typetext(c, screen);
+        if (mayloseletter) {
+            if (r < 50) key(c, 'n');
+        } else if (r < 45) {
+            key(c, random_.chance(50) ? 'y' : 'Y');
+        } else if (r < 65) {
+            key(c, 'n');
+        } else if (r < 80) {
+            typetext(c, screen);
+        }
         return key(c, key::Enter);
     }
     if (screen == "other") {
@@ -318,6 +341,9 @@ void RandomDriver::typetext(ScriptedConsole& c, const std::string& screen) {
         for (int i = 0; i < n; ++i) {
             int code = 1 + random_.below(255);
             if (screen == "other editor" && (code == '/' || code == '\\')) code = '.';  // may be a name
+            // Enter and Escape come only at the end of a run, so no run spills
+            // over into the next screen.
+            if (code == key::Enter || code == key::Escape) code = 255;
             key(c, code);
         }
         return;
