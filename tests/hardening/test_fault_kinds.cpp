@@ -47,7 +47,9 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(FaultKinds, ShortWriteKeepsHalfOfTheNewBytesAndFails) {
+// The kernel takes half of the new bytes; the record file then cuts the torn
+// record off again, so the count never takes it for a whole one.
+TEST_F(FaultKinds, ShortWriteFailsAndTheTornRecordIsCutOff) {
     RecordFile f = twodigits("r.dat");
     {
         FaultAtWrite fault(1, WriteFault::Short);
@@ -57,8 +59,8 @@ TEST_F(FaultKinds, ShortWriteKeepsHalfOfTheNewBytesAndFails) {
     }
     Bytes expected(10, 'a');
     expected.insert(expected.end(), 10, 'b');
-    expected.insert(expected.end(), 5, 'c');
     EXPECT_EQ(read(path("r.dat")), expected);
+    EXPECT_EQ(f.count(), 2);
     // The limit is gone with the fault: the next write goes whole.
     EXPECT_TRUE(f.write(3, Bytes(10, 'd')));
     EXPECT_EQ(read(path("r.dat")).size(), 30u);
