@@ -168,8 +168,8 @@ void RandomDriver::step(ScriptedConsole& console) {
 }
 
 void RandomDriver::queue(ScriptedConsole& c, const std::string& screen) {
-    if (screen == "main menu") return menu(c, "SSAAAPFFEE", "");
-    if (screen == "search menu") return menu(c, "11234567899AB", "C");
+    if (screen == "main menu") return menu(c, "SSAAPPFFE", "");
+    if (screen == "search menu") return menu(c, "1123456789AABB", "C");
     if (screen == "record bar") return menu(c, "NNLLFEEEDRS", "X");
     if (screen == "edit bar") return menu(c, "WWMLLOCC", "X");
     if (screen == "analyse language bar") return menu(c, "NHHEEGG", "X");
@@ -305,6 +305,13 @@ void RandomDriver::editor(ScriptedConsole& c, const std::string& screen) {
 void RandomDriver::typetext(ScriptedConsole& c, const std::string& screen) {
     // Names of files: plain letters and digits only, so every file the run
     // makes stays in the workspace.
+    if (screen == "special index name" && random_.chance(85)) {
+        // A few names again and again, so that saved indexes pile up and an
+        // existing one is met.
+        const int n = 1 + random_.below(2);
+        for (int i = 0; i < n; ++i) key(c, "spl1X"[random_.below(5)]);
+        return;
+    }
     if (screen == "print file name" || screen == "special index name" || screen == "name prompt") {
         if (random_.chance(60)) return;  // the default name
         const int n = 1 + random_.below(8);
