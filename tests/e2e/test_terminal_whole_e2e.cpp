@@ -1,0 +1,340 @@
+// nummain in a real terminal (tmux, 80 x 25) keeps the terminal whole: a
+// stored record whose text holds control codes and escape sequences is
+// shown as code page 437 glyphs and changes neither the title nor a mode;
+// every way out (exit, fatal error, interrupt, hang-up, termination, crash
+// signals) hands back a sane terminal with the signal's exit status; a
+// terminal made too small and then right again is redrawn; a closed
+// terminal or input ends the program instead of leaving it spinning.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/TmuxSession.h"
+#include "platform/cp437.h"
+
+using numerika::e2e::TmuxSession;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NumMain = std::string(NUMERIKA_BIN_DIR) + "/nummain";
+const std::string NumSort = std::string(NUMERIKA_BIN_DIR) + "/numsort";
+
+#define REQUIRE_PROGRAMS()                                                        \
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";      \
+    ASSERT_TRUE(fs::exists(NumMain)) << "build nummain first: " << NumMain
+
+std::string bytes(int first, int last) {
+    std::string s;
+    for (int c = first; c <= last; ++c) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+std::string field(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+void put16(std::string& out, int v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+// The record the terminal must survive: every code from 1 to 255 in its
+// text fields and comment lines, and sequences that would retitle the
+// terminal, leave its alternate screen, clear or reset it if sent raw.
+struct ControlRecord {
+    std::string word = "A" + bytes(1, 29);
+    std::string meaning = std::string("\x1e\x1f\x7f\x9b\xff", 5) + bytes(128, 152);
+    std::string location = bytes(153, 160);
+    std::vector<std::string> comments{
+        bytes(161, 236),
+        bytes(237, 255) + "\x1b]2;PWNED\x07\x1b[?1049l\x1b[2J\x9b?25l\x9d" "0;X\x9c\x1b" "c\x0e\x0f\x05",
+        bytes(1, 31) + "\x7f" + bytes(32, 60),
+        "\x90q\x9c\x98x\x9c\x9e\x9f\x8d\x8e\x8f\x84\x85\x88 plain text after them",
+        bytes(100, 175)};
+
+    // The 84 bytes of the word record: fields blank-padded, integers
+    // little-endian, its five comment lines from line 1.
+    std::string recordbytes() const {
+        std::string r = field(word, 30) + field(meaning, 30);
+        put16(r, 1);  // Hebrew
+        for (int v : {1, 0, 0, 0}) put16(r, v);
+        r += field(location, 8);
+        r += std::string("\x01\x00\x00\x00", 4);  // commentstart 1
+        put16(r, 5);
+        return r;
+    }
+};
+
+// The code page 437 glyphs of a text, trailing blanks removed, as the
+// terminal shows them.
+std::string glyphs(const std::string& text) {
+    std::string t = text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    std::string out;
+    for (const char c : t) numerika::cp437::appendutf8(out, numerika::cp437::tounicode(static_cast<std::uint8_t>(c)));
+    return out;
+}
+
+void writefile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class Workspace {
+public:
+    explicit Workspace(const std::string& tag) {
+        dir_ = fs::temp_directory_path() / ("nk-whole-" + tag + "-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        writefile(dir_ / "numerika.set", "A:\r\nC:\r\n" + std::string(NUMERIKA_BIN_DIR) + "/\r\n\r\n");
+        fs::copy_file(fs::path(NUMERIKA_SOURCE_DIR) / "data" / "numerika.scr", dir_ / "numerika.scr");
+        writefile(dir_ / "numerika.dat", "");
+        writefile(dir_ / "numcalls.dat", "");
+    }
+    ~Workspace() { fs::remove_all(dir_); }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // One Hebrew record, its comment lines and its word index.
+    void controlrecord(const ControlRecord& r) {
+        writefile(dir_ / "numerika.dat", r.recordbytes());
+        std::string lines;
+        for (const std::string& l : r.comments) lines += field(l, 76);
+        writefile(dir_ / "comment.dat", lines);
+        writefile(dir_ / "hword.idx", std::string("\x01\x00", 2));
+    }
+
+    const fs::path& dir() const { return dir_; }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+private:
+    fs::path dir_;
+};
+
+// Starts the program with its pid in the file "pid" (sh execs it, so the
+// pid is the program's own).
+std::string launch(const std::string& program) {
+    return "sh -c 'echo $$ > pid; exec \"$0\"' " + TmuxSession::quote(program);
+}
+
+// Runs the command, then reports its status and the terminal modes it left,
+// and keeps the pane open for inspection.
+std::string reporting(const std::string& command) {
+    return command +
+           "; echo status=$?; echo tty: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo)"
+           "; exec sleep 60";
+}
+
+int readpid(const Workspace& ws) {
+    for (int i = 0; i < 100; ++i) {
+        std::ifstream in(ws.path("pid"));
+        int pid = 0;
+        if (in >> pid && pid > 0) return pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+// The terminal is as a shell wants it: line editing and echo on, normal
+// screen, cursor shown, no mouse reporting, autowrap on.
+void expectrestored(const TmuxSession& s) {
+    EXPECT_TRUE(s.waitfor("tty: icanon echo")) << s.text();
+    EXPECT_EQ(s.query("#{alternate_on}"), "0");
+    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
+    EXPECT_EQ(s.query("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag}"), "0000");
+    EXPECT_EQ(s.query("#{wrap_flag}"), "1");
+}
+
+// utime + stime of a process in clock ticks, or -1 once it is gone (or a
+// zombie, which runs no more).
+long cputicks(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string state;
+    rest >> state;
+    if (state == "Z" || state == "X") return -1;
+    std::string skip;
+    for (int i = 0; i < 10; ++i) rest >> skip;  // fields 4..13
+    long utime = 0, stime = 0;
+    rest >> utime >> stime;
+    return utime + stime;
+}
+
+}  // namespace
+
+TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
+    REQUIRE_PROGRAMS();
+    Workspace ws("glyphs");
+    const ControlRecord control;
+    ws.controlrecord(control);
+
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    const std::string title = s.query("#{pane_title}");
+    s.keys({"s"});
+    ASSERT_TRUE(s.waitfor("SEARCH THE DATA BASE")) << s.text();
+    s.keys({"1"});
+    ASSERT_TRUE(s.waitfor("Word to search for")) << s.text();
+    s.literal("A");
+    s.keys({"Enter"});
+    if (s.waitfor("Press any key to continue.", 1500)) s.keys({"Enter"});  // the nearest record is shown
+    ASSERT_TRUE(s.waitfor("Record #:")) << s.text();
+    ASSERT_TRUE(s.waitfor("Display the next record")) << s.text();
+
+    const std::vector<std::string> rows = s.lines();
+    ASSERT_GE(rows.size(), 19u);
+    const auto shows = [&](std::size_t row, const std::string& text, const char* what) {
+        EXPECT_NE(rows[row].find(glyphs(text)), std::string::npos) << what << "\nrow: " << rows[row];
+    };
+    shows(5, control.word, "word");
+    shows(7, control.meaning, "meaning");
+    shows(12, control.location, "location");
+    for (std::size_t i = 0; i < control.comments.size(); ++i) shows(14 + i, control.comments[i], "comment line");
+
+    // Nothing got through as a sequence: same title, still the program's
+    // screen, no charset shift (the glyphs above), the frame intact.
+    EXPECT_EQ(s.query("#{pane_title}"), title);
+    EXPECT_EQ(s.query("#{alternate_on}"), "1");
+    EXPECT_EQ(s.query("#{insert_flag}#{origin_flag}#{keypad_flag}"), "000");
+    EXPECT_EQ(s.lines()[0].rfind("\u2554", 0), 0u) << s.lines()[0];
+
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.waitfor("SEARCH THE DATA BASE")) << s.text();
+    s.keys({"c"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    expectrestored(s);
+    // A second look: the shell's screen, none of the program's left over.
+    const std::string after = s.text();
+    EXPECT_EQ(after.find("Record #:"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Main Menu"), std::string::npos) << after;
+    EXPECT_EQ(s.query("#{pane_title}"), title);
+}
+
+TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
+    REQUIRE_PROGRAMS();
+    const struct {
+        const char* how;
+        int signal;       // 0: none sent
+        const char* status;
+    } ways[] = {
+        {"SIGINT", SIGINT, "status=130"},   {"SIGHUP", SIGHUP, "status=129"},   {"SIGTERM", SIGTERM, "status=143"},
+        {"SIGSEGV", SIGSEGV, "status=139"}, {"SIGABRT", SIGABRT, "status=134"}, {"SIGBUS", SIGBUS, "status=135"},
+        {"SIGFPE", SIGFPE, "status=136"},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        Workspace ws("signal");
+        TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+        ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+        EXPECT_EQ(s.query("#{alternate_on}"), "1");
+        const int pid = readpid(ws);
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, w.signal), 0);
+        ASSERT_TRUE(s.waitfor(w.status)) << s.text();
+        expectrestored(s);
+    }
+
+    SCOPED_TRACE("fatal error at start-up");
+    Workspace ws("fatal");
+    fs::remove(ws.dir() / "numerika.scr");
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("status=1")) << s.text();
+    EXPECT_NE(s.text().find("numerika.scr"), std::string::npos) << "the message stays readable\n" << s.text();
+    expectrestored(s);
+}
+
+TEST(TerminalWholeE2E, AFatalMessageShowsControlBytesFromTheSettingsAsGlyphs) {
+    REQUIRE_PROGRAMS();
+    ASSERT_TRUE(fs::exists(NumSort)) << "build numsort first: " << NumSort;
+    Workspace ws("fatalbytes");
+    // A program path with an escape sequence in it, as a damaged settings
+    // file might hold: numsort names the missing "sortopts.dat" under it.
+    writefile(ws.dir() / "numerika.set", "A:\r\nC:\r\n\x1b]2;PWNED\x07/\r\n\r\n");
+    TmuxSession s(reporting(launch(NumSort)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("status=1")) << s.text();
+    EXPECT_NE(s.text().find("sortopts.dat"), std::string::npos) << s.text();
+    EXPECT_NE(s.query("#{pane_title}"), "PWNED") << "the settings' bytes reached the terminal as a sequence";
+    expectrestored(s);
+}
+
+TEST(TerminalWholeE2E, TooSmallAndBackRedrawsTheSameScreen) {
+    REQUIRE_PROGRAMS();
+    Workspace ws("resize");
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+    for (const auto& [cols, rows] : {std::pair{79, 25}, std::pair{80, 24}, std::pair{40, 10}}) {
+        s.resize(cols, rows);
+        EXPECT_TRUE(s.waitfor("Terminal too small.")) << cols << " x " << rows << "\n" << s.text();
+        s.keys({"s"});  // typed at the notice: must not act on a screen nobody sees
+    }
+    s.resize(80, 25);
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << "the screen after the resize differs:\n" << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    expectrestored(s);
+}
+
+TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
+    REQUIRE_PROGRAMS();
+    const struct {
+        const char* how;
+        std::string command;
+        bool killterminal;
+    } ways[] = {
+        {"terminal closed", launch(NumMain), true},
+        {"terminal closed, hang-up ignored", "trap '' HUP; " + launch(NumMain), true},
+        {"input closed", "sleep 1 | " + launch(NumMain), false},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        Workspace ws("closed");
+        TmuxSession s(w.command + "; exec sleep 60", ws.dir().string());
+        ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+        const int pid = readpid(ws);
+        ASSERT_GT(pid, 0);
+        const long before = cputicks(pid);
+        ASSERT_GE(before, 0);
+        if (w.killterminal) s.tmux("kill-server");
+        // It must be gone within a few seconds, having used next to no CPU.
+        long last = before;
+        for (int i = 0; i < 300; ++i) {
+            const long t = cputicks(pid);
+            if (t < 0) break;
+            last = t;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const long now = cputicks(pid);
+        if (now >= 0) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long later = cputicks(pid);
+            kill(pid, SIGKILL);
+            ADD_FAILURE() << "still running 3 s after its terminal or input closed, using " << (later - now)
+                          << " ticks of CPU in the next second";
+            continue;
+        }
+        EXPECT_LE(last - before, 30) << "CPU ticks used on the way out";
+    }
+}
