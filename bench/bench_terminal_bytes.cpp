@@ -1,0 +1,194 @@
+// links: nk_main nk_sort nk_terminal nk_analysis
+// Bytes sent to the terminal for what nummain really draws: the main menu's
+// highlight moved one item, a record display drawn over the Search screen,
+// and "Next" from one record to the next. The screens come from nummain on
+// the scripted console over a small workspace; the renderer turns each
+// change into bytes in memory, as the terminal console would send them. The
+// reference is a full-screen repaint of the same screen, so the ratios
+// printed at the end are the share of a repaint that each change costs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "analysis/Analyse.h"
+#include "main/NumMain.h"
+#include "platform/Keys.h"
+#include "platform/ScriptedConsole.h"
+#include "platform/terminal/AnsiRenderer.h"
+#include "records/CommentFile.h"
+#include "records/DataFiles.h"
+#include "records/Settings.h"
+#include "sort/IndexRebuild.h"
+
+using namespace numerika;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the renderer needs of a screen: its cells and its cursor.
+struct Shot {
+    ScreenBuffer cells;
+    CursorView cursor;
+};
+
+Shot shoot(const ScriptedConsole& c) {
+    return Shot{c.screen(), CursorView{c.cursorrow(), c.cursorcol(), c.cursorvisible(), c.cursorstart(), c.cursorend()}};
+}
+
+// The screens before and after each change, taken once from nummain.
+struct Screens {
+    Shot menu, menumoved, prompt, record, nextrecord;
+
+    Screens() {
+        std::string t = (fs::temp_directory_path() / "nkbenchterm.XXXXXX").string();
+        const fs::path dir = ::mkdtemp(t.data());
+        const fs::path old = fs::current_path();
+        fs::current_path(dir);
+        makeworkspace(dir);
+
+        ScriptedConsole console;
+        console.check([this](ScriptedConsole& c) { menu = shoot(c); });
+        console.key(key::Down).check([this](ScriptedConsole& c) { menumoved = shoot(c); });
+        console.key(key::Up).key(key::Enter).key('1').check([this](ScriptedConsole& c) { prompt = shoot(c); });
+        console.type("ABGD").key(key::Enter);
+        console.check([this](ScriptedConsole& c) { record = shoot(c); });
+        console.key('N').check([this](ScriptedConsole& c) { nextrecord = shoot(c); });
+        NumMain program(console);
+        try {
+            program.run();
+        } catch (const ScriptExhausted&) {
+            // the script ends at the second record
+        }
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+
+    // Twenty Hebrew words with two comment lines each, their indexes, the
+    // shipped background screen (found beside this source file).
+    static void makeworkspace(const fs::path& dir) {
+        const Settings settings{"A:", "C:", dir.string() + "/", ""};
+        writesettings(settings);
+        fs::copy_file(fs::path(__FILE__).parent_path().parent_path() / "data" / "numerika.scr", dir / "numerika.scr");
+        DataFile hebrew, enochian;
+        CommentFile comments;
+        hebrew.open(std::string(HebrewGreekFileName), OpenMode::ReadWriteCreate);
+        enochian.open(std::string(EnochianFileName), OpenMode::ReadWriteCreate);
+        comments.open(std::string(CommentFileName), OpenMode::ReadWriteCreate);
+        const char* words[] = {"ABGD", "AHBH", "ALHIM", "AMN", "ARZ", "BRA", "BRIT", "DBR", "HIH", "IHVH",
+                               "KThR", "LILH", "MLK", "MShICh", "NChSh", "OLM", "QDVSh", "RVCh", "ShLVM", "ThVRH"};
+        for (const char* w : words) {
+            WordRecord r;
+            r.setword(w);
+            r.setmeaning(std::string("THE MEANING OF ") + w);
+            r.setlocation("GEN1:1");
+            r.language = LanguageCode::Hebrew;
+            analyseword(r);
+            r.commentstart = static_cast<std::int32_t>(comments.nextstart());
+            r.commentcount = 2;
+            comments.write(r.commentstart, CommentRecord::fromtext(std::string("A first comment line on ") + w +
+                                                                    ", long enough to fill much of the row."));
+            comments.write(r.commentstart + 1, CommentRecord::fromtext("And a second one."));
+            std::int64_t number = 0;
+            hebrew.append(r, number);
+        }
+        hebrew.sync();
+        comments.sync();
+        rebuildgroup(settings, IndexGroup::HebrewGreek, [] { return std::size_t{1'310'720}; });
+        rebuildgroup(settings, IndexGroup::Enochian, [] { return std::size_t{1'310'720}; });
+    }
+};
+
+const Screens& screens() {
+    static const Screens s;
+    return s;
+}
+
+// The bytes for going from one screen to the next: the renderer has sent
+// `from` (so it knows what the terminal shows), then renders `to`.
+std::string change(const Shot& from, const Shot& to) {
+    AnsiRenderer renderer(true, true);
+    std::string out;
+    ScreenBuffer shown = from.cells;
+    renderer.render(shown, from.cursor, std::nullopt, out);
+    shown.cleardamage();
+    out.clear();
+    for (int r = 1; r <= ScreenRows; ++r)
+        for (int c = 1; c <= ScreenCols; ++c) shown.set(r, c, to.cells.get(r, c));
+    renderer.render(shown, to.cursor, std::nullopt, out);
+    return out;
+}
+
+std::string repaint(const Shot& to) {
+    AnsiRenderer renderer(true, true);
+    std::string out;
+    ScreenBuffer shown = to.cells;
+    renderer.render(shown, to.cursor, std::nullopt, out);
+    return out;
+}
+
+void measure(benchmark::State& state, const Shot& from, const Shot& to) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = change(from, to);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["repaint_bytes"] = static_cast<double>(repaint(to).size());
+}
+
+void BM_MenuMoveOneItem(benchmark::State& state) { measure(state, screens().menu, screens().menumoved); }
+BENCHMARK(BM_MenuMoveOneItem);
+
+void BM_RecordDisplayOverSearch(benchmark::State& state) { measure(state, screens().prompt, screens().record); }
+BENCHMARK(BM_RecordDisplayOverSearch);
+
+void BM_NextRecord(benchmark::State& state) { measure(state, screens().record, screens().nextrecord); }
+BENCHMARK(BM_NextRecord);
+
+// The reference: every cell of the record display sent afresh.
+void BM_ReferenceFullRepaint(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = repaint(screens().record);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReferenceFullRepaint);
+
+// Prints the runs as usual and keeps their byte counts for the ratios.
+class BytesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto b = run.counters.find("bytes");
+            const auto r = run.counters.find("repaint_bytes");
+            if (b != run.counters.end())
+                bytes[run.benchmark_name()] = {b->second.value, r != run.counters.end() ? r->second.value : 0.0};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::pair<double, double>> bytes;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    BytesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [name, label] : std::map<std::string, const char*>{{"BM_MenuMoveOneItem", "one-item menu move"},
+                                                                        {"BM_RecordDisplayOverSearch", "record display over the Search screen"},
+                                                                        {"BM_NextRecord", "Next record"}})
+        if (const auto it = reporter.bytes.find(name); it != reporter.bytes.end() && it->second.second > 0)
+            std::printf("%s: %.0f bytes; full repaint of that screen: %.0f bytes; %.3f of a repaint\n", label,
+                        it->second.first, it->second.second, it->second.first / it->second.second);
+    benchmark::Shutdown();
+    return 0;
+}
