@@ -215,7 +215,7 @@ private:
         block.cursor.recordnumber = 3;
         block.cursor.found = 1;
         block.cursor.record = hebrew[2];
-        block.MainMenu.spec.choice = 3;
+        block.MainMenu.winspec.choice = 3;
         return block;
     }
 
