@@ -122,7 +122,7 @@ bool NumMain::mainmenupass() {
     restorewindow(console_, block_.CountWindow);
     console_.color(7, 1);
 
-    switch (block_.MainMenu.spec.choice) {
+    switch (block_.MainMenu.winspec.choice) {
     case 1:
         searchdatabase();
         break;
@@ -156,7 +156,7 @@ bool NumMain::confirmexit() {
     showwindow(console_, block_.ExitWindow, block_.MousePresent);
     restorewindow(console_, block_.ExitWindow);
     console_.color(7, 1);
-    const int k = block_.ExitWindow.spec.choice;
+    const int k = block_.ExitWindow.winspec.choice;
     return k == 'Y' || k == 'y';
 }
 

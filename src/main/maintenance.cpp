@@ -63,7 +63,7 @@ void NumMain::maintenance() {
         showwindow(console_, block_.MaintenanceMenu, block_.MousePresent);
         restorewindow(console_, block_.MaintenanceMenu);
         console_.color(7, 1);
-        const int item = block_.MaintenanceMenu.spec.choice;
+        const int item = block_.MaintenanceMenu.winspec.choice;
         switch (item) {
         case 1:
         case 2:

@@ -50,14 +50,14 @@ bool SearchScreens::searchpass() {
     drawbackground(console_, block_);
     console_.color(7, 1);
     MenuWindow& menu = block_.SearchMenu;
-    const std::int16_t previous = menu.spec.choice;
+    const std::int16_t previous = menu.winspec.choice;
     showwindow(console_, menu, block_.MousePresent);
     restorewindow(console_, menu);
     console_.color(7, 1);
-    const int item = menu.spec.choice;
+    const int item = menu.winspec.choice;
     if (item < 1 || item > ItemReturn) {
         // Escape: the menu again, opening where it was.
-        menu.spec.choice = previous;
+        menu.winspec.choice = previous;
         return true;
     }
 

@@ -119,10 +119,10 @@ private:
     // Shows a window menu over the screen; the item chosen, or -1 for
     // Escape, after which the menu still opens where it was last.
     int menuchoice(MenuWindow& menu) {
-        const std::int16_t previous = menu.spec.choice;
+        const std::int16_t previous = menu.winspec.choice;
         showwindow(console_, menu, block_.MousePresent);
-        const int choice = menu.spec.choice;
-        if (choice < 1) menu.spec.choice = previous;
+        const int choice = menu.winspec.choice;
+        if (choice < 1) menu.winspec.choice = previous;
         return choice;
     }
 

@@ -76,7 +76,7 @@ void NumPrint::startup() {
 }
 
 void NumPrint::definemenus() {
-    place(keymenu_.spec, 7, 20);
+    place(keymenu_.winspec, 7, 20);
     keymenu_.title = " Key Printout On: ";
     keymenu_.footer = std::string(" <Character> ") + "\x18 \x19 \x11\xC4\xD9" + " or use mouse ";
     keymenu_.lines = {"1.  Hebrew / Greek Words",
@@ -91,15 +91,15 @@ void NumPrint::definemenus() {
                       "A.  Use Special Index",
                       "B.  Return to Main Program"};
 
-    place(formatmenu_.spec, 5, 3);
+    place(formatmenu_.winspec, 5, 3);
     formatmenu_.lines = {"Compact printout", "Medium printout ", "Long printout   "};
 
-    place(devicemenu_.spec, 5, 3);
+    place(devicemenu_.winspec, 5, 3);
     devicemenu_.title = " Select output device: ";
     devicemenu_.lines = {"1. LPT1: -- Printer #1",     "2. LPT2: -- Printer #2", "3. COM1: -- Serial port #1",
                          "4. COM2: -- Serial port #2", "5. Disk file",           "6. Cancel printout"};
 
-    place(confirmmenu_.spec, 5, 3);
+    place(confirmmenu_.winspec, 5, 3);
     confirmmenu_.lines = {"Proceed with printout          ", "Cancel printout, return to menu"};
 }
 

@@ -48,7 +48,7 @@ bool NumPrint::choosecontents() {
     drawbackdrop();
     showwindow(console_, formatmenu_, block_.MousePresent);
     restorewindow(console_, formatmenu_);
-    job_.format = formatmenu_.spec.choice;
+    job_.format = formatmenu_.winspec.choice;
     if (job_.format < FormatCompact || job_.format > FormatLong) {
         job_.format = -1;  // the device and confirmation menus follow; nothing is printed
         return true;

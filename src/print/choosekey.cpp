@@ -11,14 +11,14 @@ namespace numerika {
 
 bool NumPrint::choosekey() {
     // Escape chooses nothing: the menu comes back on the item chosen last.
-    const std::int16_t previous = keymenu_.spec.choice;
+    const std::int16_t previous = keymenu_.winspec.choice;
     int item;
     for (;;) {
         showwindow(console_, keymenu_, block_.MousePresent);
         restorewindow(console_, keymenu_);
-        item = keymenu_.spec.choice;
+        item = keymenu_.winspec.choice;
         if (item >= 1 && item <= KeyChoiceReturn) break;
-        keymenu_.spec.choice = previous;
+        keymenu_.winspec.choice = previous;
     }
     closeall();
     if (block_.MousePresent) waitforbuttonrelease(console_);

@@ -37,7 +37,7 @@ void NumPrint::chooseoutput() {
         if (!pickdevice(out)) return;
         showwindow(console_, confirmmenu_, block_.MousePresent);
         restorewindow(console_, confirmmenu_);
-        if (confirmmenu_.spec.choice != ProceedItem) return;  // a port opened is closed unused
+        if (confirmmenu_.winspec.choice != ProceedItem) return;  // a port opened is closed unused
         if (job_.format < 1) return;  // no format chosen: nothing to print
         if (out.diskfile && !opendiskfile(out)) continue;
         console_.printat(9, 3, " Press <ESC> key to cancel printout. ");
@@ -51,7 +51,7 @@ bool NumPrint::pickdevice(OutputChoice& out) {
         showwindow(console_, devicemenu_, block_.MousePresent);
         restorewindow(console_, devicemenu_);
         console_.color(7, 1);
-        const int item = devicemenu_.spec.choice;
+        const int item = devicemenu_.winspec.choice;
         if (item >= 1 && item <= static_cast<int>(PortItems.size())) {
             const PortItem& p = PortItems[static_cast<std::size_t>(item - 1)];
             console_.printat(5, 3, p.routing);

@@ -96,17 +96,17 @@ void NumTitle::drawbackground(const std::vector<std::string>& lines) {
 }
 
 void NumTitle::showtitlebox() {
-    WindowSpec spec = boxat(5, 10);
+    WindowSpec winspec = boxat(5, 10);
     std::vector<std::string> lines = titlelines();
     std::string saved;
-    WINDOWS(console_, spec, lines, "", "", 0, saved);
+    WINDOWS(console_, winspec, lines, "", "", 0, saved);
 }
 
 void NumTitle::showcreditsbox() {
-    WindowSpec spec = boxat(14, 45);
+    WindowSpec winspec = boxat(14, 45);
     std::vector<std::string> lines = creditlines();
     std::string saved;
-    WINDOWS(console_, spec, lines, "", "", 0, saved);
+    WINDOWS(console_, winspec, lines, "", "", 0, saved);
 }
 
 // Two seconds; a key ends them early and is taken, so it neither cuts the

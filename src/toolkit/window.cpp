@@ -42,7 +42,7 @@ int waitforkey(Console& console) {
 
 }  // namespace
 
-void WINDOWS(Console& console, WindowSpec& spec, std::vector<std::string>& lines, const std::string& title,
+void WINDOWS(Console& console, WindowSpec& winspec, std::vector<std::string>& lines, const std::string& title,
              const std::string& footer, int mouse, std::string& buffer) {
     int videomode = 0, columns = 0, page = 0;
     VIDMODE(console, videomode, columns, page);
@@ -57,8 +57,8 @@ void WINDOWS(Console& console, WindowSpec& spec, std::vector<std::string>& lines
 
     const long n = static_cast<long>(lines.size());
     const long m = static_cast<long>(width);
-    const long top = spec.top;
-    const long left = spec.left;
+    const long top = winspec.top;
+    const long left = winspec.left;
     const long bottomlong = top + n + 1;
     const long rightlong = left + m + 3;
     if (top < 1 || left < 1 || bottomlong > 24 || rightlong > columns - 2)
@@ -67,44 +67,44 @@ void WINDOWS(Console& console, WindowSpec& spec, std::vector<std::string>& lines
     const int right = static_cast<int>(rightlong);
 
     float size = 0;
-    TGSIZE(spec.top, spec.left, bottom + 1, right + 2, size);
+    TGSIZE(winspec.top, winspec.left, bottom + 1, right + 2, size);
     buffer.assign(static_cast<std::size_t>(size), ' ');
-    SCRSAVE(console, spec.top, spec.left, bottom + 1, right + 2, buffer);
+    SCRSAVE(console, winspec.top, winspec.left, bottom + 1, right + 2, buffer);
 
-    if (spec.edge < 0 || spec.edge > 2) toolkitfatal(console, "Error: Windows - Edge line type undefined");
-    const Border& b = Borders[spec.edge];
+    if (winspec.edge < 0 || winspec.edge > 2) toolkitfatal(console, "Error: Windows - Edge line type undefined");
+    const Border& b = Borders[winspec.edge];
 
     console.showcursor(false);
     const std::string across(width + 2, b.horizontal);
     const std::string blanks(width + 2, ' ');
-    console.color(spec.borderfg, spec.borderbg);
-    console.printat(spec.top, spec.left, b.topleft + across + b.topright);
-    for (int r = spec.top + 1; r <= bottom - 1; ++r) {
-        console.color(spec.borderfg, spec.borderbg);
-        console.printat(r, spec.left, std::string(1, b.vertical));
-        console.color(spec.textfg, spec.textbg);
+    console.color(winspec.borderfg, winspec.borderbg);
+    console.printat(winspec.top, winspec.left, b.topleft + across + b.topright);
+    for (int r = winspec.top + 1; r <= bottom - 1; ++r) {
+        console.color(winspec.borderfg, winspec.borderbg);
+        console.printat(r, winspec.left, std::string(1, b.vertical));
+        console.color(winspec.textfg, winspec.textbg);
         console.print(blanks);
-        console.color(spec.borderfg, spec.borderbg);
+        console.color(winspec.borderfg, winspec.borderbg);
         console.print(std::string(1, b.vertical));
     }
-    console.color(spec.borderfg, spec.borderbg);
-    console.printat(bottom, spec.left, b.bottomleft + across + b.bottomright);
+    console.color(winspec.borderfg, winspec.borderbg);
+    console.printat(bottom, winspec.left, b.bottomleft + across + b.bottomright);
     // The shadow reads each cell under it and reprints it dark; the window
     // never covers those cells, so drawing it after the box is the same.
-    SHADOW(console, spec.top, spec.left, bottom, right);
+    SHADOW(console, winspec.top, winspec.left, bottom, right);
 
-    centreon(console, spec.top, spec.left, right, title, spec.titlefg, spec.titlebg);
-    console.color(spec.textfg, spec.textbg);
+    centreon(console, winspec.top, winspec.left, right, title, winspec.titlefg, winspec.titlebg);
+    console.color(winspec.textfg, winspec.textbg);
     for (long i = 1; i <= n; ++i)
-        console.printat(spec.top + static_cast<int>(i), spec.left + 2, lines[static_cast<std::size_t>(i - 1)]);
-    centreon(console, bottom, spec.left, right, footer, spec.footfg, spec.footbg);
+        console.printat(winspec.top + static_cast<int>(i), winspec.left + 2, lines[static_cast<std::size_t>(i - 1)]);
+    centreon(console, bottom, winspec.left, right, footer, winspec.footfg, winspec.footbg);
 
-    if (spec.mode == 1)
-        spec.choice = static_cast<std::int16_t>(waitforkey(console));
-    else if (spec.mode == 2)
-        windowmenu(console, spec, lines, mouse);
+    if (winspec.mode == 1)
+        winspec.choice = static_cast<std::int16_t>(waitforkey(console));
+    else if (winspec.mode == 2)
+        windowmenu(console, winspec, lines, mouse);
     else
-        spec.choice = 0;
+        winspec.choice = 0;
 
     console.locate(cursorrow, cursorcol);
 }

@@ -46,7 +46,7 @@ static_assert(sizeof(WindowSpec) == 30 && std::is_trivially_copyable_v<WindowSpe
 // (nonzero: a mouse driver is there). The cursor is put back where it was,
 // hidden. Fatal errors: an empty vector, a window that with its shadow does
 // not fit on the screen, an undefined edge, clashing menu hot keys.
-void WINDOWS(Console& console, WindowSpec& spec, std::vector<std::string>& lines, const std::string& title,
+void WINDOWS(Console& console, WindowSpec& winspec, std::vector<std::string>& lines, const std::string& title,
              const std::string& footer, int mouse, std::string& buffer);
 
 }  // namespace numerika

@@ -17,13 +17,13 @@ constexpr int MotionThreshold = 17;
 
 char capital(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-void drawitem(Console& console, const WindowSpec& spec, const std::vector<std::string>& lines, int item,
+void drawitem(Console& console, const WindowSpec& winspec, const std::vector<std::string>& lines, int item,
               bool highlighted) {
     if (highlighted)
-        console.color(spec.hilitefg, spec.hilitebg);
+        console.color(winspec.hilitefg, winspec.hilitebg);
     else
-        console.color(spec.textfg, spec.textbg);
-    console.printat(spec.top + item, spec.left + 2, lines[static_cast<std::size_t>(item - 1)]);
+        console.color(winspec.textfg, winspec.textbg);
+    console.printat(winspec.top + item, winspec.left + 2, lines[static_cast<std::size_t>(item - 1)]);
 }
 
 // What the mouse model holds apart from the readings already taken: when it
@@ -61,11 +61,11 @@ std::string windowhotkeys(Console& console, const std::vector<std::string>& line
     return hot;
 }
 
-void windowmenu(Console& console, WindowSpec& spec, const std::vector<std::string>& lines, int mouse) {
+void windowmenu(Console& console, WindowSpec& winspec, const std::vector<std::string>& lines, int mouse) {
     const int n = static_cast<int>(lines.size());
-    int highlighted = (spec.choice > 0 && spec.choice < n) ? spec.choice : 1;
+    int highlighted = (winspec.choice > 0 && winspec.choice < n) ? winspec.choice : 1;
     const std::string hot = windowhotkeys(console, lines);
-    drawitem(console, spec, lines, highlighted, true);
+    drawitem(console, winspec, lines, highlighted, true);
 
     int accumulator = 0;
     // A button still held from the click that opened this menu is no choice:
@@ -122,12 +122,12 @@ void windowmenu(Console& console, WindowSpec& spec, const std::vector<std::strin
         }
 
         if (highlighted != before) {
-            drawitem(console, spec, lines, before, false);
-            drawitem(console, spec, lines, highlighted, true);
+            drawitem(console, winspec, lines, before, false);
+            drawitem(console, winspec, lines, highlighted, true);
         }
         if (choice == 0 && k == 0 && snapshot(console) == beforekey) console.waitinput();
     }
-    spec.choice = static_cast<std::int16_t>(choice);
+    winspec.choice = static_cast<std::int16_t>(choice);
 }
 
 }  // namespace numerika

@@ -15,8 +15,8 @@ namespace numerika {
 std::string windowhotkeys(Console& console, const std::vector<std::string>& lines);
 
 // Runs the menu over the drawn lines (all of one length, lines[0] item 1).
-// spec.choice on entry picks the first highlighted item; on return it holds
+// winspec.choice on entry picks the first highlighted item; on return it holds
 // the chosen item 1..n or -1 for Escape.
-void windowmenu(Console& console, WindowSpec& spec, const std::vector<std::string>& lines, int mouse);
+void windowmenu(Console& console, WindowSpec& winspec, const std::vector<std::string>& lines, int mouse);
 
 }  // namespace numerika

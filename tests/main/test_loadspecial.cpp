@@ -57,7 +57,7 @@ TEST_F(LoadSpecial, TheChosenIndexAndTheDataFileOfItsSignatureAreOpenAtEntryOne)
     EXPECT_EQ(cur.record.wordtext(), "C");
     EXPECT_EQ(cur.datafile, 1);
     EXPECT_EQ(cur.datarecords(), 5);
-    EXPECT_EQ(block.SearchMenu.spec.choice, 2);
+    EXPECT_EQ(block.SearchMenu.winspec.choice, 2);
 }
 
 TEST_F(LoadSpecial, NothingSavedNothingChosenOrADamagedIndexLeavesTheOpenFiles) {
@@ -81,7 +81,7 @@ TEST_F(LoadSpecial, NothingSavedNothingChosenOrADamagedIndexLeavesTheOpenFiles) 
         for (const auto& [name, bytes] : c.files) writebytes(name, bytes);
         for (const int k : c.keys) console.key(k);
         const IndexCursorState before = block.cursor.state();
-        const std::int16_t choice = block.SearchMenu.spec.choice;
+        const std::int16_t choice = block.SearchMenu.winspec.choice;
         loadspecialindex(console, block);
         EXPECT_TRUE(console.scriptdone());
         IndexCursorState after = block.cursor.state();
@@ -89,7 +89,7 @@ TEST_F(LoadSpecial, NothingSavedNothingChosenOrADamagedIndexLeavesTheOpenFiles) 
         after.found = before.found;
         EXPECT_EQ(after, before);
         EXPECT_EQ(block.cursor.index().path(), path("ewords.idx"));
-        EXPECT_EQ(block.SearchMenu.spec.choice, choice);
+        EXPECT_EQ(block.SearchMenu.winspec.choice, choice);
         TearDown();
     }
 }

@@ -89,14 +89,14 @@ TEST_F(MainMenu, OpensOnTheLastChoiceAndKeepsItAcrossAHandOver) {
     // everything else is set afresh.
     SharedBlock handed;
     setupdefinitions(handed);
-    handed.MainMenu.spec.choice = 3;
+    handed.MainMenu.winspec.choice = 3;
     handed.MainMenu.lines[0] = "Changed by someone else";
     handed.settings.datapath = "/nowhere/";
     ScriptedConsole next;
     next.sethandedover(handed.encode());
     NumMain again(next);
     again.startup();
-    EXPECT_EQ(again.block().MainMenu.spec.choice, 3);
+    EXPECT_EQ(again.block().MainMenu.winspec.choice, 3);
     EXPECT_EQ(again.block().settings.datapath, datapath());
     next.check([](ScriptedConsole& c) {
         EXPECT_EQ(c.attrat(11, 24), MenuHilite);
@@ -112,7 +112,7 @@ TEST_F(MainMenu, OpensOnTheLastChoiceAndKeepsItAcrossAHandOver) {
     third.sethandedover(bytes);
     NumMain fresh(third);
     fresh.startup();
-    EXPECT_EQ(fresh.block().MainMenu.spec.choice, 0);
+    EXPECT_EQ(fresh.block().MainMenu.winspec.choice, 0);
 }
 
 TEST_F(MainMenu, PrintoutsHandOverTheBlockToNumprintAfterTheDiskPrompt) {
@@ -132,7 +132,7 @@ TEST_F(MainMenu, PrintoutsHandOverTheBlockToNumprintAfterTheDiskPrompt) {
         EXPECT_EQ(s.program, programpath() + "numprint");
         const auto block = SharedBlock::decode(s.block);
         ASSERT_TRUE(block.has_value());
-        EXPECT_EQ(block->MainMenu.spec.choice, 3);
+        EXPECT_EQ(block->MainMenu.winspec.choice, 3);
         EXPECT_EQ(block->ScreenLines[24], std::string(80, 'y'));
         EXPECT_EQ(block->settings.datapath, datapath());
     }

@@ -105,7 +105,7 @@ TEST_F(SearchScreenTest, EscapeShowsTheMenuAgainOnTheItemChosenLast) {
     run();
     EXPECT_TRUE(highlighted);
     // C was chosen last: the next time the menu opens on item 1.
-    EXPECT_EQ(block.SearchMenu.spec.choice, 12);
+    EXPECT_EQ(block.SearchMenu.winspec.choice, 12);
 }
 
 TEST_F(SearchScreenTest, AnEmptyIndexReportsNotFoundWithoutARecordDisplay) {

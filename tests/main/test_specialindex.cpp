@@ -223,7 +223,7 @@ TEST_F(BuildSpecial, ReturnOrEscapeInEitherMenuRestoresTheScreenUnderIt) {
         for (int r = 3; r <= 25; ++r) EXPECT_EQ(console.rowraw(r), std::string(80, '\xB0')) << "row " << r;
     }
     // Escape keeps the choice made before it.
-    EXPECT_EQ(block.DataFileMenu.spec.choice, 2);
+    EXPECT_EQ(block.DataFileMenu.winspec.choice, 2);
 }
 
 TEST_F(BuildSpecial, SaveUnderANameAndTheEraseQuestion) {

@@ -281,7 +281,7 @@ TEST_F(NumPrintSetup, EscapeInTheKeyMenuShowsItAgainAndReturnStartsNummain) {
         EXPECT_EQ(s.program, ws.settings.programpath + "nummain");
         const auto block = SharedBlock::decode(s.block);
         ASSERT_TRUE(block);
-        EXPECT_EQ(block->MainMenu.spec.choice, 3);  // nummain opens on "Printouts"
+        EXPECT_EQ(block->MainMenu.winspec.choice, 3);  // nummain opens on "Printouts"
         EXPECT_EQ(block->ScreenLines[0], pad("backdrop 1", 80));
     }
     EXPECT_EQ(console.cursorrow(), 1);

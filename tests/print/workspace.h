@@ -101,7 +101,7 @@ public:
         setupdefinitions(b);
         for (int i = 0; i < BackgroundLines; ++i)
             b.ScreenLines[static_cast<std::size_t>(i)] = pad("backdrop " + std::to_string(i + 1), 80);
-        b.MainMenu.spec.choice = 3;
+        b.MainMenu.winspec.choice = 3;
         return b.encode();
     }
 

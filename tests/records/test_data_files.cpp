@@ -179,7 +179,7 @@ TEST_F(DataFiles, WithoutThePromptAMissingFileIsReported) {
     EXPECT_TRUE(readbytes("numerika.dat").empty());
 }
 
-TEST_F(DataFiles, AppendrecordWritesTheWordThenItsComments) {
+TEST_F(DataFiles, AppendrecordStoresTheWordWithItsComments) {
     writebytes("numerika.dat", Bytes{});
     writebytes("numcalls.dat", test::datafilebytes(2));
     const std::vector<std::string> lines{"first", std::string(80, 'x'), "third"};
@@ -250,7 +250,7 @@ TEST_F(DataFiles, EmptyDataPathMeansTheCurrentDirectory) {
 TEST_F(DataFiles, AFailedCommentWriteIsReported) {
     writebytes("numerika.dat", Bytes{});
     const std::vector<std::string> lines{"a", "b"};
-    FailNthWrite fault(2);  // the word record is write 1, the first comment line write 2
+    FailNthWrite fault(2);  // the comment lines are writes 1 and 2, before the word record
     const AppendResult a = appendrecord(console, settings(), cursor, word(1, "MLK"), lines, 2);
     EXPECT_EQ(a.status, FileStatus::WriteFailed);
     EXPECT_FALSE(cursor.dataopen());

@@ -34,9 +34,9 @@ SharedBlock filledblock() {
     for (auto& line : b.CommentLines) line = std::string(76, ' ');
     b.CommentLines[0].replace(0, 5, "first");
     b.framedrawn = 1;
-    b.MainMenu.spec.choice = 3;
-    b.SearchMenu.spec.choice = 11;
-    b.ExitWindow.spec.choice = -20992;
+    b.MainMenu.winspec.choice = 3;
+    b.SearchMenu.winspec.choice = 11;
+    b.ExitWindow.winspec.choice = -20992;
     b.MainMenu.buffer = std::string(100, '\x07');
     return b;
 }
@@ -54,9 +54,9 @@ TEST(SharedBlock, RoundTripKeepsEveryItem) {
     EXPECT_EQ(back->WorkRecord, b.WorkRecord);
     EXPECT_EQ(back->CommentLines, b.CommentLines);
     EXPECT_EQ(back->framedrawn, 1);
-    EXPECT_EQ(back->MainMenu.spec.choice, 3);
-    EXPECT_EQ(back->SearchMenu.spec.choice, 11);
-    EXPECT_EQ(back->ExitWindow.spec.choice, -20992);
+    EXPECT_EQ(back->MainMenu.winspec.choice, 3);
+    EXPECT_EQ(back->SearchMenu.winspec.choice, 11);
+    EXPECT_EQ(back->ExitWindow.winspec.choice, -20992);
     EXPECT_EQ(back->MainMenu.lines, b.MainMenu.lines);
     EXPECT_EQ(back->MainMenu.buffer, b.MainMenu.buffer);
     EXPECT_EQ(back->MenuHint, b.MenuHint);
@@ -89,24 +89,24 @@ TEST(SharedBlock, RejectsDamagedCutAndForeignBytes) {
 
 TEST(SharedBlock, SetupKeepsChoicesAndKeepChoicesCopiesThem) {
     SharedBlock b;
-    b.MainMenu.spec.choice = 3;
+    b.MainMenu.winspec.choice = 3;
     setupdefinitions(b);
-    EXPECT_EQ(b.MainMenu.spec.choice, 3);
+    EXPECT_EQ(b.MainMenu.winspec.choice, 3);
     SharedBlock fresh;
     setupdefinitions(fresh);
     keepchoices(fresh, b);
-    EXPECT_EQ(fresh.MainMenu.spec.choice, 3);
+    EXPECT_EQ(fresh.MainMenu.winspec.choice, 3);
 }
 
 TEST(SharedBlock, DefinitionsAsTabled) {
     SharedBlock b;
     setupdefinitions(b);
     EXPECT_EQ(b.MenuHint, " <Character> \x18 \x19 \x11\xC4\xD9 or use mouse ");
-    const WindowSpec& m = b.MainMenu.spec;
+    const WindowSpec& m = b.MainMenu.winspec;
     EXPECT_EQ((std::vector<int>{m.mode, m.edge, m.top, m.left, m.borderfg, m.borderbg, m.textfg, m.textbg,
                                 m.hilitefg, m.hilitebg, m.titlefg, m.titlebg, m.footfg, m.footbg}),
               (std::vector<int>{2, 2, 8, 22, 4, 7, 1, 7, 10, 1, 1, 7, 1, 7}));
-    const WindowSpec& x = b.ExitWindow.spec;
+    const WindowSpec& x = b.ExitWindow.winspec;
     EXPECT_EQ((std::vector<int>{x.mode, x.edge, x.top, x.left, x.borderfg, x.borderbg, x.hilitefg, x.hilitebg,
                                 x.titlefg, x.titlebg}),
               (std::vector<int>{1, 1, 20, 25, 7, 2, 6, 0, 0, 6}));

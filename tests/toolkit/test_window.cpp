@@ -22,7 +22,7 @@ void fillpattern(ScriptedConsole& con) {
                                    static_cast<std::uint8_t>((r + c) % 8 << 4 | (c % 16))});
 }
 
-WindowSpec spec(int top, int left, int edge = 2) {
+WindowSpec winspec(int top, int left, int edge = 2) {
     WindowSpec s;
     s.mode = 0;
     s.edge = static_cast<std::int16_t>(edge);
@@ -52,7 +52,7 @@ TEST(Window, OneByOneAtTheCorner) {
     fillpattern(con);
     const auto before = con.screen().cells();
     con.locate(10, 20);
-    WindowSpec s = spec(1, 1);
+    WindowSpec s = winspec(1, 1);
     std::vector<std::string> lines{"X"};
     std::string buffer;
     WINDOWS(con, s, lines, "", "", 0, buffer);
@@ -108,7 +108,7 @@ TEST(Window, ScreenLimitsLeaveRoomForTheShadow) {
     };
     for (const Case& k : cases) {
         ScriptedConsole con;
-        WindowSpec s = spec(k.top, k.left);
+        WindowSpec s = winspec(k.top, k.left);
         std::vector<std::string> lines(static_cast<std::size_t>(k.lines), std::string(static_cast<std::size_t>(k.width), 'x'));
         std::string buffer;
         const std::string result = fatalof([&] { WINDOWS(con, s, lines, "", "", 0, buffer); });
@@ -121,7 +121,7 @@ TEST(Window, ShadowAtTheLastCellDoesNotScroll) {
     ScriptedConsole con;
     fillpattern(con);
     const auto before = con.screen().cells();
-    WindowSpec s = spec(22, 70);
+    WindowSpec s = winspec(22, 70);
     std::vector<std::string> lines{"abcde"};
     std::string buffer;
     WINDOWS(con, s, lines, "", "", 0, buffer);
@@ -139,12 +139,12 @@ TEST(Window, FatalChecksOnLinesAndEdge) {
     ScriptedConsole con;
     std::string buffer;
     std::vector<std::string> none;
-    WindowSpec s = spec(2, 2);
+    WindowSpec s = winspec(2, 2);
     EXPECT_EQ(fatalof([&] { WINDOWS(con, s, none, "", "", 0, buffer); }),
               "Error: Windows - text array dimensioned incorrectly.");
     for (int edge : {3, -1}) {
         std::vector<std::string> lines{"a"};
-        WindowSpec e = spec(2, 2, edge);
+        WindowSpec e = winspec(2, 2, edge);
         EXPECT_EQ(fatalof([&] { WINDOWS(con, e, lines, "", "", 0, buffer); }),
                   "Error: Windows - Edge line type undefined");
     }
@@ -152,7 +152,7 @@ TEST(Window, FatalChecksOnLinesAndEdge) {
 
 TEST(Window, LinesComeBackPaddedToTheLongest) {
     ScriptedConsole con;
-    WindowSpec s = spec(3, 4);
+    WindowSpec s = winspec(3, 4);
     std::vector<std::string> lines{"Search", "Go", ""};
     std::string buffer;
     WINDOWS(con, s, lines, "", "", 0, buffer);
@@ -175,7 +175,7 @@ TEST(Window, EdgeTypesDrawTheirCharacters) {
     };
     for (const Case& k : cases) {
         ScriptedConsole con;
-        WindowSpec s = spec(5, 5, k.edge);
+        WindowSpec s = winspec(5, 5, k.edge);
         std::vector<std::string> lines{"q"};
         std::string buffer;
         WINDOWS(con, s, lines, "", "", 0, buffer);
@@ -188,7 +188,7 @@ TEST(Window, EdgeTypesDrawTheirCharacters) {
 
 TEST(Window, TitleAndFooterCentredTheOddBlankToTheRight) {
     ScriptedConsole con;
-    WindowSpec s = spec(2, 1);
+    WindowSpec s = winspec(2, 1);
     // Width 2: border columns 1..6, an even count of six cells.
     std::vector<std::string> lines{"ab"};
     std::string buffer;
@@ -201,7 +201,7 @@ TEST(Window, TitleAndFooterCentredTheOddBlankToTheRight) {
 
     // A title wider than the window is cut so the corners stay.
     ScriptedConsole con2;
-    WindowSpec s2 = spec(2, 1);
+    WindowSpec s2 = winspec(2, 1);
     std::vector<std::string> one{"a"};
     WINDOWS(con2, s2, one, "LONGTITLE", "", 0, buffer);
     EXPECT_EQ(con2.text(2, 1, 6), "\xC9LON\xBB ");
@@ -211,7 +211,7 @@ TEST(Window, RestoreBringsBackEveryCellAndAttribute) {
     ScriptedConsole con;
     fillpattern(con);
     const auto before = con.screen().cells();
-    WindowSpec s = spec(4, 10, 1);
+    WindowSpec s = winspec(4, 10, 1);
     std::vector<std::string> lines{"Analyse words", "Search", "Exit"};
     std::string buffer;
     WINDOWS(con, s, lines, "Menu", "F1", 0, buffer);
@@ -222,7 +222,7 @@ TEST(Window, RestoreBringsBackEveryCellAndAttribute) {
 
 TEST(Window, ModeOneWaitsForAKeyAndOtherModesGiveZero) {
     ScriptedConsole con(true);
-    WindowSpec s = spec(3, 3);
+    WindowSpec s = winspec(3, 3);
     s.mode = 1;
     s.choice = 5;
     std::vector<std::string> lines{"Exit? (Y/N)"};

@@ -68,13 +68,13 @@ public:
         const auto b = r.encode();
         bytes(b.data(), b.size());
     }
-    void spec(const WindowSpec& s) {
+    void winspec(const WindowSpec& s) {
         for (std::int16_t v : {s.mode, s.edge, s.top, s.left, s.borderfg, s.borderbg, s.textfg, s.textbg,
                                s.hilitefg, s.hilitebg, s.titlefg, s.titlebg, s.footfg, s.footbg, s.choice})
             i16(v);
     }
     void window(const MenuWindow& w) {
-        spec(w.spec);
+        winspec(w.winspec);
         const std::size_t n = w.lines.size() < MaxLines ? w.lines.size() : MaxLines;
         u8(static_cast<std::uint8_t>(n));
         for (std::size_t i = 0; i < n; ++i) text(w.lines[i]);
@@ -142,7 +142,7 @@ public:
         if (!p) return WordRecord{};
         return WordRecord::decode(std::span<const std::uint8_t, WordRecordSize>(p, WordRecordSize));
     }
-    WindowSpec spec() {
+    WindowSpec winspec() {
         WindowSpec s;
         for (std::int16_t* f : {&s.mode, &s.edge, &s.top, &s.left, &s.borderfg, &s.borderbg, &s.textfg,
                                 &s.textbg, &s.hilitefg, &s.hilitebg, &s.titlefg, &s.titlebg, &s.footfg,
@@ -152,7 +152,7 @@ public:
     }
     MenuWindow window() {
         MenuWindow w;
-        w.spec = spec();
+        w.winspec = winspec();
         const std::size_t n = u8();
         if (n > MaxLines) failed = true;
         for (std::size_t i = 0; i < n && !failed; ++i) w.lines.push_back(text());
@@ -219,7 +219,7 @@ void readletters(Reader& r, LetterTables& t) {
 }  // namespace
 
 void showwindow(Console& console, MenuWindow& window, int mouse) {
-    WINDOWS(console, window.spec, window.lines, window.title, window.footer, mouse, window.buffer);
+    WINDOWS(console, window.winspec, window.lines, window.title, window.footer, mouse, window.buffer);
 }
 
 void restorewindow(Console& console, const MenuWindow& window) { SCRREST(console, window.buffer); }
@@ -298,7 +298,7 @@ std::optional<SharedBlock> SharedBlock::decode(std::span<const std::uint8_t> byt
 void keepchoices(SharedBlock& into, const SharedBlock& from) {
     const auto to = into.windows();
     const auto source = from.windows();
-    for (std::size_t i = 0; i < to.size(); ++i) to[i]->spec.choice = source[i]->spec.choice;
+    for (std::size_t i = 0; i < to.size(); ++i) to[i]->winspec.choice = source[i]->winspec.choice;
 }
 
 }  // namespace numerika

@@ -32,15 +32,15 @@ inline constexpr int CommentLineWidth = 76;
 // WINDOWS pads the lines to the longest one, which changes nothing here
 // since the texts are set up that way or padded on first use.
 struct MenuWindow {
-    WindowSpec spec;
+    WindowSpec winspec;
     std::vector<std::string> lines;
     std::string title;
     std::string footer;
     std::string buffer;  // SavedBlock of the last showing (SCRREST restores it)
 };
 
-// WINDOWS with the window's own spec, lines, title, footer and buffer;
-// spec.choice holds the result afterwards.
+// WINDOWS with the window's own winspec, lines, title, footer and buffer;
+// winspec.choice holds the result afterwards.
 void showwindow(Console& console, MenuWindow& window, int mouse);
 // SCRREST of the window's buffer: the screen as it was before showwindow.
 void restorewindow(Console& console, const MenuWindow& window);

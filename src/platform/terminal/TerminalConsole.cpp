@@ -2,6 +2,8 @@
 // input decoding, poll()-based waits, restore on every way out.
 #include "platform/terminal/TerminalConsole.h"
 
+#include "platform/cp437.h"
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -363,7 +365,17 @@ void TerminalConsole::startprogram(const std::string& program, std::span<const s
 
 void TerminalConsole::fatal(const std::string& message) {
     restore();  // first, so the message lands on the normal screen and stays
-    const std::string line = message + "\n";
+    // The message may carry bytes from a file (a path from the settings):
+    // each goes out as its code page 437 glyph, so none reaches the terminal
+    // as a control sequence; only its own line breaks stay line breaks.
+    std::string line;
+    for (const char c : message) {
+        if (c == '\n')
+            line.push_back('\n');
+        else
+            cp437::appendutf8(line, cp437::drawable(static_cast<std::uint8_t>(c)));
+    }
+    line.push_back('\n');
     writeall(2, line.data(), line.size());
     std::exit(1);
 }

@@ -25,21 +25,21 @@ int run(Console& console, const char* resultpath) {
     console.color(7, 1);
     for (int r = 4; r <= 12; ++r) console.printat(r, 30, "::::::::::::::::::::::::::::::");
 
-    WindowSpec spec;
-    spec.mode = 2;
-    spec.edge = 2;
-    spec.top = 4;
-    spec.left = 20;
-    spec.borderfg = 15, spec.borderbg = 1;
-    spec.textfg = 7, spec.textbg = 1;
-    spec.hilitefg = 1, spec.hilitebg = 7;
-    spec.titlefg = 14, spec.titlebg = 1;
-    spec.footfg = 11, spec.footbg = 1;
+    WindowSpec winspec;
+    winspec.mode = 2;
+    winspec.edge = 2;
+    winspec.top = 4;
+    winspec.left = 20;
+    winspec.borderfg = 15, winspec.borderbg = 1;
+    winspec.textfg = 7, winspec.textbg = 1;
+    winspec.hilitefg = 1, winspec.hilitebg = 7;
+    winspec.titlefg = 14, winspec.titlebg = 1;
+    winspec.footfg = 11, winspec.footbg = 1;
     std::vector<std::string> lines{"Analyse words", "Search", "Printouts", "Exit"};
     std::string buffer;
     // Footer: up and down arrows (code page 437 24, 25) and the Enter glyph (17, 217).
-    WINDOWS(console, spec, lines, "Main", "\x18\x19 \x11\xD9", mouse, buffer);
-    const int windowchoice = spec.choice;
+    WINDOWS(console, winspec, lines, "Main", "\x18\x19 \x11\xD9", mouse, buffer);
+    const int windowchoice = winspec.choice;
     SCRREST(console, buffer);
 
     const std::vector<BarMenuItem> bar{
