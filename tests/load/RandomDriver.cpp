@@ -168,7 +168,7 @@ void RandomDriver::step(ScriptedConsole& console) {
 }
 
 void RandomDriver::queue(ScriptedConsole& c, const std::string& screen) {
-    if (screen == "main menu") return menu(c, "SSAAPPFFE", "");
+    if (screen == "main menu") return menu(c, "SSAAPPFFEE", "");
     if (screen == "search menu") return menu(c, "1123456789AABB", "C");
     if (screen == "record bar") return menu(c, "NNLLFEEEDRS", "X");
     if (screen == "edit bar") return menu(c, "WWMLLOCC", "X");
@@ -178,9 +178,7 @@ void RandomDriver::queue(ScriptedConsole& c, const std::string& screen) {
     if (screen == "more bar") return menu(c, "M", "X");
     if (screen == "keep index bar") return menu(c, "NY", "");
     if (screen == "maintenance menu") return menu(c, "1234567", "0");
-    // No clicks here yet: numprint then waits for the button's release
-    // without taking input and never sees it (RandomKeys.NumprintKeyMenuClick).
-    if (screen == "print key menu") return menu(c, "1123456789A", "B", false);
+    if (screen == "print key menu") return menu(c, "1123456789A", "B");
     if (screen == "print format") return menu(c, "CML", "");
     if (screen == "print device") return menu(c, "1234555", "6");
     if (screen == "print confirm") return menu(c, "PPP", "C");
@@ -190,9 +188,9 @@ void RandomDriver::queue(ScriptedConsole& c, const std::string& screen) {
     if (screen == "listing") return key(c, key::Escape);
     if (screen == "exit question") {
         const int r = random_.below(100);
-        if (r < 50) return key(c, 'n');
-        if (r < 62) return key(c, MoveKeys[static_cast<std::size_t>(random_.below(MoveKeys.size()))]);
-        if (r < 78) return key(c, 'a' + random_.below(26));
+        if (r < 45) return key(c, 'n');
+        if (r < 57) return key(c, MoveKeys[static_cast<std::size_t>(random_.below(MoveKeys.size()))]);
+        if (r < 70) return key(c, 'a' + random_.below(26));
         return key(c, random_.chance(50) ? 'Y' : 'y');
     }
     if (screen.ends_with(" message")) {
@@ -236,7 +234,7 @@ void RandomDriver::queue(ScriptedConsole& c, const std::string& screen) {
     return editor(c, screen);
 }
 
-void RandomDriver::menu(ScriptedConsole& c, const std::string& hotkeys, const std::string& rare, bool mouse) {
+void RandomDriver::menu(ScriptedConsole& c, const std::string& hotkeys, const std::string& rare) {
     const int r = random_.below(100);
     if (r < 51 && !hotkeys.empty()) {
         const char k = hotkeys[static_cast<std::size_t>(random_.below(static_cast<int>(hotkeys.size())))];
@@ -249,7 +247,7 @@ void RandomDriver::menu(ScriptedConsole& c, const std::string& hotkeys, const st
     if (r < 74) return key(c, key::Enter);
     if (r < 82) return key(c, MoveKeys[static_cast<std::size_t>(random_.below(MoveKeys.size()))]);
     if (r < 88) return key(c, key::Escape);
-    if (r < 95) return mouse ? click(c) : key(c, key::Enter);
+    if (r < 95) return click(c);
     if (r < 98) {
         const int dy = (random_.chance(50) ? 1 : -1) * (10 + random_.below(40));
         c.motion(0, dy);

@@ -56,7 +56,7 @@ public:
 private:
     void step(ScriptedConsole& console);
     void queue(ScriptedConsole& console, const std::string& screen);
-    void menu(ScriptedConsole& console, const std::string& hotkeys, const std::string& rare, bool mouse = true);
+    void menu(ScriptedConsole& console, const std::string& hotkeys, const std::string& rare);
     void editor(ScriptedConsole& console, const std::string& screen);
     void typetext(ScriptedConsole& console, const std::string& screen);
     void click(ScriptedConsole& console);

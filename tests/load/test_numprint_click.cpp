@@ -16,7 +16,7 @@ TEST(NumprintKeyMenu, AClickOnAnItemGoesOnAfterTheRelease) {
     ws.fillsample();
     GuardedConsole console(true);
     console.mouse(8, 25, true).mouse(8, 25, false);  // item 1, pressed and released
-    console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(5).find("Compact printout"), std::string::npos) << c.dump(); });
+    console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(6).find("Compact printout"), std::string::npos) << c.dump(); });
     console.key(key::Escape).key('6');  // no format, no device
     console.key('B');
     NumPrint program(console, ws.devices());
