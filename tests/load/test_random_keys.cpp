@@ -9,11 +9,14 @@
 // long run; NUMERIKA_LOAD_SEED picks another walk.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <span>
+#include <string_view>
 #include <thread>
 
 #include "FileConsistency.h"
@@ -126,9 +129,22 @@ void expectconsistent(const Settings& settings, FileReport& after) {
     }
 }
 
-void expectreached(const LoadRun& r, std::initializer_list<const char*> screens) {
-    for (const char* s : screens) {
-        const auto it = r.screens.find(s);
+// The screens of nummain and numprint that wait for input, by the names
+// the driver gives them.
+constexpr std::array<std::string_view, 35> EveryScreen{
+    "main menu",          "exit question",       "search menu",       "search word prompt",
+    "search value prompt", "record bar",         "edit bar",          "edit word",
+    "edit meaning",       "edit location",       "edit comment",      "edit language bar",
+    "delete prompt",      "analyse language bar", "analyse word",     "save bar",
+    "analyse meaning",    "analyse location",    "analyse comment",   "maintenance menu",
+    "print key menu",     "print format",        "print limits",      "print title",
+    "print device",       "print file name",     "print confirm",     "listing",
+    "special data file menu", "special field menu", "special terms",  "keep index bar",
+    "special index name", "special index picker", "more bar"};
+
+void expectreached(const LoadRun& r, std::span<const std::string_view> screens) {
+    for (const std::string_view s : screens) {
+        const auto it = r.screens.find(std::string(s));
         EXPECT_TRUE(it != r.screens.end() && it->second > 0) << "never reached: " << s;
     }
 }
@@ -154,14 +170,7 @@ TEST(RandomKeys, EveryScreenOfTheProgramsLeavesTheFilesConsistent) {
     EXPECT_GT(r.chain.numprint, 0);
     EXPECT_GT(r.chain.numsort, 0);
     EXPECT_GT(r.chain.exits, 0);
-    expectreached(r, {"main menu", "exit question", "search menu", "search word prompt", "search value prompt",
-                      "record bar", "edit bar", "edit word", "edit meaning", "edit location", "edit comment",
-                      "edit language bar", "delete prompt", "analyse language bar", "analyse word", "save bar",
-                      "analyse meaning", "analyse location", "analyse comment", "maintenance menu",
-                      "print key menu", "print format", "print limits", "print title", "print device",
-                      "print file name", "print confirm", "listing", "special data file menu",
-                      "special field menu", "special terms", "keep index bar", "special index name",
-                      "special index picker", "more bar"});
+    expectreached(r, EveryScreen);
     // The run changed the data base, not only looked at it.
     EXPECT_GT(after.records[0] + after.records[1], before.records[0] + before.records[1]);
     EXPECT_GT(after.commentlines, before.commentlines);
@@ -183,7 +192,8 @@ TEST(RandomKeys, AtTheRecordCapEveryScreenWorksAndNoRecordIsAddedPastIt) {
     FileReport after;
     expectconsistent(ws.settings(), after);  // more than 32767 records is one of its problems
     summarise("workspace at the cap", r, before, after);
-    expectreached(r, {"main menu", "search menu", "record bar", "edit bar", "analyse word", "save bar",
-                      "data file full message", "maintenance menu", "print key menu", "print device", "listing"});
+    expectreached(r, EveryScreen);
+    const std::string_view refused[] = {"data file full message"};
+    expectreached(r, refused);
     EXPECT_GT(r.chain.numprint, 0);
 }
