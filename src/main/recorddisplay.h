@@ -60,6 +60,9 @@ private:
     // on row 24 and reads the record back, so the buffer is what the file
     // holds; false then.
     bool writeback();
+    // Writes the changed record back and shows it with the message on
+    // row 22 for a second; on a failed write only the failure is shown.
+    void storeandshow(std::string_view message);
     // True when the buffer holds a record read from the data file; else
     // says so on row 24 (nothing can be changed) and gives false.
     bool haverecord();

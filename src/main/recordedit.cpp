@@ -73,9 +73,13 @@ void RecordDisplay::editword() {
     work.setword(text);
     analyseword(block_.letters, work);
     copyanalysis(work, block_.cursor.record);
+    storeandshow("Record modified. Values recalculated.");
+}
+
+void RecordDisplay::storeandshow(std::string_view message) {
     if (!writeback()) return;
     showrecord();
-    console_.printat(22, 3, "Record modified. Values recalculated.");
+    console_.printat(22, 3, message);
     console_.pause(1);
 }
 
@@ -85,10 +89,7 @@ void RecordDisplay::editmeaning() {
     clearbottom(console_);
     editafter(console_, "New meaning (max 30 chars.): ", text);
     r.setmeaning(text);
-    if (!writeback()) return;
-    showrecord();
-    console_.printat(22, 3, "Record modified.");
-    console_.pause(1);
+    storeandshow("Record modified.");
 }
 
 void RecordDisplay::editlanguage() {
@@ -103,10 +104,7 @@ void RecordDisplay::editlanguage() {
     block_.cursor.record.language = work.language;
     analyseword(block_.letters, work);
     copyanalysis(work, block_.cursor.record);
-    if (!writeback()) return;
-    showrecord();
-    console_.printat(22, 3, "Record modified. Values recalculated.");
-    console_.pause(1);
+    storeandshow("Record modified. Values recalculated.");
 }
 
 void RecordDisplay::editlocation() {
@@ -115,10 +113,7 @@ void RecordDisplay::editlocation() {
     clearbottom(console_);
     editafter(console_, "New location entry (max 8 chars.)", text);
     r.setlocation(text);
-    if (!writeback()) return;
-    showrecord();
-    console_.printat(22, 3, "Record modified.");
-    console_.pause(1);
+    storeandshow("Record modified.");
 }
 
 void RecordDisplay::editcomments() {

@@ -100,7 +100,7 @@ bool Listing::mediumlines(const WordRecord& r, bool withcomments) {
             line(plainnumber(v) + " " + std::string(40, '-'));
         }
     }
-    const bool meaningkey = job_.keytype == KeyTypeMeaning;
+    const bool meaningkey = job_.keytype == KeyType::Meaning;
     const std::string second = rightjustify(meaningkey ? fieldtext(r.word) : fieldtext(r.meaning), 30);
     const std::array<FieldValue, 2> pair{meaningkey ? fieldtext(r.meaning) : fieldtext(r.word),
                                          std::string_view(second)};
@@ -207,7 +207,7 @@ ListingResult Listing::run() {
     switch (job_.format) {
         case FormatCompact:
             if (isvaluekey(job_.keytype)) return printcompactvalues();
-            if (job_.keytype == KeyTypeMeaning) return printcompactmeanings();
+            if (job_.keytype == KeyType::Meaning) return printcompactmeanings();
             return printcompactwords();  // words, and a special index on location
         case FormatMedium: return printmedium();
         case FormatLong: return printlong();

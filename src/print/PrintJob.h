@@ -7,15 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "main/search/KeyCompare.h"
+
 namespace numerika {
 
 // Key menu items.
 inline constexpr int KeyChoiceSpecial = 10;
 inline constexpr int KeyChoiceReturn = 11;
-
-// Key types as the search compares them.
-inline constexpr int KeyTypeWord = 1;
-inline constexpr int KeyTypeMeaning = 6;
 
 // Printout formats.
 inline constexpr int FormatCompact = 1;
