@@ -156,14 +156,14 @@ private:
     void specialindexes() {
         const Bytes data = records(hebrew);
         // Two matches of a meaning search of the Hebrew/Greek file: signature 258.
-        seed("specialindex", "meaning_258", join({index({3, 1, makesignature(1, FieldCode::Meaning)}), data}));
-        seed("specialindex", "value1_516",
+        seed("termindex", "meaning_258", join({index({3, 1, makesignature(1, FieldCode::Meaning)}), data}));
+        seed("termindex", "value1_516",
              join({index({2, makesignature(2, FieldCode::Value1)}), records(enochian)}));
-        seed("specialindex", "no_matches", join({index({makesignature(1, FieldCode::Word)}), data}));
-        seed("specialindex", "bad_entries",
+        seed("termindex", "no_matches", join({index({makesignature(1, FieldCode::Word)}), data}));
+        seed("termindex", "bad_entries",
              join({index({0, 40, -3, makesignature(1, FieldCode::Location)}), data}));
-        seed("specialindex", "empty", join({Bytes{}, data}));
-        seed("specialindex", "odd_length", join({Bytes{1, 2, 1}, data}));
+        seed("termindex", "empty", join({Bytes{}, data}));
+        seed("termindex", "odd_length", join({Bytes{1, 2, 1}, data}));
     }
 
     void settingsfiles() {
@@ -336,7 +336,7 @@ private:
         seed("listing", "medium_values", join({job(2, 2, 0, 1, 2, ""), index({2, 3, 4, 1}), data, lines}));
         seed("listing", "long_with_comments", join({job(1, 3, 0, 0, 3, "All of them"), hword, data, lines}));
         seed("listing", "compact_values", join({job(3, 1, 0, 0, 1, ""), index({3, 1}), data, lines}));
-        seed("listing", "special_meaning",
+        seed("listing", "termindex_meaning",
              join({job(10, 1, 10, 0, 1, ""), index({3, 1, makesignature(1, FieldCode::Meaning)}), data, lines}));
         seed("listing", "enochian_meanings",
              join({job(9, 3, 0, 0, 1, ""), index({1, 2}), records(enochian), lines}));

@@ -3,7 +3,7 @@
 
 
 #include "main/pendingpack.h"
-#include "main/specialindex.h"
+#include "main/termindex.h"
 #include "main/shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"

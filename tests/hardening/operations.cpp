@@ -7,7 +7,7 @@
 #include "main/recorddisplay.h"
 #include "main/search/KeySearch.h"
 #include "main/shared/SharedBlock.h"
-#include "main/specialindex.h"
+#include "main/termindex.h"
 #include "platform/Keys.h"
 #include "print/NumPrint.h"
 #include "records/IndexCursor.h"

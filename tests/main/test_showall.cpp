@@ -6,7 +6,7 @@
 #include "main/search/KeySearch.h"
 #include "main/searchmenu.h"
 #include "main/showall.h"
-#include "main/specialindex.h"
+#include "main/termindex.h"
 #include "platform/Keys.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"

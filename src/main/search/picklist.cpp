@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "main/search/specialindexfile.h"
+#include "main/search/termindexfile.h"
 #include "platform/FileSystem.h"
 #include "platform/Keys.h"
 #include "toolkit/drawing.h"

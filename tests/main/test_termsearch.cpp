@@ -2,7 +2,7 @@
 // value of a term, matching a field, the scan and the order of its matches.
 #include <gtest/gtest.h>
 
-#include "main/specialsearch.h"
+#include "main/termsearch.h"
 #include "records/IndexFiles.h"
 #include "search/searchfixture.h"
 

@@ -3,9 +3,9 @@
 // cases that load nothing and leave the open files alone.
 #include <gtest/gtest.h>
 
-#include "main/loadspecial.h"
+#include "main/loadtermindex.h"
 #include "main/searchmenu.h"
-#include "main/specialindex.h"
+#include "main/termindex.h"
 #include "platform/Keys.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"

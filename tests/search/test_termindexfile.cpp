@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "main/search/picklist.h"
-#include "main/search/specialindexfile.h"
+#include "main/search/termindexfile.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 #include "search/searchfixture.h"

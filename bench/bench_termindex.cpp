@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "main/search/specialindexfile.h"
+#include "main/search/termindexfile.h"
 #include "main/searchmenu.h"
 #include "main/shared/SharedBlock.h"
-#include "main/specialindex.h"
-#include "main/specialsearch.h"
+#include "main/termindex.h"
+#include "main/termsearch.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 #include "platform/TextFile.h"
@@ -36,7 +36,7 @@ struct Workspace {
     Settings settings;
 
     Workspace() {
-        dir = std::filesystem::temp_directory_path() / ("nk_bench_special_" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() / ("nk_bench_termindex_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         settings = Settings{"A:", "B:", dir.string() + "/", dir.string() + "/"};
         std::mt19937 rng(4321);

@@ -1,5 +1,5 @@
 // Terms, matching, the scan of a data file and the sort of its matches.
-#include "main/specialsearch.h"
+#include "main/termsearch.h"
 
 #include <cmath>
 #include <cstdlib>

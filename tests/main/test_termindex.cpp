@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "main/search/specialindexfile.h"
+#include "main/search/termindexfile.h"
 #include "main/searchmenu.h"
-#include "main/specialindex.h"
+#include "main/termindex.h"
 #include "platform/Keys.h"
 #include "search/screenfixture.h"
 

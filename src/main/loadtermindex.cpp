@@ -1,6 +1,6 @@
 // Loading a saved special index: the picker, then the index and the data
 // file of its signature opened in the index cursor.
-#include "main/loadspecial.h"
+#include "main/loadtermindex.h"
 
 #include "main/search/picklist.h"
 #include "records/IndexCursor.h"

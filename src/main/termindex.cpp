@@ -1,16 +1,16 @@
 // The special-index build screens: data file and field menus, the term
 // input, the scan with its counters, "temp.idx" on the record display, and
 // the question whether to keep it under a name.
-#include "main/specialindex.h"
+#include "main/termindex.h"
 
 #include <optional>
 #include <vector>
 
-#include "main/loadspecial.h"
-#include "main/search/specialindexfile.h"
+#include "main/loadtermindex.h"
+#include "main/search/termindexfile.h"
 #include "main/shared/screenareas.h"
 #include "main/showall.h"
-#include "main/specialsearch.h"
+#include "main/termsearch.h"
 #include "platform/FileSystem.h"
 #include "records/IndexCursor.h"
 #include "toolkit/drawing.h"
