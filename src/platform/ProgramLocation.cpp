@@ -15,4 +15,12 @@ std::string programdirectory() {
     return dir;
 }
 
+std::string currentdirectory() {
+    std::error_code ec;
+    std::string dir = std::filesystem::current_path(ec).string();
+    if (ec) return {};
+    if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
 }  // namespace numerika

@@ -9,4 +9,7 @@ namespace numerika {
 // Directory of the running executable, ending in '/'; empty if unknown.
 std::string programdirectory();
 
+// The current directory, ending in '/'; empty if unknown.
+std::string currentdirectory();
+
 }  // namespace numerika
