@@ -128,6 +128,10 @@ void showall(Console& console, SharedBlock& block, RecordDisplay& display) {
     BriefListing(console, block).run();
     cur.position = remembered;
     positionedread(cur, remembered);
+    // The record display redraws the header over the listing's without
+    // blanking it first; a key longer than the record number would leave
+    // its tail behind the number.
+    clearheader(console);
     display.showrecord();
 }
 

@@ -151,7 +151,8 @@ TEST_F(ShowAll, MoreAtTheEndStartsAgainAtTheFirstPage) {
 }
 
 TEST_F(ShowAll, TheSameRecordIsShownAfterwardsAndNothingIsLeftMoved) {
-    find(1, {makeword("AB", "X", 1), makeword("ZED", "LAST", 1, 5), makeword("ABC", "", 1)}, "ABC");
+    // "Show all: ABCDEFGHIJ" is longer than "Record #: 3    ": none of it may stay.
+    find(1, {makeword("AB", "X", 1), makeword("ZED", "LAST", 1, 5), makeword("ABCDEFGHIJ", "", 1)}, "ABCDEFGHIJ");
     const IndexCursorState before = block.cursor.state();
     std::vector<std::string> display;
     for (int r = 1; r <= 25; ++r) display.push_back(console.rowraw(r));
