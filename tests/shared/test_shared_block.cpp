@@ -118,6 +118,47 @@ TEST(SharedBlock, DefinitionsAsTabled) {
     EXPECT_EQ(b.EditBar[3].name, "lOcation");
 }
 
+// Every window's fourteen fields, its title, footer and number of lines.
+TEST(SharedBlock, EveryWindowAsTabled) {
+    SharedBlock b;
+    setupdefinitions(b);
+    struct Case {
+        const MenuWindow& window;
+        std::vector<int> fields;  // mode, edge, top, left, then the five colour pairs
+        const char* title;
+        bool hint;  // the footer is MenuHint (else none)
+        std::size_t lines;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {b.CountWindow, {0, 2, 20, 10, 1, 7, 1, 7, 0, 0, 0, 0, 0, 0}, "", false, 2, "", ""},
+        {b.MainMenu, {2, 2, 8, 22, 4, 7, 1, 7, 10, 1, 1, 7, 1, 7}, " Main Menu ", true, 5, "Search data base",
+         "Exit to DOS"},
+        {b.ExitWindow, {1, 1, 20, 25, 7, 2, 7, 2, 6, 0, 0, 6, 0, 6}, "", false, 3, " Press 'Y' to confirm exit. ", ""},
+        {b.SearchMenu, {2, 2, 8, 16, 1, 7, 1, 7, 12, 1, 4, 7, 4, 7}, " SEARCH THE DATA BASE ", true, 12,
+         " 1. Hebrew and Greek Words", " C. Return to Main Menu"},
+        {b.MaintenanceMenu, {2, 2, 8, 20, 4, 7, 4, 7, 15, 0, 0, 7, 0, 7}, " File Maintenance Menu ", true, 8,
+         "1. Pack Hebrew / Greek data file", "0. Return to Main Menu"},
+        {b.DataFileMenu, {2, 2, 5, 21, 1, 7, 1, 7, 12, 1, 4, 7, 4, 7}, " Which Data File? ", true, 3,
+         "Hebrew / Greek data file         ", "Return to Search menu"},
+        {b.FieldMenu, {2, 2, 11, 17, 1, 7, 1, 7, 12, 1, 4, 7, 4, 7}, " Build Index On: ", true, 8, "1. Word",
+         "Return to Search menu            "},
+    };
+    for (const Case& c : cases) {
+        const WindowSpec& s = c.window.winspec;
+        EXPECT_EQ((std::vector<int>{s.mode, s.edge, s.top, s.left, s.borderfg, s.borderbg, s.textfg, s.textbg,
+                                    s.hilitefg, s.hilitebg, s.titlefg, s.titlebg, s.footfg, s.footbg}),
+                  c.fields)
+            << c.title;
+        EXPECT_EQ(c.window.title, c.title);
+        EXPECT_EQ(c.window.footer, c.hint ? b.MenuHint : std::string()) << c.title;
+        ASSERT_EQ(c.window.lines.size(), c.lines) << c.title;
+        EXPECT_EQ(c.window.lines.front(), c.first) << c.title;
+        EXPECT_EQ(c.window.lines.back(), c.last) << c.title;
+    }
+}
+
 // Every window menu fits the screen and has unique hot keys (else WINDOWS
 // ends the program), and every bar has unique capitals; Escape leaves each.
 TEST(SharedBlock, EveryMenuOpensWithoutAFatalError) {
