@@ -12,9 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/E2eFiles.h"
 #include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
+using numerika::e2e::makeworkspace;
+using numerika::e2e::readfile;
+using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,14 +26,7 @@ namespace {
 const std::string Bin = NUMERIKA_BIN_DIR;
 const std::string Source = NUMERIKA_SOURCE_DIR;
 
-void writefile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-std::string readfile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
@@ -51,8 +48,7 @@ protected:
         fs::create_directories(root_ / "prog");
         for (const char* program : {"numerika", "nummain", "numprint", "numsort"})
             fs::create_symlink(Bin + "/" + program, root_ / "prog" / program);
-        ASSERT_TRUE(run(TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(workspace().string()) +
-                        " >/dev/null"));
+        ASSERT_TRUE(makeworkspace(Bin, workspace()));
         writefile(workspace() / "numerika.set", "A:\r\nC:\r\n" + (root_ / "prog").string() + "/\r\n\r\n");
     }
     void TearDown() override {

@@ -21,9 +21,13 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/E2eFiles.h"
 #include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
+using numerika::e2e::makeworkspace;
+using numerika::e2e::readfile;
+using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,14 +43,7 @@ constexpr std::size_t LineBytes = 76;
 const char* const Indexes[] = {"hword.idx", "hsng.idx",   "hfin.idx", "ewords.idx", "emn.idx",
                                "eas.idx",   "eoctal.idx", "egeo.idx", "ehse.idx"};
 
-std::string readfile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
-void writefile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 void put16(std::string& out, int v) {
     out += static_cast<char>(v & 0xFF);

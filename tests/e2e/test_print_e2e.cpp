@@ -19,9 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "TmuxSession.h"
+#include "e2e/E2eFiles.h"
+#include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
+using numerika::e2e::makeworkspace;
+using numerika::e2e::readfile;
+using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,14 +38,6 @@ std::string pad(std::string s, std::size_t n) {
 }
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string today() {
     const std::time_t now = std::time(nullptr);
@@ -64,12 +60,8 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     for (const char* program : {"mkworkspace", "nummain", "numprint"})
         if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
     const fs::path dir = fs::temp_directory_path() / ("nk_print_e2e_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(std::system((TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) +
-                           " >/dev/null")
-                              .c_str()),
-              0);
-    write(dir / "printout.txt", "an older printout");
+    ASSERT_TRUE(makeworkspace(Bin, dir));
+    writefile(dir / "printout.txt", "an older printout");
 
     TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
@@ -104,7 +96,7 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
         blanks(21) + "Value:   45   w/Final:  605    Type:  1    Loc: GEN1:26 " + crlf + crlf +
         pad("ADNI", 30) + blanks(43) + "LORD" + crlf +
         blanks(21) + "Value:   65   w/Final:    0    Type:  1    Loc: PSA8:1  " + crlf + crlf + "\f";
-    EXPECT_TRUE(eventually([&] { return read(dir / "printout.txt") == expected; })) << read(dir / "printout.txt");
+    EXPECT_TRUE(eventually([&] { return readfile(dir / "printout.txt") == expected; })) << readfile(dir / "printout.txt");
 
     pane.keys({"B"});
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();

@@ -14,9 +14,13 @@
 #include <regex>
 #include <string>
 
+#include "e2e/E2eFiles.h"
 #include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
+using numerika::e2e::makeworkspace;
+using numerika::e2e::readfile;
+using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,11 +34,6 @@ std::string field(const TmuxSession& pane, const std::string& pattern) {
     return std::regex_search(text, m, std::regex(pattern)) ? m[1].str() : "";
 }
 
-std::string readfile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
@@ -42,11 +41,7 @@ TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
     for (const char* program : {"mkworkspace", "nummain"})
         ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
     const fs::path dir = fs::temp_directory_path() / ("nk_search_e2e_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(std::system((TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) +
-                           " >/dev/null")
-                              .c_str()),
-              0);
+    ASSERT_TRUE(makeworkspace(Bin, dir));
 
     TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();

@@ -13,19 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "e2e/E2eFiles.h"
 #include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
+using numerika::e2e::makeworkspace;
+using numerika::e2e::readfile;
+using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string Bin = NUMERIKA_BIN_DIR;
-
-std::vector<unsigned char> readfile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -34,11 +33,7 @@ TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
     for (const char* program : {"mkworkspace", "nummain"})
         ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
     const fs::path dir = fs::temp_directory_path() / ("nk_special_e2e_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(std::system((TmuxSession::quote(Bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) +
-                           " >/dev/null")
-                              .c_str()),
-              0);
+    ASSERT_TRUE(makeworkspace(Bin, dir));
 
     TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
@@ -75,9 +70,9 @@ TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitfor(" Which Data File? ")) << pane.text();
     EXPECT_FALSE(fs::exists(dir / "temp.idx"));
-    const std::vector<unsigned char> saved = readfile(dir / "GODKING.spl");
+    const std::string saved = readfile(dir / "GODKING.spl");
     ASSERT_EQ(saved.size(), 12u);  // five entries and the signature
-    EXPECT_EQ(saved[10] | (saved[11] << 8), 258);
+    EXPECT_EQ(static_cast<unsigned char>(saved[10]) | (static_cast<unsigned char>(saved[11]) << 8), 258);
 
     // Leave the build and the Search menu, then load the index again.
     pane.keys({"R"});
