@@ -6,26 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TempDirTest.h"
 #include "print/ListingSource.h"
 
 namespace numerika::test {
 
-inline WordRecord wordrecord(std::string_view word, std::string_view meaning, int language, int v1, int v2 = 0,
-                             int v3 = 0, int v4 = 0, std::string_view location = "",
-                             std::int32_t commentstart = 0, std::int16_t commentcount = 0) {
-    WordRecord r;
-    r.setword(word);
-    r.setmeaning(meaning);
-    r.language = static_cast<std::int16_t>(language);
-    r.value1 = static_cast<std::int16_t>(v1);
-    r.value2 = static_cast<std::int16_t>(v2);
-    r.value3 = static_cast<std::int16_t>(v3);
-    r.value4 = static_cast<std::int16_t>(v4);
-    r.setlocation(location);
-    r.commentstart = commentstart;
-    r.commentcount = commentcount;
-    return r;
-}
 
 // Records in index order: entry k names record k unless entries are given.
 struct MemorySource : ListingSource {

@@ -62,7 +62,7 @@ std::size_t count(const std::string& s, char c) { return static_cast<std::size_t
 TEST(Listing, OneCompactWordRecordIsHeaderLineAndFormFeed) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("Abba", "father", 1, 6)};
+    source.records = {makeword("Abba", "father", 1, 6)};
     const Printed run = print(console, job(1, 1, FormatCompact, 1, 1), source);
     EXPECT_EQ(run.bytes, header(1, true) + crlf({compactword("Abba", "FATHER", " 6 ")}) + "\f");
     EXPECT_EQ(run.result.end, ListingEnd::Completed);
@@ -72,7 +72,7 @@ TEST(Listing, OneCompactWordRecordIsHeaderLineAndFormFeed) {
 TEST(Listing, AnAllBlankTitleLeavesOutTheTitleLine) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("Abba", "father", 1, 6)};
+    source.records = {makeword("Abba", "father", 1, 6)};
     const Printed run = print(console, job(1, 1, FormatCompact, 1, 1, blanks(76)), source);
     EXPECT_EQ(run.bytes, header(1, false) + crlf({compactword("Abba", "FATHER", " 6 ")}) + "\f");
 }
@@ -80,7 +80,7 @@ TEST(Listing, AnAllBlankTitleLeavesOutTheTitleLine) {
 TEST(Listing, ATitleOf76CharactersIsCentredWithFourBlanksEachSide) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("Abba", "father", 1, 6)};
+    source.records = {makeword("Abba", "father", 1, 6)};
     const std::string title = "<" + std::string(74, '=') + ">";
     const Printed run = print(console, job(1, 1, FormatCompact, 1, 1, title), source);
     EXPECT_EQ(outputlines(run.bytes)[1], "    " + title + "    ");
@@ -89,7 +89,7 @@ TEST(Listing, ATitleOf76CharactersIsCentredWithFourBlanksEachSide) {
 TEST(Listing, SpecialIndexHeaderNamesTheIndex) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("Abba", "father", 1, 6)};
+    source.records = {makeword("Abba", "father", 1, 6)};
     PrintJob j = job(KeyChoiceSpecial, 1, FormatCompact, 1, 1);
     j.indexname = "FATHERS.SPL";
     const Printed run = print(console, j, source, 10);
@@ -100,7 +100,7 @@ TEST(Listing, SpecialIndexHeaderNamesTheIndex) {
 TEST(Listing, CompactMeaningsPutTheMeaningFirstAndMarkedWordsKeepCode4) {
     ScriptedConsole console;
     MemorySource source;
-    WordRecord deleted = wordrecord("Zazas", "hidden", 2, -40);
+    WordRecord deleted = makeword("Zazas", "hidden", 2, -40);
     deleted.markdeleted();
     source.records = {deleted};
     const Printed run = print(console, job(9, 6, FormatCompact, 1, 1), source);
@@ -113,7 +113,7 @@ TEST(Listing, CompactMeaningsPutTheMeaningFirstAndMarkedWordsKeepCode4) {
 TEST(Listing, CompactWordsLeaveAnEmptyLineAfterEvery8Records) {
     ScriptedConsole console;
     MemorySource source;
-    for (int k = 1; k <= 9; ++k) source.records.push_back(wordrecord("w" + std::to_string(k), "m", 1, k));
+    for (int k = 1; k <= 9; ++k) source.records.push_back(makeword("w" + std::to_string(k), "m", 1, k));
     const auto lines = outputlines(print(console, job(1, 1, FormatCompact, 1, 9), source).bytes);
     ASSERT_EQ(lines.size(), 5u + 8 + 1 + 1 + 1);  // header, 8, gap, 1, form feed
     EXPECT_EQ(lines[5 + 7], compactword("w8", "M", " 8 "));
@@ -135,7 +135,7 @@ TEST(Listing, PageRoomOfCompactAndMediumPages) {
         SCOPED_TRACE(testing::Message() << "format " << c.format << " title " << c.title);
         ScriptedConsole console;
         MemorySource source;
-        for (int k = 1; k <= 60; ++k) source.records.push_back(wordrecord("w" + std::to_string(k), "m", 3, 7));
+        for (int k = 1; k <= 60; ++k) source.records.push_back(makeword("w" + std::to_string(k), "m", 3, 7));
         const std::string title = c.title ? DefaultTitle : blanks(76);
         const Printed run = print(console, job(1, 1, c.format, 1, 60, title), source);
         const std::string page1 = run.bytes.substr(0, run.bytes.find('\f'));
@@ -158,9 +158,9 @@ TEST(Listing, PageRoomOfCompactAndMediumPages) {
 TEST(Listing, MediumRecordsOfTheThreeLanguages) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("ABG", "father", 1, 12345, 0, 0, 0, "gen1"),
-                      wordrecord("logos", "word", 3, 373, 0, 0, 0, "jn1"),
-                      wordrecord("Zir", "i am", 2, 1, 2, 3, -4, "19"), wordrecord("odd", "lang", 7, 5)};
+    source.records = {makeword("ABG", "father", 1, 12345, 0, 0, 0, "gen1"),
+                      makeword("logos", "word", 3, 373, 0, 0, 0, "jn1"),
+                      makeword("Zir", "i am", 2, 1, 2, 3, -4, "19"), makeword("odd", "lang", 7, 5)};
     const Printed run = print(console, job(1, 1, FormatMedium, 1, 4), source);
     const std::string pair = "\\" + blanks(28) + "\\";
     EXPECT_EQ(run.bytes,
@@ -179,7 +179,7 @@ TEST(Listing, MediumRecordsOfTheThreeLanguages) {
 TEST(Listing, MediumByMeaningSwapsThePairAndValueKeysStartGroups) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("a", "x", 3, 0), wordrecord("b", "y", 3, 5), wordrecord("c", "z", 3, 5)};
+    source.records = {makeword("a", "x", 3, 0), makeword("b", "y", 3, 5), makeword("c", "z", 3, 5)};
     const auto bymeaning = outputlines(print(console, job(9, 6, FormatMedium, 1, 1), source).bytes);
     EXPECT_EQ(bymeaning[5], pad("X", 30) + blanks(17) + blanks(29) + "a");
 
@@ -196,8 +196,8 @@ TEST(Listing, LongFormatPrintsTheCommentLines) {
     MemorySource source;
     source.comments = {CommentRecord::fromtext("unrelated"), CommentRecord::fromtext("first line"),
                        CommentRecord::fromtext("second line")};
-    source.records = {wordrecord("Ab", "father", 1, 3, 0, 0, 0, "", 2, 2),
-                      wordrecord("Ad", "mist", 1, 5, 0, 0, 0, "", 3, 0)};  // count 0: no lines
+    source.records = {makeword("Ab", "father", 1, 3, 0, 0, 0, "", 2, 2),
+                      makeword("Ad", "mist", 1, 5, 0, 0, 0, "", 3, 0)};  // count 0: no lines
     const Printed run = print(console, job(1, 1, FormatLong, 1, 2), source);
     EXPECT_EQ(run.bytes,
               header(1, true) +
@@ -213,9 +213,9 @@ TEST(Listing, CompactValuesGroupByTheKeyValue) {
     ScriptedConsole console;
     MemorySource source;
     // keytype 5 groups by value4; value1 differs to show it is not used.
-    source.records = {wordrecord("a", "m1", 2, 11, 0, 0, 0), wordrecord("b", "m2", 2, 12, 0, 0, 0),
-                      wordrecord("c", "m3", 2, 13, 0, 0, 7), wordrecord("d", "m4", 2, 14, 0, 0, 7),
-                      wordrecord("e", "m5", 2, 15, 0, 0, 12345)};
+    source.records = {makeword("a", "m1", 2, 11, 0, 0, 0), makeword("b", "m2", 2, 12, 0, 0, 0),
+                      makeword("c", "m3", 2, 13, 0, 0, 7), makeword("d", "m4", 2, 14, 0, 0, 7),
+                      makeword("e", "m5", 2, 15, 0, 0, 12345)};
     const Printed run = print(console, job(8, 5, FormatCompact, 1, 5), source);
     const auto member = [](std::string_view w, std::string_view m) {
         return blanks(7) + pad(w, 31) + blanks(10) + pad(blanks(30 - m.size()) + std::string(m), 32);
@@ -233,7 +233,7 @@ TEST(Listing, EscapeAfterTheFirstRecordEndsWithoutAFormFeed) {
     ScriptedConsole console;
     console.key(key::Escape);
     MemorySource source;
-    source.records = {wordrecord("Ab", "x", 1, 3), wordrecord("Ad", "y", 1, 5)};
+    source.records = {makeword("Ab", "x", 1, 3), makeword("Ad", "y", 1, 5)};
     const Printed run = print(console, job(1, 1, FormatCompact, 1, 2), source);
     EXPECT_EQ(run.bytes, header(1, true) + crlf({compactword("Ab", "X", " 3 ")}));
     EXPECT_EQ(run.result.end, ListingEnd::Cancelled);
@@ -244,7 +244,7 @@ TEST(Listing, OtherKeysAreDroppedAndTheListingGoesOn) {
     ScriptedConsole console;
     console.keys({'x', key::F1});
     MemorySource source;
-    source.records = {wordrecord("Ab", "x", 1, 3), wordrecord("Ad", "y", 1, 5), wordrecord("Ae", "z", 1, 5)};
+    source.records = {makeword("Ab", "x", 1, 3), makeword("Ad", "y", 1, 5), makeword("Ae", "z", 1, 5)};
     const Printed run = print(console, job(1, 1, FormatCompact, 1, 3), source);
     EXPECT_EQ(run.result.end, ListingEnd::Completed);
     EXPECT_EQ(run.result.records, 3);
@@ -254,7 +254,7 @@ TEST(Listing, OtherKeysAreDroppedAndTheListingGoesOn) {
 TEST(Listing, ADamagedIndexOrCommentFileEndsTheListingWithItsStatus) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("Ab", "x", 1, 3, 0, 0, 0, "", 9, 1)};  // comment 9 is past the end
+    source.records = {makeword("Ab", "x", 1, 3, 0, 0, 0, "", 9, 1)};  // comment 9 is past the end
     source.entries = {1, 40};
     Printed run = print(console, job(1, 1, FormatCompact, 1, 2), source);
     EXPECT_EQ(run.result.end, ListingEnd::ReadFailed);
@@ -274,7 +274,7 @@ TEST(Listing, ALostWriteEndsTheListing) {
     } sink;
     ScriptedConsole console;
     MemorySource source;
-    for (int k = 0; k < 100; ++k) source.records.push_back(wordrecord("w", "m", 1, 1));
+    for (int k = 0; k < 100; ++k) source.records.push_back(makeword("w", "m", 1, 1));
     const PrintJob j = job(1, 1, FormatCompact, 1, 100);
     Listing listing(console, j, 1, source, sink);
     const ListingResult r = listing.run();
@@ -286,7 +286,7 @@ TEST(Listing, ALostWriteEndsTheListing) {
 TEST(Listing, AFormatLeftWithEscapePrintsNothing) {
     ScriptedConsole console;
     MemorySource source;
-    source.records = {wordrecord("Ab", "x", 1, 3)};
+    source.records = {makeword("Ab", "x", 1, 3)};
     const Printed run = print(console, job(1, 1, -1, 1, 1), source);
     EXPECT_EQ(run.bytes, "");
     EXPECT_EQ(source.entryreads, 0);

@@ -12,10 +12,10 @@ namespace {
 
 // Hebrew/Greek words in file order; by word: Aa Ab Ac Ad Ada Adam Ae.
 std::vector<WordRecord> hebrewgreek() {
-    return {wordrecord("Ad", "mist", 1, 5),     wordrecord("Ab", "father", 1, 3),
-            wordrecord("Ada", "adornment", 1, 80), wordrecord("Ac", "x", 3, 23),
-            wordrecord("Ae", "y", 1, 0),        wordrecord("Adam", "man", 1, 45, 605),
-            wordrecord("Aa", "z", 1, 2)};
+    return {makeword("Ad", "mist", 1, 5),     makeword("Ab", "father", 1, 3),
+            makeword("Ada", "adornment", 1, 80), makeword("Ac", "x", 3, 23),
+            makeword("Ae", "y", 1, 0),        makeword("Adam", "man", 1, 45, 605),
+            makeword("Aa", "z", 1, 2)};
 }
 
 struct NumPrintSetup : ::testing::Test {
@@ -24,7 +24,7 @@ struct NumPrintSetup : ::testing::Test {
 
     NumPrintSetup() {
         ws.datafile(1, hebrewgreek());
-        ws.datafile(2, {wordrecord("Zir", "i am", 2, 1, 2, 3, 4)});
+        ws.datafile(2, {makeword("Zir", "i am", 2, 1, 2, 3, 4)});
         ws.comments({});
         console.sethandedover(ws.block());
     }
@@ -336,8 +336,8 @@ TEST_F(NumPrintSetup, ASpecialIndexPrintsAllItsEntriesUnderItsName) {
 }
 
 TEST_F(NumPrintSetup, ASpecialIndexTakesItsKeyTypeFromItsField) {
-    ws.datafile(2, {wordrecord("Zir", "i am", 2, 1, 2, 3, 4), wordrecord("Ol", "to make", 2, 9, 9, 9, 4),
-                    wordrecord("Ga", "not", 2, 5, 5, 5, 8)});
+    ws.datafile(2, {makeword("Zir", "i am", 2, 1, 2, 3, 4), makeword("Ol", "to make", 2, 9, 9, 9, 4),
+                    makeword("Ga", "not", 2, 5, 5, 5, 8)});
     ws.file("hse.spl", specialindex({1, 2, 3}, 512 + 7));  // value4 of the Enochian file
     console.key('A').key(key::Enter).key('C');
     todiskfile();

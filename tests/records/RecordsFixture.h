@@ -11,49 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/TempDirTest.h"
 #include "records/Settings.h"
 #include "records/WordRecord.h"
 
 namespace numerika::test {
 
-using Bytes = std::vector<std::uint8_t>;
-
-class TempDirTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("nk_records_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    // A path in the directory, as the code under test takes it.
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    // Settings whose DataPath and ProgramPath are the directory.
-    Settings settings() const {
-        const std::string prefix = dir_.string() + "/";
-        return Settings{"A:", "B:", prefix, prefix};
-    }
-
-    void writebytes(const std::string& name, const Bytes& bytes) const {
-        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
-    void writetext(const std::string& name, const std::string& text) const {
-        writebytes(name, Bytes(text.begin(), text.end()));
-    }
-    Bytes readbytes(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
-
-    std::filesystem::path dir_;
-};
 
 // n records, record k holding word "W<k>" and value1 = k, encoded.
 inline Bytes datafilebytes(int n) {

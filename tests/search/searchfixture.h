@@ -4,6 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include "common/TempDirTest.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,24 +26,7 @@
 
 namespace numerika::test {
 
-using Bytes = std::vector<std::uint8_t>;
-
-inline WordRecord makeword(std::string_view word, std::string_view meaning, int language, int v1 = 0, int v2 = 0,
-                           int v3 = 0, int v4 = 0, std::string_view location = "", std::int32_t commentstart = 0,
-                           std::int16_t commentcount = 0) {
-    WordRecord r;
-    r.setword(word);
-    r.setmeaning(meaning);
-    r.language = static_cast<std::int16_t>(language);
-    r.value1 = static_cast<std::int16_t>(v1);
-    r.value2 = static_cast<std::int16_t>(v2);
-    r.value3 = static_cast<std::int16_t>(v3);
-    r.value4 = static_cast<std::int16_t>(v4);
-    r.setlocation(location);
-    r.commentstart = commentstart;
-    r.commentcount = commentcount;
-    return r;
-}
+using test::makeword;
 
 // Record numbers (from 1) of records in the order of a standard index on
 // keytype: full blank-padded fields for text, ties by record number.
@@ -70,33 +55,8 @@ inline std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& re
     return entries;
 }
 
-class SearchDirTest : public ::testing::Test {
+class SearchDirTest : public TempDirTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = std::filesystem::temp_directory_path() / ("nk_search_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    Settings settings() const {
-        const std::string prefix = dir_.string() + "/";
-        return Settings{"A:", "B:", prefix, prefix};
-    }
-
-    void writebytes(const std::string& name, const Bytes& bytes) const {
-        std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes readbytes(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     // "numerika.dat" (1) or "numcalls.dat" (2) holding exactly these records.
     void writedata(int datafile, const std::vector<WordRecord>& records) const {
         Bytes out;
@@ -138,8 +98,6 @@ protected:
                                all.begin() + static_cast<std::ptrdiff_t>(at + CommentRecordSize));
         return lines;
     }
-
-    std::filesystem::path dir_;
 };
 
 }  // namespace numerika::test
