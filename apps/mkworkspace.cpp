@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform/ProgramLocation.h"
-#include "sort/Workspace.h"
+#include "workspace/Workspace.h"
 
 namespace fs = std::filesystem;
 

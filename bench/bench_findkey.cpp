@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "main/search/KeyCompare.h"
-#include "main/search/KeySearch.h"
+#include "search/KeyCompare.h"
+#include "search/KeySearch.h"
 #include "platform/ScriptedConsole.h"
 #include "platform/TextFile.h"
 #include "records/IndexCursor.h"

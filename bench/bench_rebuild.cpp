@@ -19,7 +19,7 @@
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
 #include "records/IndexSort.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 
 namespace {
 

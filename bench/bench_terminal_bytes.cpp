@@ -1,4 +1,4 @@
-// links: nk_main nk_sort nk_terminal nk_analysis
+// links: nk_main nk_workspace nk_terminal nk_analysis
 // Bytes sent to the terminal for what nummain really draws: the main menu's
 // highlight moved one item, a record display drawn over the Search screen,
 // and "Next" from one record to the next. The screens come from nummain on
@@ -22,7 +22,7 @@
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
 #include "records/Settings.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 
 using namespace numerika;
 namespace fs = std::filesystem;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "main/search/termindexfile.h"
+#include "search/termindexfile.h"
 #include "main/searchmenu.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "main/termindex.h"
 #include "main/termsearch.h"
 #include "platform/Keys.h"

@@ -10,8 +10,8 @@
 
 #include "FuzzFiles.h"
 #include "IndexChecks.h"
-#include "main/search/KeyCompare.h"
-#include "main/search/KeySearch.h"
+#include "search/KeyCompare.h"
+#include "search/KeySearch.h"
 #include "platform/ScriptedConsole.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"

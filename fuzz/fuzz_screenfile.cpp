@@ -10,7 +10,7 @@
 #include "FuzzFiles.h"
 #include "Workspace.h"
 #include "main/NumMain.h"
-#include "main/shared/screenareas.h"
+#include "shared/screenareas.h"
 #include "platform/ScriptedConsole.h"
 #include "platform/TextFile.h"
 #include "print/NumPrint.h"

@@ -11,7 +11,7 @@
 #include "FuzzFiles.h"
 #include "Workspace.h"
 #include "main/NumMain.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/ScriptedConsole.h"
 #include "print/NumPrint.h"
 

@@ -11,7 +11,7 @@
 
 #include "../FuzzFiles.h"
 #include "main/pendingpack.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Handover.h"
 #include "platform/TextFile.h"
 #include "records/CommentRecord.h"

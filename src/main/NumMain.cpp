@@ -4,7 +4,7 @@
 
 #include "main/pendingpack.h"
 #include "main/termindex.h"
-#include "main/shared/screenareas.h"
+#include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"

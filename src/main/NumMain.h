@@ -7,7 +7,7 @@
 #include <string>
 
 #include "main/searchmenu.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 #include "toolkit/random.h"
 

@@ -2,7 +2,7 @@
 // index, with the data file its signature entry names.
 #pragma once
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 
 namespace numerika {

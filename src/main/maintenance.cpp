@@ -4,7 +4,7 @@
 
 #include "main/NumMain.h"
 #include "main/packs.h"
-#include "main/shared/screenareas.h"
+#include "shared/screenareas.h"
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
 #include "records/SortOptions.h"

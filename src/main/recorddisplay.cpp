@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "main/shared/screenareas.h"
+#include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
 #include "toolkit/drawing.h"

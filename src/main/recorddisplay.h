@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 #include "records/FileStatus.h"
 

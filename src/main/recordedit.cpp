@@ -4,8 +4,8 @@
 
 #include "analysis/Analyse.h"
 #include "main/recorddisplay.h"
-#include "main/shared/comments.h"
-#include "main/shared/screenareas.h"
+#include "shared/comments.h"
+#include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
 #include "toolkit/drawing.h"

@@ -3,9 +3,9 @@
 
 #include <charconv>
 
-#include "main/search/KeyCompare.h"
-#include "main/search/KeySearch.h"
-#include "main/shared/screenareas.h"
+#include "search/KeyCompare.h"
+#include "search/KeySearch.h"
+#include "shared/screenareas.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
 #include "toolkit/keycode.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "main/recorddisplay.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 
 namespace numerika {

@@ -2,9 +2,9 @@
 // on display, word and meaning on one line each, page by page.
 #include "main/showall.h"
 
-#include "main/search/KeyCompare.h"
-#include "main/search/KeySearch.h"
-#include "main/shared/screenareas.h"
+#include "search/KeyCompare.h"
+#include "search/KeySearch.h"
+#include "shared/screenareas.h"
 #include "records/IndexCursor.h"
 #include "toolkit/menubar.h"
 #include "toolkit/strings.h"

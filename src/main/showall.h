@@ -6,7 +6,7 @@
 #include <string>
 
 #include "main/recorddisplay.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 
 namespace numerika {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "main/loadtermindex.h"
-#include "main/search/termindexfile.h"
-#include "main/shared/screenareas.h"
+#include "search/termindexfile.h"
+#include "shared/screenareas.h"
 #include "main/showall.h"
 #include "main/termsearch.h"
 #include "platform/FileSystem.h"

@@ -9,7 +9,7 @@
 
 #include "main/recorddisplay.h"
 #include "main/searchmenu.h"
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 
 namespace numerika {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "main/shared/screenareas.h"
+#include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
 #include "records/Settings.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 #include "platform/OutputSink.h"
 #include "platform/PrinterPorts.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/search/KeyCompare.h"
+#include "search/KeyCompare.h"
 
 namespace numerika {
 

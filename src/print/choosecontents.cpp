@@ -2,8 +2,8 @@
 // the range they give in the open index, the total and the title.
 #include "print/NumPrint.h"
 
-#include "main/search/KeyCompare.h"
-#include "main/search/KeySearch.h"
+#include "search/KeyCompare.h"
+#include "search/KeySearch.h"
 #include "print/limits.h"
 #include "print/printtext.h"
 #include "toolkit/drawing.h"

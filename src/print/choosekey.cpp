@@ -2,7 +2,7 @@
 // the comment file.
 #include "print/NumPrint.h"
 
-#include "main/search/KeySearch.h"
+#include "search/KeySearch.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
 #include "toolkit/mouse.h"

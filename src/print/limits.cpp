@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "main/search/KeyCompare.h"
+#include "search/KeyCompare.h"
 
 namespace numerika {
 

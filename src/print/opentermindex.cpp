@@ -2,7 +2,7 @@
 // picker, opened with the data file its signature names. Its key type comes
 // from the field the index was built on (none for location, which prints
 // in the compact word layout with no value groups).
-#include "main/search/picklist.h"
+#include "search/picklist.h"
 #include "print/NumPrint.h"
 #include "records/IndexCursor.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/Console.h"
 #include "records/Settings.h"
-#include "sort/IndexPasses.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexPasses.h"
+#include "records/IndexRebuild.h"
 
 namespace numerika {
 

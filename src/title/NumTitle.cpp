@@ -3,7 +3,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
-#include "title/NewDataBase.h"
+#include "workspace/NewDataBase.h"
 #include "title/TitleText.h"
 #include "toolkit/drawing.h"
 #include "toolkit/keynow.h"

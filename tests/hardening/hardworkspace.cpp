@@ -9,7 +9,7 @@
 #include "analysis/Analyse.h"
 #include "records/CommentRecord.h"
 #include "records/IndexFiles.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 
 namespace numerika::hardening {
 

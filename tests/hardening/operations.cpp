@@ -5,8 +5,8 @@
 
 #include "main/NumMain.h"
 #include "main/recorddisplay.h"
-#include "main/search/KeySearch.h"
-#include "main/shared/SharedBlock.h"
+#include "search/KeySearch.h"
+#include "shared/SharedBlock.h"
 #include "main/termindex.h"
 #include "platform/Keys.h"
 #include "print/NumPrint.h"

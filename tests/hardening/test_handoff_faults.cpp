@@ -10,7 +10,7 @@
 #include "main/NumMain.h"
 #include "platform/FaultInjection.h"
 #include "records/IndexFiles.h"
-#include "title/NewDataBase.h"
+#include "workspace/NewDataBase.h"
 
 namespace numerika::hardening {
 namespace {

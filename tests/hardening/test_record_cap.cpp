@@ -14,7 +14,7 @@
 #include "platform/Keys.h"
 #include "records/CommentRecord.h"
 #include "records/IndexFiles.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 
 namespace numerika::hardening {
 namespace {

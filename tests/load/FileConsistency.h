@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "records/Settings.h"
-#include "sort/IndexPasses.h"
+#include "records/IndexPasses.h"
 
 namespace numerika::load {
 

@@ -13,8 +13,8 @@
 #include "records/CommentRecord.h"
 #include "records/DataFiles.h"
 #include "records/WordRecord.h"
-#include "sort/IndexRebuild.h"
-#include "sort/Workspace.h"
+#include "records/IndexRebuild.h"
+#include "workspace/Workspace.h"
 
 namespace numerika::load {
 

@@ -25,7 +25,7 @@
 #include "ProgramChain.h"
 #include "RandomDriver.h"
 #include "records/WordRecord.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 
 using namespace numerika;
 using namespace numerika::load;

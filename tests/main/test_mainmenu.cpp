@@ -3,7 +3,7 @@
 // hand-overs, printouts and the start-up failures.
 #include "workspace.h"
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "records/SortOptions.h"
 
 namespace numerika::testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main/recorddisplay.h"
-#include "main/search/KeySearch.h"
+#include "search/KeySearch.h"
 #include "platform/FaultInjection.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/Analyse.h"
 #include "main/recorddisplay.h"
-#include "main/search/KeySearch.h"
-#include "main/shared/screenareas.h"
+#include "search/KeySearch.h"
+#include "shared/screenareas.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"
 

@@ -3,7 +3,7 @@
 // MoreBar, More at the end starting over, and the record shown afterwards.
 #include <gtest/gtest.h>
 
-#include "main/search/KeySearch.h"
+#include "search/KeySearch.h"
 #include "main/searchmenu.h"
 #include "main/showall.h"
 #include "main/termindex.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "main/search/termindexfile.h"
+#include "search/termindexfile.h"
 #include "main/searchmenu.h"
 #include "main/termindex.h"
 #include "platform/Keys.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "main/search/KeyCompare.h"
-#include "main/shared/SharedBlock.h"
+#include "search/KeyCompare.h"
+#include "shared/SharedBlock.h"
 #include "platform/ScriptedConsole.h"
 #include "platform/TextFile.h"
 #include "print/NumPrint.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/ScriptedConsole.h"
 #include "search/searchfixture.h"
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/search/KeyCompare.h"
+#include "search/KeyCompare.h"
 #include "records/CommentRecord.h"
 #include "records/IndexFiles.h"
 #include "records/Settings.h"

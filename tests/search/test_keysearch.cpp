@@ -3,8 +3,8 @@
 // rule and damaged indexes.
 #include <gtest/gtest.h>
 
-#include "main/search/KeyCompare.h"
-#include "main/search/KeySearch.h"
+#include "search/KeyCompare.h"
+#include "search/KeySearch.h"
 #include "platform/ScriptedConsole.h"
 #include "records/IndexCursor.h"
 #include "search/searchfixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/search/picklist.h"
+#include "search/picklist.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 

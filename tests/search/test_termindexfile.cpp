@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "main/search/picklist.h"
-#include "main/search/termindexfile.h"
+#include "search/picklist.h"
+#include "search/termindexfile.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 #include "search/searchfixture.h"

@@ -1,8 +1,8 @@
 // Comment splitting and counting, the screen areas and the number display form.
 #include <gtest/gtest.h>
 
-#include "main/shared/comments.h"
-#include "main/shared/screenareas.h"
+#include "shared/comments.h"
+#include "shared/screenareas.h"
 #include "platform/ScriptedConsole.h"
 
 namespace numerika {

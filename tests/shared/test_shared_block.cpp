@@ -2,7 +2,7 @@
 // the window and bar definitions as the screens use them.
 #include <gtest/gtest.h>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/ScriptedConsole.h"
 #include "toolkit/window.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sort/ElapsedTime.h"
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 #include "sort/SortOption.h"
 
 namespace numerika {

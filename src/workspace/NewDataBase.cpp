@@ -1,5 +1,5 @@
 // Creating the missing files of a new data base.
-#include "title/NewDataBase.h"
+#include "workspace/NewDataBase.h"
 
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"

@@ -1,5 +1,5 @@
 // splitcomments and countcommentlines.
-#include "main/shared/comments.h"
+#include "shared/comments.h"
 
 #include "toolkit/wrapline.h"
 

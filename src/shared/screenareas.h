@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 #include "platform/Console.h"
 
 namespace numerika {

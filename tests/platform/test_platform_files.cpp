@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "RecordsFixture.h"
+#include "records/RecordsFixture.h"
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"

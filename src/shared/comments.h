@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 
 namespace numerika {
 

@@ -1,5 +1,5 @@
 // Reading the sample word list line by line.
-#include "sort/WordList.h"
+#include "workspace/WordList.h"
 
 #include "records/CommentRecord.h"
 #include "records/WordRecord.h"

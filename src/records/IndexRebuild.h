@@ -14,7 +14,7 @@
 
 #include "records/IndexSort.h"
 #include "records/Settings.h"
-#include "sort/IndexPasses.h"
+#include "records/IndexPasses.h"
 
 namespace numerika {
 

@@ -1,5 +1,5 @@
 // comparekey and comparekeyprefix.
-#include "main/search/KeyCompare.h"
+#include "search/KeyCompare.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Background drawing, the cleared screen areas and the display form of numbers.
-#include "main/shared/screenareas.h"
+#include "shared/screenareas.h"
 
 namespace numerika {
 

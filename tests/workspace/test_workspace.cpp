@@ -7,9 +7,9 @@
 
 #include "platform/TextFile.h"
 #include "records/WordRecord.h"
-#include "sort/WordList.h"
-#include "sort/Workspace.h"
-#include "SortFixture.h"
+#include "workspace/WordList.h"
+#include "workspace/Workspace.h"
+#include "sort/SortFixture.h"
 
 namespace numerika::test {
 namespace {

@@ -1,10 +1,10 @@
 // The pick list: a shadowed box of names with one highlighted line, turned
 // page by page; and the special-index picker that offers the saved indexes.
-#include "main/search/picklist.h"
+#include "search/picklist.h"
 
 #include <algorithm>
 
-#include "main/search/termindexfile.h"
+#include "search/termindexfile.h"
 #include "platform/FileSystem.h"
 #include "platform/Keys.h"
 #include "toolkit/drawing.h"

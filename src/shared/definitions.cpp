@@ -2,7 +2,7 @@
 // places, lines, titles, footers and bar items, exactly as the screens use them.
 #include <string_view>
 
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 
 namespace numerika {
 

@@ -1,5 +1,5 @@
 // Saved special indexes on disk: listing, checking, "temp.idx", names and saving.
-#include "main/search/termindexfile.h"
+#include "search/termindexfile.h"
 
 #include "platform/FileSystem.h"
 #include "records/IndexFiles.h"

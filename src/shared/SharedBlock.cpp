@@ -8,7 +8,7 @@
 //      8-byte name and 60-byte help.
 // The checksum is FNV-1a (32 bit) over the payload, so a flipped byte, a
 // cut or a foreign block is rejected as a whole instead of half-read.
-#include "main/shared/SharedBlock.h"
+#include "shared/SharedBlock.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The pass table: every message text exactly as the rebuild screen shows it.
-#include "sort/IndexPasses.h"
+#include "records/IndexPasses.h"
 
 #include <array>
 #include <string>

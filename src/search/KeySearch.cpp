@@ -1,9 +1,9 @@
 // findkey, backtofirstequal, forwardtolastmatch and the entry count rule.
-#include "main/search/KeySearch.h"
+#include "search/KeySearch.h"
 
 #include <algorithm>
 
-#include "main/search/KeyCompare.h"
+#include "search/KeyCompare.h"
 
 namespace numerika {
 

@@ -1,6 +1,6 @@
 // Filling the sort arrays from a data file, sorting them and writing the
 // index files of a group.
-#include "sort/IndexRebuild.h"
+#include "records/IndexRebuild.h"
 
 #include <algorithm>
 #include <cstring>

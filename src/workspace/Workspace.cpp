@@ -1,6 +1,6 @@
 // Making a workspace: the sample words go through analyseword and the data
 // file API, the indexes through the rebuild.
-#include "sort/Workspace.h"
+#include "workspace/Workspace.h"
 
 #include <array>
 
@@ -10,8 +10,8 @@
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
 #include "records/Settings.h"
-#include "sort/IndexRebuild.h"
-#include "sort/WordList.h"
+#include "records/IndexRebuild.h"
+#include "workspace/WordList.h"
 
 namespace numerika {
 
