@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 
 namespace numerika {
@@ -59,6 +63,31 @@ bool syncdirectoryof(const std::string& path) {
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool makedirectories(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return directoryexists(path);
+}
+
+bool removetree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return !ec;
+}
+
+bool changedirectory(const std::string& dir, std::string& error) {
+    if (dir.empty() || ::chdir(dir.c_str()) != 0) {
+        error = dir.empty() ? "No such file or directory" : std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string writeproblem(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0) return {};
+    return ::access(path.c_str(), W_OK) == 0 ? std::string() : std::string(std::strerror(errno));
 }
 
 std::string directoryof(const std::string& path) {

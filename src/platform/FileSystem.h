@@ -25,6 +25,17 @@ bool renamefile(const std::string& from, const std::string& to);
 // it survives a crash. "" or a bare name means the current directory.
 bool syncdirectoryof(const std::string& path);
 
+// Makes the directory and any missing parents; true when it exists after.
+bool makedirectories(const std::string& path);
+// Removes a directory with everything in it (a symbolic link inside is
+// removed, never followed); true when nothing is left of it.
+bool removetree(const std::string& path);
+// Makes dir the current directory; error receives the system's reason.
+bool changedirectory(const std::string& dir, std::string& error);
+// Why the file or directory at path cannot be written ("Read-only file
+// system", "Permission denied"), or "" when it can (or does not exist).
+std::string writeproblem(const std::string& path);
+
 // pattern is a path whose last component may hold the wildcards * (any run
 // of characters) and ? (one character), matched case-insensitively so that
 // upper-case names copied from old disks match lower-case patterns.

@@ -34,23 +34,23 @@ bool holdsworkspace(const std::string& dir) {
     return false;
 }
 
-WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive) {
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive) {
     if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
 
-    const std::string listpath = programdir + "words.txt";
+    const std::string listpath = shareddir + "words.txt";
     const auto lines = readlines(listpath);
     if (!lines) return refusal("Cannot read the word list " + listpath + ".");
     const WordList list = parsewordlist(*lines);
     if (!list.error.empty())
         return refusal(listpath + ", line " + std::to_string(list.errorline) + ": " + list.error + ".");
 
-    const std::string screenpath = programdir + "numerika.scr";
+    const std::string screenpath = shareddir + "numerika.scr";
     const auto screen = readfilebytes(screenpath);
     const auto screenlines = readlines(screenpath);
     if (!screen || !screenlines || screenlines->size() < ScreenLines)
         return refusal("The screen file " + screenpath + " is missing or has fewer than 25 lines.");
 
-    Settings settings{programdir, datadrive, programdir, ""};
+    const Settings settings{drivetext(shareddir), drivetext(datadrive), "", ""};
     if (!writefileatomically(dir + "numerika.scr", *screen) || !writesettings(settings, dir + std::string(SettingsFileName)))
         return refusal("Cannot write the settings and screen files in " + dir + ".");
 
@@ -98,6 +98,20 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& program
         if (r.status != RebuildStatus::Ok) return refusal(r.message);
     }
     report.made = true;
+    return report;
+}
+
+WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir) {
+    std::string name = target;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
+    if (fileexists(name) || directoryexists(name)) return refusal(name + " already exists; it is left as it is.");
+    const std::string staging = name + ".making";
+    removetree(staging);  // left by an interrupted run
+    if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
+    WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/");
+    if (report.made && !renamefile(staging, name)) report = refusal("Cannot rename the new workspace to " + name + ".");
+    if (!report.made) removetree(staging);
     return report;
 }
 

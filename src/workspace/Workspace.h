@@ -20,11 +20,19 @@ struct WorkspaceReport {
     int commentlines = 0; // records in "comment.dat"
 };
 
-// Fills the existing directory dir (ending in '/') from programdir's
-// "words.txt" and "numerika.scr". The settings name programdir as
-// ProgramPath and drive, an empty DataPath (the programs run inside the
-// workspace) and datadrive as the data drive of the disk prompt. Refuses a
-// directory that already holds a workspace.
-WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive);
+// Fills the existing directory dir (ending in '/') from shareddir's
+// "words.txt" and "numerika.scr". The settings hold an empty ProgramPath
+// (the programs find each other beside the running one, so the workspace
+// and the programs may each move), shareddir as the program drive of the
+// disk prompt, an empty DataPath (the programs run inside the workspace)
+// and datadrive as the data drive. Refuses a directory that already holds
+// a workspace.
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive);
+
+// Makes the directory target (no trailing '/' needed) as a filled
+// workspace. It is built in the sibling target + ".making" and renamed into
+// place only when complete, so an interrupted run leaves no half
+// workspace; an existing target is never touched.
+WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir);
 
 }  // namespace numerika

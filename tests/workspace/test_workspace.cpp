@@ -162,7 +162,8 @@ TEST_F(WorkspaceTest, StoresTheAnalysedWordsTheirCommentsAndIndexes) {
     const auto settings = readlines((dir_ / "ws/numerika.set").string());
     ASSERT_TRUE(settings);
     ASSERT_EQ(settings->size(), 4u);
-    EXPECT_EQ((*settings)[2], (dir_ / "prog").string() + "/");
+    EXPECT_EQ((*settings)[0], (dir_ / "prog").string() + "/");  // only shown in a disk prompt
+    EXPECT_EQ((*settings)[2], "");  // the programs are found beside the running one
     EXPECT_EQ((*settings)[3], "");
     EXPECT_EQ(readbytes("ws/numerika.scr"), readbytes("prog/numerika.scr"));
 }
