@@ -47,9 +47,15 @@ void NumMain::analyseandadd() {
     CENTERTEXT(console_, 2, "Analyse and add words to data base");
     block_.WorkRecord.language = LanguageCode::Hebrew;
 
+    std::string saved;  // where the last word went, shown until the next word
     for (;;) {
         console_.color(7, 1);
         clearbottom(console_);
+        if (!saved.empty()) {
+            console_.printat(23, 3, saved.substr(0, 76));
+            console_.printat(24, 3, "Search finds it after File and index maintenance, 7.");
+            saved.clear();
+        }
         showlanguage();
         console_.printat(22, 3, "Language:  ");
         int choice = 0;
@@ -70,7 +76,7 @@ void NumMain::analyseandadd() {
         clearbottom(console_);
         console_.printat(22, 3, "Save to disk:  ");
         MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3);
-        if (choice == 1) savework();  // "No" and Escape drop the word
+        if (choice == 1) saved = savework();  // "No" and Escape drop the word
 
         clearbody(console_);
         clearbottom(console_);
@@ -106,7 +112,8 @@ void NumMain::showvalues() {
     }
 }
 
-void NumMain::savework() {
+std::string NumMain::savework() {
+    if (refusewrite(console_, block_.access)) return {};
     WordRecord& w = block_.WorkRecord;
     console_.printat(12, 3, "Word's meaning: ");
     w.setmeaning(editfield(console_, 12, 20, MeaningWidth));
@@ -128,7 +135,11 @@ void NumMain::savework() {
                 "Pack it to make room; the word was not written.", 3);
     } else if (result.status != FileStatus::Ok) {
         message("The word could not be saved completely: " + std::string(statusmessage(result.status)), "", 3);
+    } else {
+        return "Saved as record " + std::to_string(result.recordnumber) + " of " +
+               std::string(datafilename(datafileoflanguage(w.language))) + ".";
     }
+    return {};
 }
 
 }  // namespace numerika

@@ -248,6 +248,8 @@ std::string_view fieldlabel(int fieldcode, int datafile) {
 }
 
 void buildspecialindex(Console& console, SharedBlock& block, RecordDisplay& display) {
+    // The index is built into "temp.idx" in the data directory.
+    if (refusewrite(console, block.access)) return;
     BuildScreen screen(console, block, display);
     while (screen.pass()) {
     }

@@ -37,6 +37,7 @@ public:
     bool open(const std::string& path, std::size_t recordsize, OpenMode mode);
     void close();
     bool isopen() const { return fd_ >= 0; }
+    bool writable() const { return fd_ >= 0 && writable_; }
     const std::string& path() const { return path_; }
     std::size_t recordsize() const { return recordsize_; }
 

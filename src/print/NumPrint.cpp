@@ -44,7 +44,8 @@ void loadscreenfile(SharedBlock& block) {
 
 }  // namespace
 
-NumPrint::NumPrint(Console& console, PortDevices devices) : console_(console), devices_(std::move(devices)) {
+NumPrint::NumPrint(Console& console, PortDevices devices, bool writerlock)
+    : console_(console), devices_(std::move(devices)), writerlock_(writerlock) {
     startup();
     definemenus();
 }
@@ -66,6 +67,11 @@ void NumPrint::startup() {
     } else if (!handed) {
         console_.fatal("numprint: cannot read the settings file " + std::string(SettingsFileName) + ": " +
                        read.error);
+    }
+    if (writerlock_) {
+        const auto access = takewriteaccess(console_, block_.settings, lock_);
+        leave_ = !access;
+        if (access) block_.access = *access;
     }
     if (!handed) {
         // Started on its own: a block of its own, so that nummain gets a
@@ -104,6 +110,7 @@ void NumPrint::definemenus() {
 }
 
 void NumPrint::run() {
+    if (leave_) return;
     for (;;) {
         drawbackdrop();
         if (!choosekey()) {

@@ -71,6 +71,9 @@ bool NumPrint::pickdevice(OutputChoice& out) {
             name = std::string(trimright(name));
             if (isownfile(name, block_.settings)) {
                 deviceproblem("Refused: " + name.substr(0, 40) + " is one of the data base's own files.");
+            } else if (block_.access.readonly && indatadirectory(name, block_.settings)) {
+                // A read-only window writes nothing into the data base.
+                refusewrite(console_, block_.access);
             } else if (canwritefile(name)) {
                 out.diskfile = name;
                 return true;

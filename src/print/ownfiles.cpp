@@ -7,14 +7,16 @@
 #include "platform/FileSystem.h"
 #include "platform/PrinterPorts.h"
 #include "platform/ProgramLocation.h"
+#include "platform/WriterLock.h"
 #include "records/IndexFiles.h"
 
 namespace numerika {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> DataFiles{
+constexpr std::array<std::string_view, 8> DataFiles{
     "numerika.dat", "numcalls.dat", "comment.dat", "numerika.new", "numcalls.new", "comment.new", "temp.idx",
+    WriterLockFileName,
 };
 constexpr std::array<std::string_view, 4> Programs{"numerika", "nummain", "numprint", "numsort"};
 constexpr std::array<std::string_view, 3> StartFiles{"numerika.set", "numerika.scr", "sortopts.dat"};
@@ -39,18 +41,21 @@ bool isownfile(const std::string& name, const Settings& settings) {
     for (const auto& index : StandardIndexes)
         if (same(settings.dataname(index.filename))) return true;
     // Any special index, saved already or not.
-    if (endswithcaseless(name, SpecialIndexExtension) &&
-        resolveddirectory(name) == resolveddirectory(settings.dataname("x")))
-        return true;
+    if (endswithcaseless(name, SpecialIndexExtension) && indatadirectory(name, settings)) return true;
     for (const auto& spl : listfiles(settings.dataname(SpecialIndexPattern)))
         if (same(settings.dataname(spl))) return true;
     const std::string here = programdirectory();
     for (auto f : StartFiles)
-        if (same(std::string(f)) || same(settings.programname(f)) || (!here.empty() && same(here + std::string(f))))
+        if (same(std::string(f)) || same(settings.programname(f)) || same(settings.dataname(f)) ||
+            (!here.empty() && same(here + std::string(f))))
             return true;
     for (auto p : Programs)
         if (same(settings.programname(p)) || (!here.empty() && same(here + std::string(p)))) return true;
     return false;
+}
+
+bool indatadirectory(const std::string& name, const Settings& settings) {
+    return resolveddirectory(name) == resolveddirectory(settings.dataname("x"));
 }
 
 }  // namespace numerika

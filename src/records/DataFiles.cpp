@@ -36,6 +36,13 @@ FileStatus DataFile::open(const std::string& path, OpenMode mode) {
     return file_.open(path, WordRecordSize, mode) ? FileStatus::Ok : FileStatus::OpenFailed;
 }
 
+FileStatus DataFile::makewritable() {
+    if (!file_.isopen()) return FileStatus::NotOpen;
+    if (file_.writable()) return FileStatus::Ok;
+    const std::string path = file_.path();
+    return file_.open(path, WordRecordSize, OpenMode::ReadWrite) ? FileStatus::Ok : FileStatus::OpenFailed;
+}
+
 FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
     out = WordRecord{};
     if (!file_.isopen()) return FileStatus::NotOpen;

@@ -37,6 +37,9 @@ public:
     // Opens a data file (Missing / OpenFailed / Ok); closes any open before.
     FileStatus open(const std::string& path, OpenMode mode);
     void close() { file_.close(); }
+    // Opens the same file again for reading and writing, when it was open
+    // read-only: files are opened to write only when a write is due.
+    FileStatus makewritable();
     bool isopen() const { return file_.isopen(); }
     const std::string& path() const { return file_.path(); }
     std::int64_t lengthbytes() const { return file_.lengthbytes(); }

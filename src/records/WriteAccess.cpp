@@ -30,13 +30,17 @@ std::string databasewriteproblem(const Settings& settings) {
     return {};
 }
 
+std::string whyreadonly(const LockState& lock, const std::string& writeproblem) {
+    if (lock.readonly) return ReadOnlyChain;
+    if (!lock.error.empty()) return "This data base cannot be written: " + lock.error + ".";
+    if (lock.held) return "This data base cannot be written: " + writeproblem + ".";
+    return heldelsewhere(lock.otherpid);
+}
+
 std::optional<WriteAccess> askaccess(Console& console, const LockState& lock, const std::string& writeproblem) {
     if (lock.readonly) return WriteAccess{true, ReadOnlyChain};
     if (lock.held && writeproblem.empty()) return WriteAccess{};
-    const std::string reason = lock.otherpid > 0 || (lock.error.empty() && writeproblem.empty())
-                                   ? heldelsewhere(lock.otherpid)
-                                   : "This data base cannot be written: " +
-                                         (lock.error.empty() ? writeproblem : lock.error) + ".";
+    const std::string reason = whyreadonly(lock, writeproblem);
     console.color(7, 1);
     for (int row = 1; row <= 25; ++row) console.printat(row, 1, std::string(80, ' '));
     console.printat(9, 3, reason.substr(0, 76));

@@ -22,6 +22,10 @@ struct WriteAccess {
 // cannot be written, in the system's words; "" when all can be.
 std::string databasewriteproblem(const Settings& settings);
 
+// The one line that says why a window cannot write: another window holds
+// the lock, this chain browses read-only, or the system's reason.
+std::string whyreadonly(const LockState& lock, const std::string& writeproblem);
+
 // What the window may do, from the lock state and the write problem of the
 // files: writable when the lock is held and the files can be written;
 // read-only without a question when an earlier program of the chain chose

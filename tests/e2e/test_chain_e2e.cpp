@@ -79,7 +79,7 @@ TEST_F(ChainTest, SortAllFilesRunsNumsortAndReturnsToAFreshMainMenu) {
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
     EXPECT_EQ(pane.text().find("Rebuild Indexes"), std::string::npos) << pane.text();
 
-    EXPECT_EQ(readfile((root_ / "prog" / "sortopts.dat")), "7\r\n");
+    EXPECT_EQ(readfile((workspace() / "sortopts.dat")), "7\r\n");
     for (int k = 0; k < 9; ++k) EXPECT_EQ(readfile(workspace() / Indexes[k]), built[k]) << Indexes[k];
 
     pane.keys({"E"});
@@ -89,7 +89,7 @@ TEST_F(ChainTest, SortAllFilesRunsNumsortAndReturnsToAFreshMainMenu) {
 }
 
 TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
-    writefile(root_ / "prog" / "sortopts.dat", "9\r\n");
+    writefile(workspace() / "sortopts.dat", "9\r\n");
     const std::string before = readfile(workspace() / "hword.idx");
 
     TmuxSession pane(TmuxSession::quote((root_ / "prog" / "numsort").string()) + "; echo status=$?; exec sleep 60",
