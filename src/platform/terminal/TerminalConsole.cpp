@@ -334,6 +334,8 @@ std::size_t TerminalConsole::arraymemory() {
 void TerminalConsole::startprogram(const std::string& program, std::span<const std::uint8_t> block) {
     render(false);  // the terminal shows exactly the cells handed over, no pointer
     const std::string path = siblingpath(program);
+    if (const std::string why = programproblem(path); !why.empty())
+        TerminalConsole::fatal("Error: refused to start " + path + ": " + why + ".");
 
     Handover h;
     h.cells = screen().cells();
