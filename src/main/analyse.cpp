@@ -52,8 +52,8 @@ void NumMain::analyseandadd() {
         console_.color(7, 1);
         clearbottom(console_);
         if (!saved.empty()) {
-            console_.printat(23, 3, saved.substr(0, 76));
-            console_.printat(24, 3, "Search finds it after File and index maintenance, 7.");
+            // Row 23 carries the bar's help; the note has row 24 to itself.
+            console_.printat(24, 3, (saved + " Search finds it after maintenance, 7.").substr(0, 76));
             saved.clear();
         }
         showlanguage();
