@@ -113,6 +113,10 @@ void NumPrint::run() {
     if (leave_) return;
     for (;;) {
         drawbackdrop();
+        if (!printed_.empty()) {
+            console_.printat(24, 3, printed_.substr(0, 76));
+            printed_.clear();
+        }
         if (!choosekey()) {
             if (job_.keychoice == KeyChoiceReturn) break;
             continue;

@@ -83,6 +83,7 @@ private:
     MenuWindow confirmmenu_;
     PrintJob job_;
     CommentFile comments_;
+    std::string printed_;  // where the last printout to a file went, shown on the next key menu
 };
 
 }  // namespace numerika

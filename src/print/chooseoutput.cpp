@@ -102,6 +102,9 @@ void NumPrint::printlisting(OutputChoice& out) {
         notice(std::string(statusmessage(result.status)));
     else if (result.end == ListingEnd::WriteFailed || !delivered)
         notice("The printout could not be delivered in full.");
+    else if (out.diskfile)
+        printed_ = std::to_string(result.records) + (result.records == 1 ? " record" : " records") + " written to " +
+                   *out.diskfile + (result.end == ListingEnd::Cancelled ? " (cancelled)." : ".");
 }
 
 }  // namespace numerika

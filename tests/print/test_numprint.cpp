@@ -91,6 +91,8 @@ TEST_F(NumPrintSetup, WordLimitsAbToAdTakeEveryWordThatBeginsWithAd) {
     todiskfile();
     runtoend();
     EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Ab", "Ac", "Ad", "Ada", "Adam"}));
+    // The next key menu says how many records went to which file.
+    EXPECT_EQ(trimright(console.text(24, 3, 79)), "5 records written to " + ws.path("printout.txt") + ".");
 }
 
 TEST_F(NumPrintSetup, LimitsWithoutExactMatchesUseTheNearestEntries) {
