@@ -99,16 +99,16 @@ void SearchScreens::keysearch(int item) {
         return;
     }
     setentrycount(cur, EntryCountRule::IndexEntries);
-    const int keytype = keytypeofindex(item);
-    const bool text = istextkey(keytype);
+    const RecordField key = standardindex(item)->key;
+    const bool text = istextfield(key);
     const std::string missing = text ? "Word not found." : "Value not found.";
     do {
         clearbottom(console_);
         std::string keytext;
         std::int16_t keyvalue = 0;
-        if (keytype == KeyType::Word)
+        if (key == RecordField::Word)
             keytext = asktext("Word to search for (max 30 chars):");
-        else if (keytype == KeyType::Meaning)
+        else if (key == RecordField::Meaning)
             keytext = asktext("Meaning to search for (max 30 chars):");
         else
             keyvalue = askvalue();
@@ -118,7 +118,7 @@ void SearchScreens::keysearch(int item) {
             tellandwait(missing + " The index is empty.");
             return;
         }
-        const SearchReport report = findkey(cur, keytype, keytext, keyvalue);
+        const SearchReport report = findkey(cur, key, keytext, keyvalue);
         display_.showrecord();
         if (!usable(report.status)) {
             tellandwait(std::string(statusmessage(report.status)));

@@ -45,14 +45,13 @@ SpecialIndexCheck checkspecialindex(const std::string& path) {
     }
     check.signature = sig.signature;
     check.datafile = signaturedatafile(sig.signature);
-    check.fieldcode = signaturefield(sig.signature);
+    check.fieldcode = signaturefieldcode(sig.signature);
     check.recordentries = sig.recordentries;
     if (sig.recordentries < 1)
         check.problem = SpecialIndexProblem::NoRecords;
     else if (sig.recordentries > MaxWordRecords)
         check.problem = SpecialIndexProblem::TooLong;
-    else if ((check.datafile != 1 && check.datafile != 2) || check.fieldcode < FieldCode::Word ||
-             check.fieldcode > FieldCode::Value4)
+    else if ((check.datafile != 1 && check.datafile != 2) || !fieldofcode(check.fieldcode))
         check.problem = SpecialIndexProblem::BadSignature;
     else
         check.problem = SpecialIndexProblem::None;
