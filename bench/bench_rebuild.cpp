@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/Console.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
 #include "records/IndexSort.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace numerika;
 
 constexpr int FullFile = 32767;
-constexpr std::size_t Memory = 1'310'720;  // what the terminal console offers
+constexpr std::size_t Memory = ArrayMemoryBound;  // what the terminal console offers
 
 // A directory with "numerika.dat" and "numcalls.dat" of random words and
 // values, removed at the end of the run.

@@ -203,7 +203,7 @@ private:
         SharedBlock block;
         setupdefinitions(block);
         block.settings = Settings{"A:", "B:", "C:\\NUMERIKA\\", "C:\\NUMERIKA\\DATA\\"};
-        for (int r = 0; r < BackgroundLines; ++r)
+        for (int r = 0; r < ScreenFileLines; ++r)
             block.ScreenLines[static_cast<std::size_t>(r)] = std::string(80, '\xb0');
         block.WorkRecord = hebrew[2];
         block.CommentLines[0] = std::string(76, 'k');

@@ -6,6 +6,7 @@
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 #include "shared/screenareas.h"
+#include "platform/Blanks.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
 #include "toolkit/keycode.h"
@@ -21,9 +22,8 @@ constexpr int ItemReturn = 12;
 }  // namespace
 
 std::optional<std::int16_t> parsevaluekey(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text = trimblanks(text);
+    if (text.empty()) return std::nullopt;
     if (text.front() == '+') {
         text.remove_prefix(1);
         if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;

@@ -4,18 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Blanks.h"
 #include "records/IndexSort.h"
 #include "toolkit/strtok.h"
 
 namespace numerika {
 
 namespace {
-
-std::string_view trimblanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool isdecimaldigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -41,7 +36,7 @@ TermLine splittermline(std::string_view typed) {
     Tokenizer tokens;
     const std::string delimiters(TermDelimiters);
     for (std::string t = tokens.next(std::string(text), delimiters); !t.empty(); t = tokens.next("", delimiters))
-        if (t.find_first_not_of(' ') != std::string::npos) line.terms.push_back(std::move(t));
+        if (!allblank(t)) line.terms.push_back(std::move(t));
     return line;
 }
 

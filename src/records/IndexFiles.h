@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/RecordFile.h"
+#include "records/FileNames.h"
 #include "records/FileStatus.h"
 #include "records/RecordField.h"
 #include "records/Settings.h"
@@ -21,9 +22,6 @@ namespace numerika {
 
 inline constexpr std::size_t IndexEntrySize = 2;
 inline constexpr std::int16_t SpecialIndexNumber = 10;  // indexnumber of a special index
-inline constexpr std::string_view TempIndexName = "temp.idx";
-inline constexpr std::string_view SpecialIndexExtension = ".spl";
-inline constexpr std::string_view SpecialIndexPattern = "*.spl";
 inline constexpr std::size_t MaxSpecialIndexes = 50;  // names a listing considers
 
 struct StandardIndex {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/LittleEndian.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
 
@@ -36,7 +37,7 @@ constexpr std::size_t keyoffset(RecordField key) {
 }
 
 std::int16_t valueat(const WordRecord::Bytes& bytes, std::size_t offset) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
+    return loadle16signed(bytes.data() + offset);
 }
 
 template <class Entry>

@@ -96,7 +96,7 @@ public:
         SharedBlock b;
         b.settings = settings;
         setupdefinitions(b);
-        for (int i = 0; i < BackgroundLines; ++i)
+        for (int i = 0; i < ScreenFileLines; ++i)
             b.ScreenLines[static_cast<std::size_t>(i)] = pad("backdrop " + std::to_string(i + 1), 80);
         b.MainMenu.winspec.choice = 3;
         return b.encode();
