@@ -11,6 +11,7 @@
 #include "records/DiskPrompt.h"
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
+#include "toolkit/colours.h"
 #include "toolkit/mouse.h"
 
 namespace numerika {
@@ -97,18 +98,16 @@ std::int64_t NumMain::countrecords(int datafile, bool& warned) {
 }
 
 bool NumMain::mainmenupass() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
 
     bool warned = false;
     const std::int64_t hebrewgreek = countrecords(1, warned);
     const std::int64_t enochian = countrecords(2, warned);
     if (warned) {
         // The warning used rows 22-24; the counts go back over the picture.
-        console_.color(2, 1);
         drawbackground(console_, block_);
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
     }
     auto [line1, line2] = countlines(hebrewgreek, enochian);
     block_.CountWindow.lines = {line1, line2};
@@ -118,7 +117,7 @@ bool NumMain::mainmenupass() {
     showwindow(console_, block_.MainMenu, block_.MousePresent);
     restorewindow(console_, block_.MainMenu);
     restorewindow(console_, block_.CountWindow);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
 
     switch (block_.MainMenu.winspec.choice) {
     case 1:
@@ -153,7 +152,7 @@ void NumMain::printouts() {
 bool NumMain::confirmexit() {
     showwindow(console_, block_.ExitWindow, block_.MousePresent);
     restorewindow(console_, block_.ExitWindow);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     const int k = block_.ExitWindow.winspec.choice;
     return k == 'Y' || k == 'y';
 }

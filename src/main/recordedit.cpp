@@ -9,6 +9,7 @@
 #include "platform/Blanks.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
@@ -49,7 +50,7 @@ void RecordDisplay::editrecord() {
         int choice = 0;
         MENUBAR(console_, 22, 3, block_.EditBar, choice, block_.MousePresent, 1, 7, 9, 3);
         if (choice < 1 || choice == 6) return;  // Escape or eXit
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         switch (choice) {
             case 1: editword(); break;
             case 2: editmeaning(); break;

@@ -9,6 +9,7 @@
 #include "platform/Blanks.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/keycode.h"
 
 namespace numerika {
@@ -46,14 +47,13 @@ void SearchScreens::searchmenu() {
 }
 
 bool SearchScreens::searchpass() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     MenuWindow& menu = block_.SearchMenu;
     const std::int16_t previous = menu.winspec.choice;
     showwindow(console_, menu, block_.MousePresent);
     restorewindow(console_, menu);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     const int item = menu.winspec.choice;
     if (item < 1 || item > ItemReturn) {
         // Escape: the menu again, opening where it was.

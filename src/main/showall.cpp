@@ -6,6 +6,7 @@
 #include "search/KeySearch.h"
 #include "shared/screenareas.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/menubar.h"
 #include "toolkit/strings.h"
 
@@ -69,7 +70,7 @@ private:
 
     void header() {
         clearheader(console_);
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         console_.printat(2, 3, "Show all: " + keyshown_);
         console_.printat(2, 40, "Index: " + showalllabel(cursor_.indexnumber, cursor_.count));
     }

@@ -13,6 +13,7 @@
 #include "main/termsearch.h"
 #include "platform/FileSystem.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/keycode.h"
@@ -52,11 +53,10 @@ public:
     // One pass from the heading to the end of the save question; false when
     // the user returned to the Search menu.
     bool pass() {
-        console_.color(2, 1);
         drawbackground(console_, block_);
         console_.color(12, 1);
         CENTERTEXT(console_, 2, "B U I L D   S P E C I A L   I N D E X");
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
 
         const int datafile = menuchoice(block_.DataFileMenu);
         if (datafile < 1 || datafile == ReturnFromDataFileMenu) {
@@ -140,11 +140,11 @@ private:
         console_.print("File: ");
         console_.color(9, 3);
         console_.print(datafile == 1 ? "Hebrew / Greek" : "Enochian");
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         console_.print("      Field: ");
         console_.color(9, 3);
         console_.print(fieldlabel(field, datafile));
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         console_.printat(7, 3, "Enter the text/numbers you want to find. Delimiters are: , : ; \\ | \"");
         console_.printat(8, 3, "Put a plus sign at the end of the line to enter more.");
     }
@@ -197,7 +197,7 @@ private:
     // "Save this index?": No drops "temp.idx"; Yes gives it a name.
     void keepornot() {
         clearbottom(console_);
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         console_.printat(22, 3, "Save this index?  ");
         int choice = 0;
         MENUBAR(console_, 22, 21, block_.KeepIndexBar, choice, block_.MousePresent, 1, 7, 9, 3);

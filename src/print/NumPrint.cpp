@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
+#include "toolkit/colours.h"
 #include "toolkit/mouse.h"
 
 namespace numerika {
@@ -20,16 +21,7 @@ void place(WindowSpec& s, int top, int left) {
     s.edge = 2;
     s.top = static_cast<std::int16_t>(top);
     s.left = static_cast<std::int16_t>(left);
-    s.borderfg = 4;
-    s.borderbg = 7;
-    s.textfg = 1;
-    s.textbg = 7;
-    s.hilitefg = 10;
-    s.hilitebg = 1;
-    s.titlefg = 1;
-    s.titlebg = 7;
-    s.footfg = 1;
-    s.footbg = 7;
+    setwindowcolours(s, MenuWindowColours);
 }
 
 
@@ -111,7 +103,6 @@ void NumPrint::run() {
 }
 
 void NumPrint::drawbackdrop() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
 }
 

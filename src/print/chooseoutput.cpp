@@ -9,6 +9,7 @@
 #include "print/ownfiles.h"
 #include "records/FileNames.h"
 #include "records/WordRecord.h"
+#include "toolkit/colours.h"
 #include "toolkit/editline.h"
 
 namespace numerika {
@@ -51,7 +52,7 @@ bool NumPrint::pickdevice(OutputChoice& out) {
     for (;;) {
         showwindow(console_, devicemenu_, block_.MousePresent);
         restorewindow(console_, devicemenu_);
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         const int item = devicemenu_.winspec.choice;
         if (item >= 1 && item <= static_cast<int>(PortItems.size())) {
             const PortItem& p = PortItems[static_cast<std::size_t>(item - 1)];

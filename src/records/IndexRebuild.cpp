@@ -85,7 +85,7 @@ public:
         std::vector<ValueSortEntry> values;
         bool textmade = false, valuemade = false;
         for (const IndexPass& pass : indexpasses(group_)) {
-            const bool text = istextfield(pass.key);
+            const bool text = istextfield(pass.index->key);
             // One array at a time, each sized when it is made: the text
             // array is released before the value array exists.
             if (text && !textmade) {
@@ -142,9 +142,10 @@ private:
     // step (after a pack or an addition) and so rebuilds the whole group.
     bool finish(const IndexPass& pass, auto array, std::int64_t k) {
         notify(pass, PassStep::Writing, k);
-        const std::string path = settings_.dataname(pass.indexname);
-        const bool word = pass.indexname == groupwordindex(group_);
-        if (writeindex(settings_, word ? stagingname(pass.indexname) : std::string(pass.indexname), array, k))
+        const std::string_view name = pass.index->filename;
+        const std::string path = settings_.dataname(name);
+        const bool word = name == groupwordindex(group_);
+        if (writeindex(settings_, word ? stagingname(name) : std::string(name), array, k))
             return true;
         fail(RebuildStatus::WriteFailed, "Cannot write the index file " + path + "; the old one is kept.");
         return false;
@@ -162,9 +163,9 @@ private:
     bool textpass(const IndexPass& pass, std::span<TextSortEntry> array) {
         notify(pass, PassStep::Reading, 0);
         const auto n = static_cast<std::int64_t>(array.size());
-        const std::size_t at = keyoffset(pass.key);
+        const std::size_t at = keyoffset(pass.index->key);
         // A key narrower than the sort key (location) is blank padded.
-        const std::size_t width = std::min(fieldwidth(pass.key), TextSortEntry{}.key.size());
+        const std::size_t width = std::min(fieldwidth(pass.index->key), TextSortEntry{}.key.size());
         WordRecord::Bytes bytes;
         for (std::int64_t r = 1; r <= n; ++r) {
             if (!readrecord(r, bytes)) return false;
@@ -182,7 +183,7 @@ private:
         notify(pass, PassStep::Reading, 0);
         const auto n = static_cast<std::int64_t>(array.size());
         std::int64_t k = 0;
-        const std::size_t at = keyoffset(pass.key);
+        const std::size_t at = keyoffset(pass.index->key);
         WordRecord::Bytes bytes;
         for (std::int64_t r = 1; r <= n; ++r) {
             if (!readrecord(r, bytes)) return false;

@@ -1,9 +1,12 @@
 // Background drawing, the cleared screen areas and the display form of numbers.
 #include "shared/screenareas.h"
 
+#include "toolkit/colours.h"
+
 namespace numerika {
 
 void drawbackground(Console& console, const SharedBlock& block) {
+    setcolour(console, BackgroundColours);
     for (int r = 1; r <= ScreenFileLines; ++r) console.printat(r, 1, block.ScreenLines[r - 1]);
 }
 

@@ -20,8 +20,7 @@ WindowSpec boxat(int top, int left) {
     w.edge = 2;
     w.top = static_cast<std::int16_t>(top);
     w.left = static_cast<std::int16_t>(left);
-    w.borderfg = w.textfg = w.hilitefg = w.titlefg = w.footfg = 7;
-    w.borderbg = w.textbg = w.hilitebg = w.titlebg = w.footbg = 1;
+    setwindowcolours(w, {MessageColours, MessageColours, MessageColours, MessageColours, MessageColours});
     return w;
 }
 
@@ -82,7 +81,7 @@ void NumTitle::shuffle(std::vector<std::string>& lines) {
 // Each line's first 80 characters at its row; a shorter line is filled out
 // with blanks so nothing of an earlier screen shows beside it.
 void NumTitle::drawbackground(const std::vector<std::string>& lines) {
-    console_.color(2, 1);
+    setcolour(console_, BackgroundColours);
     for (int r = 1; r <= ScreenFileLines; ++r) {
         std::string line = lines[static_cast<std::size_t>(r - 1)].substr(0, ScreenCols);
         line.resize(ScreenCols, ' ');
