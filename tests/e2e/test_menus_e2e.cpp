@@ -30,9 +30,6 @@ std::string row(const TmuxSession& pane, int r) {
 }  // namespace
 
 TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
-#ifndef MENU_PROBE
-    GTEST_SKIP() << "menu_probe is not built";
-#else
     E2E_REQUIRE();
     const TestDir dir("menus_e2e");
     const fs::path result = dir / "choices.txt";
@@ -83,5 +80,4 @@ TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
     pane.literal("\033[<0;23;22m");
     ASSERT_TRUE(pane.waitforexit()) << pane.text();
     EXPECT_EQ(readfile(result), "window 2\nbar 3\nmouse -1\n");
-#endif
 }
