@@ -11,6 +11,7 @@
 #include "shared/screenareas.h"
 #include "main/showall.h"
 #include "main/termsearch.h"
+#include "platform/Blanks.h"
 #include "platform/FileSystem.h"
 #include "records/IndexCursor.h"
 #include "toolkit/colours.h"
@@ -161,7 +162,7 @@ private:
             int exitcode = 0;
             EDITLINE(console_, field, exitcode);
             console_.showcursor(false);
-            const bool blank = field.find_first_not_of(' ') == std::string::npos;
+            const bool blank = allblank(field);
             if (first && (blank || exitcode == -1)) return std::nullopt;
             TermLine line = splittermline(field);
             for (std::string& t : line.terms) {

@@ -156,7 +156,7 @@ private:
     // Enter: split the line at the cursor, only while the last line is blank
     // so nothing is pushed out of the area.
     void splitline() {
-        if (line_ >= height_ || at(height_).find_first_not_of(' ') != std::string::npos) {
+        if (line_ >= height_ || !allblank(at(height_))) {
             beep();
             return;
         }
