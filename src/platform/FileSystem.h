@@ -37,15 +37,14 @@ bool changedirectory(const std::string& dir, std::string& error);
 std::string writeproblem(const std::string& path);
 
 // pattern is a path whose last component may hold the wildcards * (any run
-// of characters) and ? (one character), matched case-insensitively so that
-// upper-case names copied from old disks match lower-case patterns.
-// Returns the bare names of the ordinary files and subdirectories that
-// match, in the directory's own (readdir) order, "." and ".." excluded.
-// A missing directory gives an empty list.
+// of characters, a leading dot included) and ? (one character), matched by
+// fnmatch(3) without regard to case, so that upper-case names copied from
+// old disks match lower-case patterns; [...] is a set as fnmatch reads it,
+// and a backslash is an ordinary character. Returns the bare names of the
+// ordinary files and subdirectories that match, in the directory's own
+// (readdir) order, "." and ".." excluded. A missing directory gives an
+// empty list.
 std::vector<std::string> listfiles(const std::string& pattern);
-
-// The wildcard match listfiles uses, ASCII case-insensitive.
-bool wildcardmatch(std::string_view pattern, std::string_view name);
 
 // The directory part of a path including its trailing separator ("" for a
 // bare name), and the bare name after it.

@@ -8,6 +8,7 @@
 #include "platform/PrinterPorts.h"
 #include "platform/ProgramLocation.h"
 #include "platform/WriterLock.h"
+#include "records/FileNames.h"
 #include "records/IndexFiles.h"
 
 namespace numerika {
@@ -15,11 +16,11 @@ namespace numerika {
 namespace {
 
 constexpr std::array<std::string_view, 8> DataFiles{
-    "numerika.dat", "numcalls.dat", "comment.dat", "numerika.new", "numcalls.new", "comment.new", "temp.idx",
-    WriterLockFileName,
+    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName,
+    EnochianPackName,    CommentPackName,  TempIndexName,    WriterLockFileName,
 };
 constexpr std::array<std::string_view, 4> Programs{"numerika", "nummain", "numprint", "numsort"};
-constexpr std::array<std::string_view, 3> StartFiles{"numerika.set", "numerika.scr", "sortopts.dat"};
+constexpr std::array<std::string_view, 3> StartFiles{SettingsFileName, ScreenFileName, SortOptionsFileName};
 
 bool endswithcaseless(std::string_view name, std::string_view tail) {
     if (name.size() < tail.size()) return false;

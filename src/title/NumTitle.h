@@ -11,12 +11,11 @@
 
 #include "platform/Console.h"
 #include "platform/WriterLock.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/random.h"
 
 namespace numerika {
-
-inline constexpr int ScreenFileLines = 25;
 
 struct TitlePlaces {
     std::string programdir;       // the shipped files (screen file, word list), ending in '/'

@@ -13,12 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "e2e/E2eFiles.h"
+#include "e2e/E2e.h"
 #include "e2e/TmuxSession.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::readfile;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
 
@@ -35,23 +33,17 @@ std::string output(const std::string& command) {
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        root_ = fs::temp_directory_path() / ("nk_install_e2e_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        E2E_REQUIRE("mkworkspace", "numerika", "nummain", "numprint", "numsort");
         const std::string install = TmuxSession::quote(NUMERIKA_CMAKE) + " --install " +
                                     TmuxSession::quote(NUMERIKA_BUILD_DIR) + " --prefix " +
                                     TmuxSession::quote(prefix().string()) + " >/dev/null";
         ASSERT_EQ(std::system(install.c_str()), 0);
     }
-    void TearDown() override {
-        if (!root_.empty()) fs::remove_all(root_);
-    }
     fs::path prefix() const { return root_ / "prefix"; }
     std::string numerika() const { return TmuxSession::quote((prefix() / "bin/numerika").string()); }
     static bool empty(const fs::path& dir) { return fs::directory_iterator(dir) == fs::directory_iterator(); }
 
-    fs::path root_;
+    const TestDir root_{"install_e2e"};
 };
 
 }  // namespace
@@ -78,7 +70,7 @@ TEST_F(InstallTest, InstalledFilesAndHelpThatTouchesNothing) {
 TEST_F(InstallTest, NewDirectoryAsksThenMakesADataBaseAndTheMainMenu) {
     fs::create_directories(root_ / "words");
     const auto bin = readfile(prefix() / "bin/nummain");
-    TmuxSession pane(numerika() + " -C " + TmuxSession::quote((root_ / "words").string()), root_.string());
+    TmuxSession pane(numerika() + " -C " + TmuxSession::quote((root_ / "words").string()), root_.path().string());
     ASSERT_TRUE(pane.waitfor("Create a new one here? (Y/N)")) << pane.text();
     EXPECT_TRUE(empty(root_ / "words"));
     pane.keys({"Y"});

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -19,20 +18,15 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 #include "platform/cp437.h"
 
-using numerika::e2e::TmuxSession;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
 
-const std::string NumMain = std::string(NUMERIKA_BIN_DIR) + "/nummain";
-const std::string NumSort = std::string(NUMERIKA_BIN_DIR) + "/numsort";
-
-#define REQUIRE_PROGRAMS()                                                        \
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";      \
-    ASSERT_TRUE(fs::exists(NumMain)) << "build nummain first: " << NumMain
+const std::string NumMain = program("nummain");
+const std::string NumSort = program("numsort");
 
 std::string bytes(int first, int last) {
     std::string s;
@@ -87,24 +81,10 @@ std::string glyphs(const std::string& text) {
     return out;
 }
 
-void writefile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
+// A fresh workspace of the test's own.
 class Workspace {
 public:
-    explicit Workspace(const std::string& tag) {
-        dir_ = fs::temp_directory_path() / ("nk-whole-" + tag + "-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        writefile(dir_ / "numerika.set", "A:\r\nC:\r\n" + std::string(NUMERIKA_BIN_DIR) + "/\r\n\r\n");
-        fs::copy_file(fs::path(NUMERIKA_SOURCE_DIR) / "data" / "numerika.scr", dir_ / "numerika.scr");
-        writefile(dir_ / "numerika.dat", "");
-        writefile(dir_ / "numcalls.dat", "");
-    }
-    ~Workspace() { fs::remove_all(dir_); }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
+    explicit Workspace(const std::string& tag) : dir_("whole_" + tag) { freshworkspace(dir_.path()); }
 
     // One Hebrew record, its comment lines and its word index.
     void controlrecord(const ControlRecord& r) {
@@ -115,25 +95,17 @@ public:
         writefile(dir_ / "hword.idx", std::string("\x01\x00", 2));
     }
 
-    const fs::path& dir() const { return dir_; }
+    const fs::path& dir() const { return dir_.path(); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
 private:
-    fs::path dir_;
+    TestDir dir_;
 };
 
 // Starts the program with its pid in the file "pid" (sh execs it, so the
 // pid is the program's own).
 std::string launch(const std::string& program) {
     return "sh -c 'echo $$ > pid; exec \"$0\"' " + TmuxSession::quote(program);
-}
-
-// Runs the command, then reports its status and the terminal modes it left,
-// and keeps the pane open for inspection.
-std::string reporting(const std::string& command) {
-    return command +
-           "; echo status=$?; echo tty: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo)"
-           "; exec sleep 60";
 }
 
 int readpid(const Workspace& ws) {
@@ -144,16 +116,6 @@ int readpid(const Workspace& ws) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
-}
-
-// The terminal is as a shell wants it: line editing and echo on, normal
-// screen, cursor shown, no mouse reporting, autowrap on.
-void expectrestored(const TmuxSession& s) {
-    EXPECT_TRUE(s.waitfor("tty: icanon echo")) << s.text();
-    EXPECT_EQ(s.query("#{alternate_on}"), "0");
-    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
-    EXPECT_EQ(s.query("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag}"), "0000");
-    EXPECT_EQ(s.query("#{wrap_flag}"), "1");
 }
 
 // utime + stime of a process in clock ticks, or -1 once it is gone (or a
@@ -176,12 +138,12 @@ long cputicks(int pid) {
 }  // namespace
 
 TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     Workspace ws("glyphs");
     const ControlRecord control;
     ws.controlrecord(control);
 
-    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
     const std::string title = s.query("#{pane_title}");
     s.keys({"s"});
@@ -215,10 +177,7 @@ TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
     ASSERT_TRUE(s.waitfor("SEARCH THE DATA BASE")) << s.text();
     s.keys({"c"});
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
-    s.keys({"e"});
-    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
-    s.keys({"Y"});
-    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    ASSERT_TRUE(exitnummain(s)) << s.text();
     expectrestored(s);
     // A second look: the shell's screen, none of the program's left over.
     const std::string after = s.text();
@@ -228,7 +187,7 @@ TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
 }
 
 TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     const struct {
         const char* how;
         int signal;       // 0: none sent
@@ -241,7 +200,7 @@ TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
     for (const auto& w : ways) {
         SCOPED_TRACE(w.how);
         Workspace ws("signal");
-        TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+        TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
         ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
         EXPECT_EQ(s.query("#{alternate_on}"), "1");
         const int pid = readpid(ws);
@@ -254,20 +213,20 @@ TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
     SCOPED_TRACE("fatal error at start-up");
     Workspace ws("fatal");
     fs::remove(ws.dir() / "numerika.scr");
-    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("status=1")) << s.text();
     EXPECT_NE(s.text().find("numerika.scr"), std::string::npos) << "the message stays readable\n" << s.text();
     expectrestored(s);
 }
 
 TEST(TerminalWholeE2E, AFatalMessageShowsControlBytesFromTheSettingsAsGlyphs) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     ASSERT_TRUE(fs::exists(NumSort)) << "build numsort first: " << NumSort;
     Workspace ws("fatalbytes");
     // A data path with an escape sequence in it, as a damaged settings file
     // might hold: numsort names the missing "sortopts.dat" under it.
     writefile(ws.dir() / "numerika.set", "A:\r\nC:\r\n\r\n\x1b]2;PWNED\x07/\r\n");
-    TmuxSession s(reporting(launch(NumSort)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumSort), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("status=1")) << s.text();
     EXPECT_NE(s.text().find("sortopts.dat"), std::string::npos) << s.text();
     EXPECT_NE(s.query("#{pane_title}"), "PWNED") << "the settings' bytes reached the terminal as a sequence";
@@ -275,9 +234,9 @@ TEST(TerminalWholeE2E, AFatalMessageShowsControlBytesFromTheSettingsAsGlyphs) {
 }
 
 TEST(TerminalWholeE2E, TooSmallAndBackRedrawsTheSameScreen) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     Workspace ws("resize");
-    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const std::string before = s.colourtext();
@@ -290,15 +249,12 @@ TEST(TerminalWholeE2E, TooSmallAndBackRedrawsTheSameScreen) {
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(s.colourtext(), before) << "the screen after the resize differs:\n" << s.text();
-    s.keys({"e"});
-    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
-    s.keys({"Y"});
-    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    ASSERT_TRUE(exitnummain(s)) << s.text();
     expectrestored(s);
 }
 
 TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     const struct {
         const char* how;
         std::string command;

@@ -11,32 +11,18 @@
 #include <map>
 #include <string>
 
-#include "e2e/E2eFiles.h"
+#include "e2e/E2e.h"
 #include "e2e/TmuxSession.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-using numerika::e2e::readfile;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
-
-const std::string Bin = NUMERIKA_BIN_DIR;
 
 class WritersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        for (const char* program : {"mkworkspace", "numerika", "nummain", "numprint", "numsort"})
-            if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("nk_writers_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        ASSERT_TRUE(makeworkspace(Bin, ws()));
-    }
-    void TearDown() override {
-        if (!root_.empty()) fs::remove_all(root_);
+        E2E_REQUIRE("mkworkspace", "numerika", "nummain", "numprint", "numsort");
+        ASSERT_TRUE(makeworkspace(ws()));
     }
     fs::path ws() const { return root_ / "ws"; }
     std::map<std::string, std::string> files() const {
@@ -47,11 +33,11 @@ protected:
     }
     // numerika in the workspace; the shell's pid is the chain's pid (exec).
     std::unique_ptr<TmuxSession> window() const {
-        return std::make_unique<TmuxSession>("exec " + TmuxSession::quote(Bin + "/numerika"), ws().string());
+        return std::make_unique<TmuxSession>("exec " + TmuxSession::quote(program("numerika")), ws().string());
     }
     static int panepid(const TmuxSession& s) { return std::stoi(s.query("#{pane_pid}")); }
 
-    fs::path root_;
+    const TestDir root_{"writers_e2e"};
 };
 
 constexpr const char* Refusal = "Not done: this window has the data base read-only";
@@ -128,11 +114,11 @@ TEST_F(WritersTest, ADataBaseWithoutWritePermissionOpensReadOnlyWithTheTrueCount
     // Root may write anything: the window runs as the user nobody, for whom
     // the workspace (root's, mode 755) cannot be written.
     if (getuid() != 0 || !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "needs root and setpriv";
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+    fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
     const auto before = files();
     TmuxSession pane("exec /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " +
-                         TmuxSession::quote(Bin + "/numerika"),
+                         TmuxSession::quote(program("numerika")),
                      ws().string());
     if (!pane.waitfor("This data base cannot be written", 10000)) {
         if (pane.text().find("Permission denied") != std::string::npos || pane.text().find("cannot") != std::string::npos)
