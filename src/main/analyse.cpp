@@ -41,7 +41,7 @@ std::string editfield(Console& console, int row, int col, std::size_t width) {
 
 void NumMain::analyseandadd() {
     setcolour(console_, MessageColours);
-    CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 1, 1, 3, 80);
     DRAWFRAME(console_, 4, 1, 20, 80);
     DRAWFRAME(console_, 21, 1, 25, 80);
@@ -114,7 +114,7 @@ void NumMain::savework() {
     console_.printat(13, 3, "Location annotation: ");
     w.setlocation(editfield(console_, 13, 25, LocationWidth));
 
-    CLRWINDW(console_, 14, 2, 19, 79, 7, 1);
+    CLRWINDW(console_, 14, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     console_.printat(14, 3, "Comments:   (press Escape to end)");
     std::string text;
     EDITTEST(console_, text, 14, 1, 20, 80);

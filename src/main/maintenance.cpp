@@ -25,7 +25,7 @@ public:
         TGSIZE(10, 2, 15, 78, size);
         saved_.assign(static_cast<std::size_t>(size), ' ');
         SCRSAVE(console_, 10, 2, 15, 78, saved_);
-        CLRWINDW(console_, 10, 2, 15, 78, 7, 1);
+        CLRWINDW(console_, 10, 2, 15, 78, MessageColours.fg, MessageColours.bg);
         CENTERTEXT(console_, 11, title);
     }
     ~ProgressPanel() override { SCRREST(console_, saved_); }

@@ -114,7 +114,7 @@ void RecordDisplay::editlocation() {
 
 void RecordDisplay::editcomments() {
     WordRecord& r = block_.cursor.record;
-    CLRWINDW(console_, 15, 2, 19, 78, 1, 7);
+    CLRWINDW(console_, 15, 2, 19, 78, PanelColours.fg, PanelColours.bg);
     clearbottom(console_);
 
     std::vector<CommentRecord> old;

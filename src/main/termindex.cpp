@@ -135,7 +135,7 @@ private:
     }
 
     void showform(int datafile, RecordField field) {
-        CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+        CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
         console_.showcursor(false);
         console_.locate(5, 3);
         console_.print("File: ");

@@ -6,6 +6,7 @@
 #include "search/KeySearch.h"
 #include "print/limits.h"
 #include "print/printtext.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/savedblock.h"
@@ -58,7 +59,7 @@ bool NumPrint::choosecontents() {
     TGSIZE(1, 1, ScreenRows, ScreenCols, size);
     std::string whole(static_cast<std::size_t>(size), ' ');
     SCRSAVE(console_, 1, 1, ScreenRows, ScreenCols, whole);
-    CLRWINDW(console_, 5, 2, 19, 79, 7, 1);
+    CLRWINDW(console_, 5, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 4, 1, 20, 80);
     console_.printat(5, 3, formatheading(job_.format));
 
