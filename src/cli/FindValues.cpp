@@ -66,13 +66,14 @@ void scanrange(const Settings& settings, int n, int lo, int hi, FindReport& repo
     }
     setentrycount(cursor, EntryCountRule::IndexEntries);
 
-    // "hfin.idx" holds only the words whose final total differs, so it is
-    // judged by the group's normal-value index, rebuilt with it.
-    std::int64_t entries = cursor.recordentries();
-    if (n == HebrewFinals)
-        entries = filelength(settings.dataname(standardindex(HebrewGreekValues)->filename)).value_or(0) / 2;
+    // "hfin.idx" holds only the words whose final total differs, so its
+    // group is judged by the normal-value index, rebuilt with it.
+    const StandardIndex& judged = n == HebrewFinals ? *standardindex(HebrewGreekValues) : index;
+    const std::int64_t entries = n == HebrewFinals
+                                     ? filelength(settings.dataname(judged.filename)).value_or(0) / 2
+                                     : cursor.recordentries();
     if (cursor.datarecords() > entries)
-        report.warnings.push_back(settings.dataname(index.filename) + " has " + std::to_string(entries) +
+        report.warnings.push_back(settings.dataname(judged.filename) + " has " + std::to_string(entries) +
                                   " entries for " + std::to_string(cursor.datarecords()) + " records of " +
                                   std::string(datafilename(index.datafile)) +
                                   ": it is out of date and the answer may miss new words.");

@@ -33,7 +33,8 @@ constexpr std::string_view Help =
 
 struct Converted {
     std::vector<ImportRow> rows;
-    std::vector<std::string> refusals;
+    std::vector<std::string> refusals;  // "SOURCE: reason", a row may have several
+    int refusedrows = 0;
 };
 
 Converted convert(const ImportInput& input, const std::string& source) {
@@ -64,7 +65,8 @@ Converted convert(const ImportInput& input, const std::string& source) {
         const Cp437Text comments = cp437ofutf8(field("comments"), true);
         if (!comments.error.empty()) reasons.push_back("comments: " + comments.error);
         row.comments = wrapcommenttext(comments.bytes);
-        if (reasons.empty()) reasons = checkimportrow(row);
+        for (std::string& r : checkimportrow(row)) reasons.push_back(std::move(r));
+        if (!reasons.empty()) ++c.refusedrows;
         for (const std::string& r : reasons) c.refusals.push_back(row.source + ": " + r);
         c.rows.push_back(std::move(row));
     }
@@ -114,7 +116,8 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
     const Converted rows = convert(input, source);
     if (!rows.refusals.empty()) {
         for (const std::string& r : rows.refusals) s.err.write(r + "\n");
-        s.complain(std::to_string(rows.refusals.size()) + " refused; nothing was written");
+        s.complain(std::to_string(rows.refusedrows) + (rows.refusedrows == 1 ? " row" : " rows") +
+                   " refused; nothing was written");
         return ExitProblems;
     }
     const auto settings = opendatabase(s, a);

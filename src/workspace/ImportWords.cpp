@@ -129,10 +129,14 @@ std::vector<std::string> checkimportrow(const ImportRow& row) {
 ImportResult importwords(const std::string& datadir, const std::vector<ImportRow>& rows,
                          const ImportOptions& options) {
     ImportResult result;
-    for (const ImportRow& row : rows)
-        for (const std::string& reason : checkimportrow(row)) result.refusals.push_back(row.source + ": " + reason);
-    if (!result.refusals.empty()) {
-        result.error = std::to_string(result.refusals.size()) + " refused; nothing was written.";
+    int refused = 0;
+    for (const ImportRow& row : rows) {
+        const std::vector<std::string> reasons = checkimportrow(row);
+        if (!reasons.empty()) ++refused;
+        for (const std::string& reason : reasons) result.refusals.push_back(row.source + ": " + reason);
+    }
+    if (refused > 0) {
+        result.error = std::to_string(refused) + (refused == 1 ? " row" : " rows") + " refused; nothing was written.";
         return result;
     }
 
