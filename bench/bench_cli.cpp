@@ -164,7 +164,9 @@ void BM_import_32767_rows_with_rebuild(benchmark::State& state) {
     const std::vector<std::string> args{"import", "-C", (dir / "db").string(), input};
     const fs::path here = fs::current_path();
 
-    Times subject, reference;
+    Times subject, reference, rebuild;
+    Settings refsettings;
+    refsettings.datapath = (dir / "ref").string() + "/";
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir / "db");
@@ -183,10 +185,19 @@ void BM_import_32767_rows_with_rebuild(benchmark::State& state) {
             benchmark::DoNotOptimize(text->data());
             writefileatomically((dir / "reference.dat").string(), data);
         }));
+        // The rebuild of the grown file's indexes alone, which the import
+        // runs after it has stored the words.
+        fs::create_directories(dir / "ref");
+        fs::copy_file(dir / "db" / "numerika.dat", dir / "ref" / "numerika.dat", fs::copy_options::overwrite_existing);
+        rebuild.add(timed([&] { rebuildgroup(refsettings, IndexGroup::HebrewGreek, [] { return std::size_t{1} << 21; }); }));
         state.ResumeTiming();
     }
     fs::remove_all(dir);
     ratios(state, subject, reference);
+    // Against the reference plus that rebuild: what the import costs beyond
+    // the rebuild it must run.
+    state.counters["with_rebuild_wall_x"] = subject.wall / (reference.wall + rebuild.wall);
+    state.counters["rebuild_ms"] = 1000 * rebuild.wall / static_cast<double>(state.iterations());
 }
 
 void BM_find_one_value_one_system(benchmark::State& state) {
