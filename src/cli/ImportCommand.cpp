@@ -131,7 +131,8 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
         s.complain(result.error);
         return ExitProblems;
     }
-    std::string line = std::to_string(result.added[0] + result.added[1]) + " words added: " +
+    const int added = result.added[0] + result.added[1];
+    std::string line = std::to_string(added) + (added == 1 ? " word added: " : " words added: ") +
                        std::to_string(result.added[0]) + " to " + std::string(datafilename(1)) + ", " +
                        std::to_string(result.added[1]) + " to " + std::string(datafilename(2));
     if (result.skipped > 0) line += "; " + std::to_string(result.skipped) + " already stored, left out";
