@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../FuzzFiles.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "shared/SharedBlock.h"
 #include "platform/Handover.h"
 #include "platform/TextFile.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "print/OpenFilesSource.h"
-#include "print/ownfiles.h"
+#include "records/OwnFiles.h"
 #include "records/FileNames.h"
 #include "records/WordRecord.h"
 #include "toolkit/colours.h"
