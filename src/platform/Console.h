@@ -136,7 +136,7 @@ public:
     // Ends this program and starts another one in its place, handing over
     // the shared-block bytes and the current screen. The path is the
     // settings' ProgramPath joined to a program name ("nummain"); a name
-    // without a directory (or with only a DOS drive and directory) is looked
+    // without a directory (or with only a drive and backslash directory) is looked
     // up beside the running program, never in the current directory or the
     // search path.
     [[noreturn]] virtual void startprogram(const std::string& program,

@@ -26,8 +26,9 @@ bool renamefile(const std::string& from, const std::string& to);
 bool syncdirectoryof(const std::string& path);
 
 // pattern is a path whose last component may hold the wildcards * (any run
-// of characters) and ? (one character), matched case-insensitively so that
-// upper-case names copied from old disks match lower-case patterns.
+// of characters) and ? (one character), matched without regard to ASCII
+// case, since the data files' names are one name in any case ("ABC.SPL"
+// matches "*.spl").
 // Returns the bare names of the ordinary files and subdirectories that
 // match, in the directory's own (readdir) order, "." and ".." excluded.
 // A missing directory gives an empty list.

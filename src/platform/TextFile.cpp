@@ -85,7 +85,7 @@ std::optional<std::vector<std::string>> readlines(const std::string& path, std::
     std::string line;
     bool open = false;  // characters since the last terminator
     for (const std::uint8_t b : *bytes) {
-        if (b == 26) break;  // DOS end-of-file mark
+        if (b == 26) break;  // end-of-file mark (character 26)
         if (b == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(std::move(line));

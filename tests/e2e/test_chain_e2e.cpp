@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         for (const char* program : {"mkworkspace", "numerika", "nummain", "numsort"})
-            if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
+            ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / ("nk_chain_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(root_);

@@ -160,7 +160,7 @@ protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         for (const char* program : {"nummain", "numsort", "numerika"})
-            if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
+            ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / ("nk_kill_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(root_);

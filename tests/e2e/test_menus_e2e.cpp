@@ -43,9 +43,6 @@ bool eventually(const std::function<bool()>& condition) {
 }  // namespace
 
 TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
-#ifndef MENU_PROBE
-    GTEST_SKIP() << "menu_probe is not built";
-#else
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("nk_menus_" + std::to_string(getpid()));
@@ -103,5 +100,4 @@ TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "window 2\nbar 3\nmouse -1\n");
     std::filesystem::remove_all(dir);
-#endif
 }

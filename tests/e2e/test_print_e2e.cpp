@@ -58,7 +58,7 @@ bool eventually(const std::function<bool()>& condition) {
 TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     for (const char* program : {"mkworkspace", "nummain", "numprint"})
-        if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
+        ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
     const fs::path dir = fs::temp_directory_path() / ("nk_print_e2e_" + std::to_string(getpid()));
     ASSERT_TRUE(makeworkspace(Bin, dir));
     writefile(dir / "printout.txt", "an older printout");
@@ -90,7 +90,7 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     const std::string crlf = "\r\n";
     const std::string expected =
         crlf + blanks(33) + "Numerika Data Base" + blanks(33) + crlf +
-        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page 1 " +
+        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page  1 " +
         crlf + std::string(80, '-') + crlf +
         pad("ADM", 30) + blanks(38) + "MAN, ADAM" + crlf +
         blanks(21) + "Value:   45   w/Final:  605    Type:  1    Loc: GEN1:26 " + crlf + crlf +

@@ -99,7 +99,7 @@ TEST_F(PlatformFiles, FailedWriteLeavesTheRecordAndReportsFalse) {
     EXPECT_EQ(readbytes("f.dat"), (Bytes{5, 5, 2, 2, 7, 7}));
 }
 
-TEST(Wildcards, MatchCaseInsensitivelyLikeDos) {
+TEST(Wildcards, MatchWithoutRegardToCase) {
     struct Case {
         const char* pattern;
         const char* name;
@@ -148,7 +148,7 @@ TEST_F(PlatformFiles, ReadlinesTakesCrLfLfAndAnUnterminatedLastLine) {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb", {"a", "b"}},
         {"a\r\n\r\nc", {"a", "", "c"}},
-        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // DOS end-of-file mark
+        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // end-of-file mark (character 26)
         {"x\ry\r\n", {"x\ry"}},                   // a lone CR stays inside a line
     };
     for (const auto& c : cases) {

@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::array<std::uint8_t, WordRecordSize>;
 
-// The layout of the DOS files, field by field, independent of the encoder.
+// The word record layout, field by field, independent of the encoder.
 Bytes handmade() {
     Bytes b{};
     auto text = [&b](std::size_t at, std::size_t width, const char* s) {
