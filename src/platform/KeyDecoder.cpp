@@ -366,7 +366,9 @@ KeyDecoder::Step KeyDecoder::utf8(std::size_t& used) {
     const auto code = cp437::fromunicode(u);
     // A glyph of the control range (a smiley, an arrow) would arrive as a
     // control key, so it is refused like a character the code page lacks.
-    if (!code || *code < 32 || *code == 127) {
+    // The house (code 127) is text like any code from 32 to 255: the
+    // Backspace key sends the byte 127, the house comes only as UTF-8.
+    if (!code || *code < 32) {
         events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u});
     } else {
         key(*code);

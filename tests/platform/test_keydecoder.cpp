@@ -103,6 +103,7 @@ TEST(KeyDecoder, ControlBytesAndText) {
         {"\xe2\x82\xac", {-1}},                // euro sign: no code page 437 form
         {"\xd7\x90", {-1}},                    // Hebrew alef: refused
         {"\xe2\x98\xba", {-1}},                // smiley: its code (1) is Ctrl+A, refused
+        {"\xe2\x8c\x82", {127}},               // house: text, unlike the byte 127 (Backspace)
         {"\xff", {-1}},                        // not UTF-8
         {"\xc0\xaf", {-1, -1}},                // overlong form
         {"\xc3x", {-1, 'x'}},                  // lead byte without continuation
