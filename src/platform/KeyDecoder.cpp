@@ -201,6 +201,16 @@ InputEvent KeyDecoder::pop() {
     return e;
 }
 
+std::vector<InputEvent::Kind> KeyDecoder::takerequests() {
+    std::vector<InputEvent::Kind> requests;
+    std::erase_if(events_, [&requests](const InputEvent& e) {
+        const bool request = e.kind == InputEvent::Kind::Repaint || e.kind == InputEvent::Kind::Suspend;
+        if (request) requests.push_back(e.kind);
+        return request;
+    });
+    return requests;
+}
+
 void KeyDecoder::key(int code) {
     if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0});
 }
@@ -225,6 +235,12 @@ void KeyDecoder::decode(bool settle) {
             key(key::Backspace);
         } else if (b == '\r' || b == '\n') {
             key(key::Enter);
+        } else if (b == 0x03) {
+            key(key::Escape);  // Ctrl+C: the usual way to cancel, as Escape does
+        } else if (b == 0x0C) {
+            events_.push_back(InputEvent{InputEvent::Kind::Repaint, 0, {}, 0});  // Ctrl+L
+        } else if (b == 0x1A) {
+            events_.push_back(InputEvent{InputEvent::Kind::Suspend, 0, {}, 0});  // Ctrl+Z
         } else {
             key(b);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
         }

@@ -338,3 +338,85 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
         EXPECT_LE(last - before, 30) << "CPU ticks used on the way out";
     }
 }
+
+// Ctrl+L repaints the whole screen after something else wrote over it, and
+// Ctrl+C leaves a screen as Escape does.
+TEST(TerminalWholeE2E, CtrlLRepaintsAndCtrlCActsAsEscape) {
+    REQUIRE_PROGRAMS();
+    Workspace ws("ctrll");
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+    {
+        std::ofstream tty(s.query("#{pane_tty}"), std::ios::binary);
+        tty << "\x1b[0m\x1b[2J\x1b[3;5H\x1b[41mgarbage from another program\x1b[20;1Hmore" << std::flush;
+    }
+    ASSERT_TRUE(s.waitfor("garbage from another program")) << s.text();
+    s.keys({"C-l"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"C-c"});  // as Escape: the exit question is answered "no"
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    expectrestored(s);
+}
+
+// Ctrl+Z in a shell with job control: the shell gets its terminal back and
+// reports the stopped job; "fg" brings back the same screen.
+TEST(TerminalWholeE2E, CtrlZSuspendsAndFgGivesTheSameScreen) {
+    REQUIRE_PROGRAMS();
+    Workspace ws("ctrlz");
+    TmuxSession s("PS1='shell> ' exec bash --norc --noprofile -i", ws.dir().string());
+    ASSERT_TRUE(s.waitfor("shell>")) << s.text();
+    s.literal(TmuxSession::quote(NumMain));
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+
+    s.keys({"C-z"});
+    ASSERT_TRUE(s.waitfor("Stopped")) << s.text();
+    EXPECT_EQ(s.query("#{alternate_on}"), "0");
+    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
+    s.literal("stty -a | grep -o -w -e -icanon -e icanon; fg");
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("shell>")) << s.text();
+    const std::string after = s.text();
+    EXPECT_NE(after.find("\nicanon"), std::string::npos) << "the stopped program left raw mode on:\n" << after;
+}
+
+// A terminal without an alternate screen: the last picture is cleared at the
+// end, so the shell's prompt starts on an empty screen.
+TEST(TerminalWholeE2E, WithoutAnAlternateScreenTheEndClearsTheScreen) {
+    REQUIRE_PROGRAMS();
+    for (const char* term : {"linux", "vt100"}) {
+        Workspace ws(std::string("noalt-") + term);
+        TmuxSession s(reporting(launch(NumMain)), ws.dir().string(), 80, 25, term);
+        ASSERT_TRUE(s.waitfor("Main Menu")) << term << "\n" << s.text();
+        s.keys({"e"});
+        ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << term << "\n" << s.text();
+        s.keys({"Y"});
+        ASSERT_TRUE(s.waitfor("status=0")) << term << "\n" << s.text();
+        const std::vector<std::string> rows = s.lines();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].rfind("status=0", 0), 0u) << term << "\n" << s.text();
+        EXPECT_EQ(s.text().find("Main Menu"), std::string::npos) << term << "\n" << s.text();
+        EXPECT_EQ(s.text().find("confirm exit"), std::string::npos) << term << "\n" << s.text();
+    }
+}

@@ -105,9 +105,7 @@ TerminalConsole::TerminalConsole()
         enter += caps_.enteralt;
         alternate_ = true;
     }
-    enter += "\x1b[?7l";  // no autowrap: the last cell never scrolls the screen
-    if (caps_.mouse) enter += "\x1b[?1003h\x1b[?1006h";  // any motion, SGR coordinates
-    send(enter);
+    send(enter + modesequence());
     relay_.arm(Out, leavesequence(), In, tty_.active() ? &tty_.original() : nullptr);
 
     winsize ws{};
@@ -136,12 +134,20 @@ TerminalConsole::TerminalConsole()
 
 TerminalConsole::~TerminalConsole() { restore(); }
 
+std::string TerminalConsole::modesequence() const {
+    std::string s = "\x1b[?7l";  // no autowrap: the last cell never scrolls the screen
+    if (caps_.mouse) s += "\x1b[?1003h\x1b[?1006h";  // any motion, SGR coordinates
+    return s;
+}
+
 std::string TerminalConsole::leavesequence() const {
     std::string s;
     if (caps_.mouse) s += "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
     if (caps_.cursorshapes) s += "\x1b[0 q";
     s += "\x1b[0m\x1b[?25h\x1b[?7h";
-    if (alternate_) s += caps_.leavealt;
+    // Without an alternate screen the picture would stay under the shell's
+    // prompt: it is cleared and the cursor put home.
+    s += alternate_ ? caps_.leavealt : std::string("\x1b[H\x1b[2J");
     return s;
 }
 
@@ -213,6 +219,8 @@ void TerminalConsole::pollonce(int timeoutms) {
             SignalRelay::reraise(notice.terminate);
         }
         if (notice.resized) checksize();
+        if (notice.suspend) suspend();
+        if (notice.continued) resume();  // stopped by someone else: the shell may have drawn
     }
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) readinput();
     if ((fds[0].revents & POLLNVAL) != 0) endofinput();
@@ -223,6 +231,7 @@ void TerminalConsole::readinput() {
     const auto n = read(In, buffer, sizeof buffer);
     if (n > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), monotonicms());
+        for (const InputEvent::Kind request : decoder_.takerequests()) control(request);
         if (toosmall_)  // keys typed at the notice would act on a screen nobody sees
             while (!decoder_.empty()) decoder_.pop();
         return;
@@ -251,9 +260,39 @@ int TerminalConsole::nextevent() {
             case InputEvent::Kind::Refused:
                 tone(999, 1);
                 break;
+            case InputEvent::Kind::Repaint:
+            case InputEvent::Kind::Suspend:
+                control(e.kind);
+                break;
         }
     }
     return 0;
+}
+
+void TerminalConsole::control(InputEvent::Kind kind) {
+    if (kind == InputEvent::Kind::Repaint) repaint();
+    if (kind == InputEvent::Kind::Suspend) suspend();
+}
+
+void TerminalConsole::repaint() {
+    renderer_.invalidate();
+    render(true);
+}
+
+void TerminalConsole::suspend() {
+    if (restored_ || !relay_.canstop()) return;
+    send(leavesequence());
+    tty_.suspend();
+    relay_.stop();
+    resume();
+}
+
+void TerminalConsole::resume() {
+    if (restored_) return;
+    tty_.resume();
+    send((alternate_ ? caps_.enteralt : std::string()) + modesequence());
+    checksize();
+    repaint();
 }
 
 int TerminalConsole::keynow() {

@@ -63,7 +63,15 @@ private:
     void restore();
     [[noreturn]] void endofinput();
     void send(const std::string& bytes);
+    std::string modesequence() const;
     std::string leavesequence() const;
+    // Console requests typed as control keys.
+    void control(InputEvent::Kind kind);
+    void repaint();
+    // Ctrl+Z: the terminal as it was found, the process stopped; on SIGCONT
+    // the program's modes and picture come back.
+    void suspend();
+    void resume();
 
     static constexpr int In = 0;
     static constexpr int Out = 1;
