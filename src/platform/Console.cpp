@@ -29,6 +29,7 @@ void Console::print(std::string_view text) {
         }
         // At row 25, column 80 the cursor stays: no scroll.
     }
+    refreshifdue();
 }
 
 int Console::waitkey() {

@@ -131,6 +131,11 @@ public:
     virtual std::size_t arraymemory() = 0;
     // Sends pending screen changes to the display now.
     virtual void refresh() = 0;
+    // Sends them when the display has not been brought up to date for a
+    // while (0.2 s on a terminal) and no input was read meanwhile: work that
+    // prints its progress without reading keys shows it at that rate. Cheap
+    // when nothing is due; print() calls it.
+    virtual void refreshifdue() {}
 
     // ---- program hand-over -------------------------------------------------
     // Ends this program and starts another one in its place, handing over

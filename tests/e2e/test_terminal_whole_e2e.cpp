@@ -420,3 +420,46 @@ TEST(TerminalWholeE2E, WithoutAnAlternateScreenTheEndClearsTheScreen) {
         EXPECT_EQ(s.text().find("confirm exit"), std::string::npos) << term << "\n" << s.text();
     }
 }
+
+// A pack reads no keys from start to end: what it writes must still reach
+// the terminal, the panel with its counts and the final message before the
+// panel is restored. The pane's output is recorded byte for byte.
+TEST(TerminalWholeE2E, APackOfAFullFileShowsItsPanelAndItsFinalMessage) {
+    REQUIRE_PROGRAMS();
+    Workspace ws("pack");
+    ControlRecord plain;
+    plain.word = "WORD";
+    plain.meaning = "MEANING";
+    plain.location = "";
+    std::string all;
+    for (int i = 0; i < 32767; ++i) {
+        std::string r = plain.recordbytes();
+        r.replace(76, 6, std::string(6, '\0'));  // no comments
+        all += r;
+    }
+    writefile(ws.dir() / "numerika.dat", all);
+    const std::string log = ws.path("output.log");
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.tmux("pipe-pane -o -t " + s.query("#{pane_id}") + " " + TmuxSession::quote("cat >> " + log));
+    s.keys({"f"});
+    ASSERT_TRUE(s.waitfor("Pack Hebrew / Greek data file")) << s.text();
+    s.keys({"1"});
+    std::string out;
+    for (int i = 0; i < 200 && out.find("Special indexes deleted.") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(log, std::ios::binary);
+        out.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(out.find("Packing the Hebrew/Greek data file."), std::string::npos);
+    EXPECT_NE(out.find("Reading record:"), std::string::npos);
+    EXPECT_NE(out.find("32767"), std::string::npos);
+    EXPECT_NE(out.find("File packed. Special indexes deleted."), std::string::npos) << out.size() << " bytes";
+    ASSERT_TRUE(s.waitfor("Pack Hebrew / Greek data file")) << s.text();
+    s.keys({"0"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+}

@@ -25,6 +25,8 @@ namespace {
 // keynow() renders at most this often, so a program busy between polls still
 // shows its progress without paying for a render per poll.
 constexpr std::int64_t KeynowRenderMs = 30;
+// Work that reads no keys shows its progress this often.
+constexpr std::int64_t BusyRenderMs = 200;
 // Beeps closer together than this are merged into one.
 constexpr std::int64_t BellGapMs = 150;
 // The memory measure's bound: enough for the largest sort array (32767
@@ -295,23 +297,31 @@ void TerminalConsole::resume() {
     repaint();
 }
 
+void TerminalConsole::refreshifdue() {
+    const std::int64_t now = monotonicms();
+    if (now - std::max(lastrender_, lastinput_) >= BusyRenderMs) render(true);
+}
+
 int TerminalConsole::keynow() {
     if (monotonicms() - lastrender_ >= KeynowRenderMs) render(true);
     pollonce(0);
     if (toosmall_) return 0;
-    return nextevent();
+    const int k = nextevent();
+    if (k != 0) lastinput_ = monotonicms();
+    return k;
 }
 
 void TerminalConsole::waitinput() {
     for (;;) {
         render(true);
         decoder_.expire(monotonicms());
-        if (!toosmall_ && !decoder_.empty()) return;
+        if (!toosmall_ && !decoder_.empty()) break;
         const std::int64_t wait = decoder_.waitms(monotonicms());
         pollonce(wait < 0 ? -1 : static_cast<int>(wait));
         decoder_.expire(monotonicms());
-        if (!toosmall_ && !decoder_.empty()) return;
+        if (!toosmall_ && !decoder_.empty()) break;
     }
+    lastinput_ = monotonicms();
 }
 
 void TerminalConsole::pause(int seconds) {
@@ -319,8 +329,9 @@ void TerminalConsole::pause(int seconds) {
     const std::int64_t deadline = monotonicms() + std::int64_t{1000} * std::max(seconds, 0);
     for (;;) {
         decoder_.expire(monotonicms());
-        if (decoder_.keywaiting()) return;  // the key stays for the next keynow()
         const std::int64_t now = monotonicms();
+        lastinput_ = now;
+        if (decoder_.keywaiting()) return;  // the key stays for the next keynow()
         if (now >= deadline) return;
         std::int64_t wait = deadline - now;
         if (const std::int64_t esc = decoder_.waitms(now); esc >= 0) wait = std::min(wait, esc);

@@ -35,6 +35,7 @@ public:
     void delay(double seconds) override;
     std::size_t arraymemory() override;
     void refresh() override { render(true); }
+    void refreshifdue() override;
     [[noreturn]] void startprogram(const std::string& program, std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handedblock_; }
     [[noreturn]] void fatal(const std::string& message) override;
@@ -89,6 +90,7 @@ private:
     bool toosmall_ = false;
     int rows_ = ScreenRows, cols_ = ScreenCols;
     std::int64_t lastrender_ = 0;
+    std::int64_t lastinput_ = 0;  // when a wait for input or a pause last ended
     std::int64_t lastbell_ = -1000;
     std::uint64_t written_ = 0;
     std::string out_;
