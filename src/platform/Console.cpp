@@ -42,9 +42,14 @@ int Console::waitkey() {
 std::string Console::inputline() {
     std::string line;
     const int startcol = col_;
+    const bool wasvisible = cursorvisible_;
+    cursorvisible_ = true;
     for (;;) {
         const int k = waitkey();
-        if (k == key::Enter) return line;
+        if (k == key::Enter) {
+            cursorvisible_ = wasvisible;
+            return line;
+        }
         if (k == key::Backspace) {
             if (!line.empty()) {
                 line.pop_back();

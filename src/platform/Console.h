@@ -103,7 +103,9 @@ public:
     int waitkey();
     // A typed line: echo at the cursor in the current colour, Backspace
     // removes the last character, Escape clears the line, Enter ends it.
-    // Characters that would pass column 80 are refused with a beep.
+    // Characters that would pass column 80 are refused with a beep. The
+    // cursor is shown at the input position while the line is read and
+    // has its former visibility again afterwards.
     std::string inputline();
 
     // ---- mouse driver model ------------------------------------------------
