@@ -212,11 +212,14 @@ TEST_F(NumPrintSetup, CancellingLeavesAnOlderFileUntouchedAndMakesNoNewOne) {
 }
 
 TEST_F(NumPrintSetup, AFormatLeftWithEscapeStillAsksForTheDeviceButPrintsNothing) {
+    ws.file("printout.txt", "older printout");
     console.key('1').key(key::Escape);
     console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(5).find(" Select output device: "), std::string::npos); });
     console.key('5').key(key::Enter).key('P');
     runtoend();
-    EXPECT_FALSE(ws.exists("printout.txt"));
+    // Proceed creates or empties the named file, even with nothing to print.
+    ASSERT_TRUE(ws.exists("printout.txt"));
+    EXPECT_EQ(ws.read("printout.txt"), "");
 }
 
 TEST_F(NumPrintSetup, AMissingPortOrAnUncreatableNameIsNotAvailableAndTheMenuComesBack) {
