@@ -5,6 +5,7 @@
 #include "main/pendingpack.h"
 #include "main/termindex.h"
 #include "shared/screenareas.h"
+#include "platform/FileSystem.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
@@ -50,6 +51,9 @@ void NumMain::startup() {
 
 void NumMain::readscreenfile() {
     const auto lines = readlines(std::string(ScreenFileName), 1 << 20);
+    if (!lines && pathkind(std::string(ScreenFileName)) == PathKind::Other)
+        console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) +
+                       " is not an ordinary file (a directory, pipe or device).");
     if (!lines) console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " could not be read.");
     if (lines->size() < static_cast<std::size_t>(BackgroundLines))
         console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " has " +

@@ -13,6 +13,10 @@ namespace numerika {
 
 // True when path names an existing ordinary file (a directory is not one).
 bool fileexists(const std::string& path);
+// What a name stands for: nothing, an ordinary file, or something else (a
+// directory, a pipe, a device, a socket) that no reader may open as a file.
+enum class PathKind { Missing, Ordinary, Other };
+PathKind pathkind(const std::string& path);
 // True when path names an existing directory.
 bool directoryexists(const std::string& path);
 // Length in bytes of an ordinary file, nothing when it is missing or not one.

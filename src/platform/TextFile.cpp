@@ -34,10 +34,13 @@ private:
     int fd_;
 };
 
+// O_NONBLOCK: a pipe or a device under the name must not hold the open
+// for ever; the callers then refuse whatever is not an ordinary file (on
+// one, the flag changes nothing).
 int openretry(const char* path, int flags, mode_t mode = 0644) {
     int fd;
     do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
+        fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }

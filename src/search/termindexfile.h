@@ -25,6 +25,7 @@ enum class SpecialIndexProblem {
     None,
     Missing,        // no such file
     Unreadable,     // exists but cannot be opened or read
+    NotOrdinary,    // a directory, pipe or device by that name
     Empty,          // length 0: not even a signature entry
     OddLength,      // damaged: a stray byte
     NoRecords,      // only the signature entry

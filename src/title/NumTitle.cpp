@@ -69,6 +69,8 @@ void NumTitle::seed() {
 
 std::vector<std::string> NumTitle::readscreenfile() {
     const auto lines = readlines(ScreenFileName);
+    if (!lines && pathkind(ScreenFileName) == PathKind::Other)
+        console_.fatal("numerika: the screen file numerika.scr is not an ordinary file (a directory, pipe or device).");
     if (!lines) console_.fatal("numerika: the screen file numerika.scr cannot be opened.");
     if (lines->size() < static_cast<std::size_t>(ScreenFileLines))
         console_.fatal("numerika: the screen file numerika.scr ends after " + std::to_string(lines->size()) +

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -462,4 +463,19 @@ TEST(TerminalWholeE2E, APackOfAFullFileShowsItsPanelAndItsFinalMessage) {
     ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
     s.keys({"Y"});
     ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+}
+
+// A pipe named "numerika.scr" (nobody writing to it) must not hold the
+// program in its open: it ends at once and says what the name is.
+TEST(TerminalWholeE2E, AScreenFileThatIsAPipeEndsTheProgramWithAMessage) {
+    REQUIRE_PROGRAMS();
+    for (const char* program : {"numerika", "nummain"}) {
+        Workspace ws(std::string("fifo-") + program);
+        fs::remove(ws.dir() / "numerika.scr");
+        ASSERT_EQ(::mkfifo(ws.path("numerika.scr").c_str(), 0644), 0);
+        TmuxSession s(reporting(launch(std::string(NUMERIKA_BIN_DIR) + "/" + program)), ws.dir().string());
+        EXPECT_TRUE(s.waitfor("status=1", 1000)) << program << "\n" << s.text();
+        EXPECT_TRUE(s.waitfor("numerika.scr is not an ordinary file", 100)) << program << "\n" << s.text();
+        expectrestored(s);
+    }
 }
