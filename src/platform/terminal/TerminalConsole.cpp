@@ -132,6 +132,7 @@ TerminalConsole::TerminalConsole()
         }
     }
     checksize();
+    lastinput_ = monotonicms();  // the first screen is drawn whole at the first wait
 }
 
 TerminalConsole::~TerminalConsole() { restore(); }
