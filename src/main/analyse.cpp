@@ -10,6 +10,7 @@
 #include "shared/screenareas.h"
 #include "records/AppendRecord.h"
 #include "records/DataFiles.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
@@ -39,7 +40,7 @@ std::string editfield(Console& console, int row, int col, std::size_t width) {
 }  // namespace
 
 void NumMain::analyseandadd() {
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
     DRAWFRAME(console_, 1, 1, 3, 80);
     DRAWFRAME(console_, 4, 1, 20, 80);
@@ -48,7 +49,7 @@ void NumMain::analyseandadd() {
     block_.WorkRecord.language = LanguageCode::Hebrew;
 
     for (;;) {
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         clearbottom(console_);
         showlanguage();
         console_.printat(22, 3, "Language:  ");

@@ -8,6 +8,7 @@
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
 #include "records/SortOptions.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/savedblock.h"
 
@@ -51,13 +52,12 @@ private:
 }  // namespace
 
 void NumMain::maintenance() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     for (;;) {
         showwindow(console_, block_.MaintenanceMenu, block_.MousePresent);
         restorewindow(console_, block_.MaintenanceMenu);
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         const int item = block_.MaintenanceMenu.winspec.choice;
         switch (item) {
         case 1:

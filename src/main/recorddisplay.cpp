@@ -9,6 +9,7 @@
 #include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/menubar.h"
 
@@ -59,7 +60,7 @@ void RecordDisplay::showrecord() {
     }
     block_.framedrawn = 1;
 
-    console_.color(1, 7);
+    setcolour(console_, PanelColours);
     console_.printat(2, 3, "Record #:" + dn(cur.recordnumber) + "    ");
     console_.printat(2, 40, "Index: " + indexlabel(cur.indexnumber, cur.count));
     if (cur.recordnumber < 1) {

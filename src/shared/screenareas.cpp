@@ -1,12 +1,14 @@
 // Background drawing, the cleared screen areas and the display form of numbers.
 #include "shared/screenareas.h"
 
+#include "toolkit/colours.h"
 #include "toolkit/wrapline.h"
 
 namespace numerika {
 
 void drawbackground(Console& console, const SharedBlock& block) {
-    for (int r = 1; r <= BackgroundLines; ++r) console.printat(r, 1, block.ScreenLines[r - 1]);
+    setcolour(console, BackgroundColours);
+    for (int r = 1; r <= ScreenFileLines; ++r) console.printat(r, 1, block.ScreenLines[r - 1]);
 }
 
 void clearheader(Console& console) { console.printat(2, 2, std::string(76, ' ')); }

@@ -10,8 +10,8 @@
 
 namespace numerika {
 
-// Each writes in the current colour.
-// ScreenLines 1..25 at rows 1..25, column 1.
+// ScreenLines 1..25 at rows 1..25, column 1, in BackgroundColours, which
+// stay set. The others write in the current colour.
 void drawbackground(Console& console, const SharedBlock& block);
 // 76 blanks at row 2 from column 2.
 void clearheader(Console& console);

@@ -102,25 +102,33 @@ TEST_F(PlatformFiles, FailedWriteLeavesTheRecordAndReportsFalse) {
     EXPECT_EQ(readbytes("f.dat"), (Bytes{5, 5, 2, 2, 7, 7}));
 }
 
-TEST(Wildcards, MatchWithoutRegardToCase) {
-    struct Case {
+TEST_F(PlatformFiles, ListfilesMatchesWildcardsWithoutRegardToCase) {
+    for (const char* name : {"greek.spl", "GREEK2.SPL", "greek.splx", "greekspl", ".spl", "a.idx", "ab.idx",
+                             "hword.idx", "NUMERIKA.SET", "aXbYbZc", "aXbYbZ", "back\\slash.spl"})
+        writetext(name, "");
+    using Names = std::set<std::string>;
+    const struct {
         const char* pattern;
-        const char* name;
-        bool match;
+        Names names;
+    } cases[] = {
+        // A star takes a leading dot too.
+        {"*.spl", {"greek.spl", "GREEK2.SPL", ".spl", "back\\slash.spl"}},
+        {"*.SPL", {"greek.spl", "GREEK2.SPL", ".spl", "back\\slash.spl"}},
+        {"?.idx", {"a.idx"}},
+        {"h*.idx", {"hword.idx"}},
+        {"a*b*c", {"aXbYbZc"}},
+        {"numerika.set", {"NUMERIKA.SET"}},
+        {"**.*x", {"a.idx", "ab.idx", "hword.idx", "greek.splx"}},
+        {"back\\*", {"back\\slash.spl"}},  // a backslash is an ordinary character
+        {"", {}},
     };
-    const Case cases[] = {
-        {"*.spl", "greek.spl", true},  {"*.spl", "GREEK.SPL", true},
-        {"*.spl", "greek.splx", false}, {"*.spl", "greekspl", false},
-        {"*.spl", ".spl", true},        {"?.idx", "a.idx", true},
-        {"?.idx", "ab.idx", false},     {"h*.idx", "hword.idx", true},
-        {"*", "anything", true},        {"a*b*c", "aXbYbZc", true},
-        {"a*b*c", "aXbYbZ", false},     {"numerika.set", "NUMERIKA.SET", true},
-        {"**.*x", "a.x", true},         {"", "a", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(wildcardmatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
-    // Many stars against a long non-matching name finish quickly.
-    EXPECT_FALSE(wildcardmatch(std::string(40, '*') + "z", std::string(5000, 'a')));
+    for (const auto& c : cases) {
+        const auto listed = listfiles(path(c.pattern));
+        EXPECT_EQ(Names(listed.begin(), listed.end()), c.names) << c.pattern;
+    }
+    // Many stars against long names that do not match finish quickly.
+    writetext(std::string(200, 'a'), "");
+    EXPECT_TRUE(listfiles(path(std::string(40, '*') + "q")).empty());
 }
 
 TEST_F(PlatformFiles, ListfilesGivesBareNamesOfFilesAndDirectories) {
