@@ -163,8 +163,8 @@ std::string NumMain::programfolder() const {
 
 void NumMain::message(const std::string& line1, const std::string& line2, int seconds) {
     clearbottom(console_);
-    console_.printat(22, 3, line1.substr(0, 76));
-    if (!line2.empty()) console_.printat(23, 3, line2.substr(0, 76));
+    const int next = printwrapped(console_, 22, 3, line1);
+    if (!line2.empty()) printwrapped(console_, next, 3, line2);
     console_.pause(seconds);
     clearbottom(console_);
 }

@@ -34,13 +34,6 @@ std::string_view languagename(int language) {
 
 std::string dn(long v) { return displaynumber(v); }
 
-// Inserts the deleted mark in front of the word; its 30th character drops
-// out. A marked word takes a further mark, and each recovery removes one.
-void putdeletedmark(WordRecord& record) {
-    std::copy_backward(record.word.begin(), record.word.end() - 1, record.word.end());
-    record.word[0] = DeletedMark;
-}
-
 }  // namespace
 
 std::string indexlabel(int indexnumber, int count) {
@@ -163,7 +156,7 @@ void RecordDisplay::deleterecord() {
     console_.printat(24, 3, "Delete this record:? ");
     const std::string answer = console_.inputline();
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
-        putdeletedmark(block_.cursor.record);
+        block_.cursor.record.markdeleted();
         if (!writeback()) return;
         console_.printat(24, 3, std::string(76, ' '));
         console_.printat(24, 3, "* Record deleted  *  ");

@@ -145,8 +145,7 @@ std::int16_t SearchScreens::askvalue() {
 }
 
 void SearchScreens::tellandwait(const std::string& line) {
-    console_.printat(22, 3, line.substr(0, 76));
-    console_.printat(23, 3, "Press any key to continue.");
+    console_.printat(printwrapped(console_, 22, 3, line, 23), 3, "Press any key to continue.");
     KEYCODE(console_);
 }
 

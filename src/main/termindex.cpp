@@ -231,8 +231,7 @@ private:
     // A line on row 22 and a wait for any key.
     void tellandwait(const std::string& line) {
         clearbottom(console_);
-        console_.printat(22, 3, line.substr(0, 76));
-        console_.printat(23, 3, "Press any key to continue.");
+        console_.printat(printwrapped(console_, 22, 3, line, 23), 3, "Press any key to continue.");
         KEYCODE(console_);
     }
 

@@ -107,7 +107,9 @@ public:
     int waitkey();
     // A typed line: echo at the cursor in the current colour, Backspace
     // removes the last character, Escape clears the line, Enter ends it.
-    // Characters that would pass column 80 are refused with a beep.
+    // Characters that would pass column 80 are refused with a beep. The
+    // cursor is shown at the input position while the line is read and
+    // has its former visibility again afterwards.
     std::string inputline();
 
     // ---- mouse driver model ------------------------------------------------
@@ -136,12 +138,17 @@ public:
     virtual std::size_t arraymemory() = 0;
     // Sends pending screen changes to the display now.
     virtual void refresh() = 0;
+    // Sends them when the display has not been brought up to date for a
+    // while (0.2 s on a terminal) and no input was read meanwhile: work that
+    // prints its progress without reading keys shows it at that rate. Cheap
+    // when nothing is due; print() calls it.
+    virtual void refreshifdue() {}
 
     // ---- program hand-over -------------------------------------------------
     // Ends this program and starts another one in its place, handing over
     // the shared-block bytes and the current screen. The path is the
     // settings' ProgramPath joined to a program name ("nummain"); a name
-    // without a directory (or with only a DOS drive and directory) is looked
+    // without a directory (or with only a drive and backslash directory) is looked
     // up beside the running program, never in the current directory or the
     // search path.
     [[noreturn]] virtual void startprogram(const std::string& program,

@@ -35,6 +35,12 @@ bool fileexists(const std::string& path) {
     return statof(path, st) && S_ISREG(st.st_mode);
 }
 
+PathKind pathkind(const std::string& path) {
+    struct stat st{};
+    if (!statof(path, st)) return PathKind::Missing;
+    return S_ISREG(st.st_mode) ? PathKind::Ordinary : PathKind::Other;
+}
+
 bool directoryexists(const std::string& path) {
     struct stat st{};
     return statof(path, st) && S_ISDIR(st.st_mode);

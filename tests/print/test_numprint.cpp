@@ -52,7 +52,7 @@ std::vector<std::string> printedwords(const std::string& bytes) {
 
 std::string header(std::string_view limits) {
     return crlf({"", blanks(33) + "Numerika Data Base" + blanks(33),
-                 pad("Indexed on: Hebrew / Greek Words", 69) + "12-22-2026", pad(limits, 69) + "Page 1 ",
+                 pad("Indexed on: Hebrew / Greek Words", 69) + "12-22-2026", pad(limits, 69) + "Page  1 ",
                  std::string(80, '-')});
 }
 
@@ -212,11 +212,14 @@ TEST_F(NumPrintSetup, CancellingLeavesAnOlderFileUntouchedAndMakesNoNewOne) {
 }
 
 TEST_F(NumPrintSetup, AFormatLeftWithEscapeStillAsksForTheDeviceButPrintsNothing) {
+    ws.file("printout.txt", "older printout");
     console.key('1').key(key::Escape);
     console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(5).find(" Select output device: "), std::string::npos); });
     console.key('5').key(key::Enter).key('P');
     runtoend();
-    EXPECT_FALSE(ws.exists("printout.txt"));
+    // Proceed creates or empties the named file, even with nothing to print.
+    ASSERT_TRUE(ws.exists("printout.txt"));
+    EXPECT_EQ(ws.read("printout.txt"), "");
 }
 
 TEST_F(NumPrintSetup, AMissingPortOrAnUncreatableNameIsNotAvailableAndTheMenuComesBack) {
@@ -331,7 +334,7 @@ TEST_F(NumPrintSetup, ASpecialIndexPrintsAllItsEntriesUnderItsName) {
     const std::string out = ws.read("printout.txt");
     const auto lines = outputlines(out);
     EXPECT_EQ(lines[2], pad("Indexed on: Special Index", 69) + "12-22-2026");
-    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page 1 ");
+    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page  1 ");
     EXPECT_EQ(printedwords(out), (Words{"Adam", "Ab", "Ad"}));  // the index's own order
 }
 
