@@ -8,6 +8,7 @@
 #include "main/letterhelp.h"
 #include "shared/comments.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "records/AppendRecord.h"
 #include "records/DataFiles.h"
 #include "toolkit/drawing.h"
@@ -63,11 +64,13 @@ void NumMain::analyseandadd() {
 
         console_.printat(7, 3, std::string(74, ' '));
         console_.printat(7, 3, "Word to analyse: ");
-        block_.WorkRecord.setword(editfield(console_, 7, 21, WordWidth));
+        block_.WorkRecord.setword(typeword());
         analyseword(block_.letters, block_.WorkRecord);
         showvalues();
 
         clearbottom(console_);
+        if (const std::string nothing = nothingcounts(block_.letters, block_.WorkRecord); !nothing.empty())
+            console_.printat(24, 3, nothing);  // it can still be saved
         console_.printat(22, 3, "Save to disk:  ");
         MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3);
         if (choice == 1) savework();  // "No" and Escape drop the word
@@ -84,6 +87,22 @@ void NumMain::showlanguage() {
 void NumMain::showletterhelp() {
     const auto& help = letterhelp(block_.WorkRecord.language);
     for (int i = 0; i < 5; ++i) console_.printat(15 + i, 3, help[static_cast<std::size_t>(i)]);
+}
+
+std::string NumMain::typeword() {
+    std::string text(WordWidth, ' ');
+    const FieldInput input{wordfilter(console_, block_.WorkRecord.language), [this](const std::string& typed) {
+                               WordRecord& w = block_.WorkRecord;
+                               w.setword(typed);
+                               analyseword(block_.letters, w);
+                               for (int r = 9; r <= 11; ++r) console_.printat(r, 2, std::string(78, ' '));
+                               showvalues();
+                               showunits(console_, block_.letters, w);
+                           }};
+    int exitcode = 0;
+    console_.locate(7, 21);
+    EDITLINE(console_, text, exitcode, input);
+    return text;
 }
 
 void NumMain::showvalues() {
