@@ -6,6 +6,7 @@
 #include "analysis/Analyse.h"
 #include "main/NumMain.h"
 #include "main/letterhelp.h"
+#include "main/wordtyping.h"
 #include "shared/comments.h"
 #include "shared/screenareas.h"
 #include "shared/wordentry.h"
@@ -66,7 +67,7 @@ void NumMain::analyseandadd() {
         console_.printat(7, 3, "Word to analyse: ");
         block_.WorkRecord.setword(typeword());
         analyseword(block_.letters, block_.WorkRecord);
-        showvalues();
+        showanalysevalues(console_, block_.WorkRecord);
 
         clearbottom(console_);
         if (const std::string nothing = nothingcounts(block_.letters, block_.WorkRecord); !nothing.empty())
@@ -92,37 +93,12 @@ void NumMain::showletterhelp() {
 std::string NumMain::typeword() {
     std::string text(WordWidth, ' ');
     const FieldInput input{wordfilter(console_, block_.WorkRecord.language), [this](const std::string& typed) {
-                               WordRecord& w = block_.WorkRecord;
-                               w.setword(typed);
-                               analyseword(block_.letters, w);
-                               for (int r = 9; r <= 11; ++r) console_.printat(r, 2, std::string(78, ' '));
-                               showvalues();
-                               showunits(console_, block_.letters, w);
+                               followword(console_, block_.letters, block_.WorkRecord, typed);
                            }};
     int exitcode = 0;
     console_.locate(7, 21);
     EDITLINE(console_, text, exitcode, input);
     return text;
-}
-
-void NumMain::showvalues() {
-    const WordRecord& w = block_.WorkRecord;
-    switch (w.language) {
-    case LanguageCode::Enochian:
-        console_.printat(9, 3, "Aurum Solis:" + displaynumber(w.value1));
-        console_.printat(9, 25, "Base-8:" + displaynumber(w.value2));
-        console_.printat(10, 3, "Greek Equivalents:  " + displaynumber(w.value3));
-        // The third value already ends beyond column 25, so the fourth goes a row down.
-        console_.printat(11, 25, "Hebrew equivalents:" + displaynumber(w.value4));
-        break;
-    case LanguageCode::Greek:
-        console_.printat(9, 3, "Value:" + displaynumber(w.value1));
-        break;
-    default:
-        console_.printat(9, 3, "Normal value:" + displaynumber(w.value1) + "   Value with final letters:" +
-                                   displaynumber(w.value2));
-        break;
-    }
 }
 
 void NumMain::savework() {

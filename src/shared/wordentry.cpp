@@ -61,8 +61,9 @@ std::string unitsline(const std::vector<WordUnit>& units, std::size_t width) {
 }
 
 void showunits(Console& console, const LetterTables& tables, const WordRecord& record) {
-    console.printat(23, 2, std::string(78, ' '));
-    console.printat(23, 3, unitsline(wordunits(tables, record), MessageWidth));
+    std::string row = " " + unitsline(wordunits(tables, record), MessageWidth);
+    row.resize(78, ' ');
+    console.printat(23, 2, row);
 }
 
 std::string nothingcounts(const LetterTables& tables, const WordRecord& record) {
