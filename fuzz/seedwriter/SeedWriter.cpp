@@ -157,12 +157,12 @@ private:
     void specialindexes() {
         const Bytes data = records(hebrew);
         // Two matches of a meaning search of the Hebrew/Greek file: signature 258.
-        seed("termindex", "meaning_258", join({index({3, 1, makesignature(1, FieldCode::Meaning)}), data}));
+        seed("termindex", "meaning_258", join({index({3, 1, makesignature(1, RecordField::Meaning)}), data}));
         seed("termindex", "value1_516",
-             join({index({2, makesignature(2, FieldCode::Value1)}), records(enochian)}));
-        seed("termindex", "no_matches", join({index({makesignature(1, FieldCode::Word)}), data}));
+             join({index({2, makesignature(2, RecordField::Value1)}), records(enochian)}));
+        seed("termindex", "no_matches", join({index({makesignature(1, RecordField::Word)}), data}));
         seed("termindex", "bad_entries",
-             join({index({0, 40, -3, makesignature(1, FieldCode::Location)}), data}));
+             join({index({0, 40, -3, makesignature(1, RecordField::Location)}), data}));
         seed("termindex", "empty", join({Bytes{}, data}));
         seed("termindex", "odd_length", join({Bytes{1, 2, 1}, data}));
     }
@@ -204,7 +204,7 @@ private:
         SharedBlock block;
         setupdefinitions(block);
         block.settings = Settings{"A:", "B:", "C:\\NUMERIKA\\", "C:\\NUMERIKA\\DATA\\"};
-        for (int r = 0; r < BackgroundLines; ++r)
+        for (int r = 0; r < ScreenFileLines; ++r)
             block.ScreenLines[static_cast<std::size_t>(r)] = std::string(80, '\xb0');
         block.WorkRecord = hebrew[2];
         block.CommentLines[0] = std::string(76, 'k');
@@ -334,7 +334,8 @@ private:
         seed("packmarker", "foreign_name", "NUMERIKA PENDING PACK 1\r\nrename ../x numerika.dat\r\nend\r\n");
     }
 
-    // A listing job: key menu item, format, field byte, first and last
+    // A listing job: key menu item, format, field byte (bit 0 the data file,
+    // the rest 2 x (field code - 1) for a special index), first and last
     // (as offsets into the index), then the title.
     static Bytes job(int item, int format, int field, int first, int span, const std::string& title) {
         return Bytes{static_cast<std::uint8_t>(item - 1),
@@ -357,7 +358,7 @@ private:
         seed("listing", "long_with_comments", join({job(1, 3, 0, 0, 3, "All of them"), hword, data, lines}));
         seed("listing", "compact_values", join({job(3, 1, 0, 0, 1, ""), index({3, 1}), data, lines}));
         seed("listing", "termindex_meaning",
-             join({job(10, 1, 10, 0, 1, ""), index({3, 1, makesignature(1, FieldCode::Meaning)}), data, lines}));
+             join({job(10, 1, 2, 0, 1, ""), index({3, 1, makesignature(1, RecordField::Meaning)}), data, lines}));
         seed("listing", "enochian_meanings",
              join({job(9, 3, 0, 0, 1, ""), index({1, 2}), records(enochian), lines}));
         seed("listing", "bad_entry", join({job(1, 2, 0, 0, 3, ""), index({2, 0, 4, 3}), data, lines}));

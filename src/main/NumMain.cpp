@@ -9,6 +9,7 @@
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/mouse.h"
 
@@ -49,12 +50,9 @@ void NumMain::startup() {
 }
 
 void NumMain::readscreenfile() {
-    const auto lines = readlines(std::string(ScreenFileName), 1 << 20);
-    if (!lines) console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " could not be read.");
-    if (lines->size() < static_cast<std::size_t>(BackgroundLines))
-        console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " has " +
-                       std::to_string(lines->size()) + " lines; it needs 25.");
-    for (int i = 0; i < BackgroundLines; ++i) block_.ScreenLines[i] = (*lines)[i].substr(0, BackgroundWidth);
+    ScreenFileRead read = numerika::readscreenfile();
+    if (!read.lines) console_.fatal("Cannot start: " + read.error + ".");
+    block_.ScreenLines = std::move(*read.lines);
 }
 
 void NumMain::finishinterruptedpack() {

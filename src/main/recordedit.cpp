@@ -7,6 +7,7 @@
 #include "shared/comments.h"
 #include "shared/screenareas.h"
 #include "shared/wordentry.h"
+#include "platform/Blanks.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
 #include "toolkit/drawing.h"
@@ -26,12 +27,6 @@ void copyanalysis(const WordRecord& from, WordRecord& to) {
     to.value2 = from.value2;
     to.value3 = from.value3;
     to.value4 = from.value4;
-}
-
-std::string trimboth(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 // Edits text (kept at its width) right after a prompt on row 22.
@@ -139,7 +134,7 @@ void RecordDisplay::editcomments() {
     if (r.commentstart != 0) {
         // Lines missing from the file are simply not offered for editing.
         readwordcomments(commentpath(), r, old);
-        for (const CommentRecord& line : old) text += trimboth(line.trimmed()) + " ";
+        for (const CommentRecord& line : old) text += std::string(trimblanks(line.trimmed())) + " ";
     }
     for (std::string& line : block_.CommentLines) line.assign(CommentLineWidth, ' ');
     console_.printat(22, 3, "Type in new comment (max 76 characters/line).");

@@ -19,6 +19,10 @@
 
 namespace numerika {
 
+// The bound of the memory measure (arraymemory): room for the largest sort
+// array (32767 entries of 33 bytes), never the machine's gigabytes.
+inline constexpr std::size_t ArrayMemoryBound = 1'310'720;
+
 // Turns one typed character (its key code, 32..255 or key::Character, and
 // the character it was typed as) into the code page 437 text it puts into a
 // field, one or more cells; nothing refuses it. A field that takes words
@@ -144,7 +148,8 @@ public:
     virtual void pause(int seconds) = 0;
     // Waits the given time without regard to keys.
     virtual void delay(double seconds) = 0;
-    // Bytes available for one array: bounded, never the machine's memory.
+    // Bytes available for one array: at most ArrayMemoryBound, never the
+    // machine's memory.
     virtual std::size_t arraymemory() = 0;
     // Sends pending screen changes to the display now.
     virtual void refresh() = 0;

@@ -7,6 +7,7 @@
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/mouse.h"
 
@@ -31,16 +32,6 @@ void place(WindowSpec& s, int top, int left) {
     s.footbg = 7;
 }
 
-// The background screen for a start without a hand-over: "numerika.scr"
-// from the current directory or from beside the program; blank lines when
-// there is none.
-void loadscreenfile(SharedBlock& block) {
-    auto lines = readlines("numerika.scr");
-    if (!lines) lines = readlines(programdirectory() + "numerika.scr");
-    if (!lines) return;
-    for (std::size_t i = 0; i < block.ScreenLines.size() && i < lines->size(); ++i)
-        block.ScreenLines[i] = (*lines)[i].substr(0, BackgroundWidth);
-}
 
 }  // namespace
 
@@ -71,7 +62,9 @@ void NumPrint::startup() {
         // Started on its own: a block of its own, so that nummain gets a
         // sound one at the end.
         setupdefinitions(block_);
-        loadscreenfile(block_);
+        ScreenFileRead screen = readscreenfile();
+        if (!screen.lines) console_.fatal("numprint: " + screen.error + ".");
+        block_.ScreenLines = std::move(*screen.lines);
     }
 }
 

@@ -95,12 +95,12 @@ void NumPrint::editfield(int row, const std::string& prompt, std::string& field,
 
 void NumPrint::readlimits() {
     const LimitPrompts prompts = limitprompts(job_.keychoice);
-    const bool text = istextkey(job_.keytype);
+    const bool text = istextfield(job_.key);
     const std::size_t width = text ? 30 : 5;
     // Word limits take native letters as their transliteration; a refusal
     // is told on the row of the limits' messages.
     FieldInput input;
-    if (job_.keytype == KeyType::Word)
+    if (job_.key == RecordField::Word)
         input.filter = wordfilter(console_, wordlanguageoffile(block_.cursor.datafile), MessagePlace{10, 3});
     auto readone = [&](int row, const char* prompt, std::string& limit) {
         for (;;) {
@@ -114,7 +114,7 @@ void NumPrint::readlimits() {
     };
     readone(8, prompts.lower, job_.lowlimit);
     readone(9, prompts.upper, job_.highlimit);
-    if (limitsswapped(job_.keytype, job_.lowlimit, job_.highlimit)) {
+    if (limitsswapped(job_.key, job_.lowlimit, job_.highlimit)) {
         std::swap(job_.lowlimit, job_.highlimit);
         console_.printat(10, 3, prompts.swapped);
     }
@@ -122,9 +122,9 @@ void NumPrint::readlimits() {
 
 bool NumPrint::findrange() {
     IndexCursor& cursor = block_.cursor;
-    const bool text = istextkey(job_.keytype);
+    const bool text = istextfield(job_.key);
     auto search = [&](const std::string& limit) {
-        return findkey(cursor, job_.keytype, text ? std::string_view(limit) : std::string_view(),
+        return findkey(cursor, job_.key, text ? std::string_view(limit) : std::string_view(),
                        text ? 0 : *limitvalue(limit));
     };
     auto failed = [&](FileStatus s) {
@@ -140,7 +140,7 @@ bool NumPrint::findrange() {
 
     if (failed(search(job_.highlimit).status)) return false;
     if (cursor.found == 1) {
-        const FileStatus s = forwardtolastmatch(cursor, job_.keytype, text ? std::string_view(job_.highlimit) : "",
+        const FileStatus s = forwardtolastmatch(cursor, job_.key, text ? std::string_view(job_.highlimit) : "",
                                                 text ? 0 : *limitvalue(job_.highlimit));
         if (failed(s)) return false;
     } else {

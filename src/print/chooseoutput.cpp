@@ -7,6 +7,7 @@
 
 #include "print/OpenFilesSource.h"
 #include "print/ownfiles.h"
+#include "records/FileNames.h"
 #include "records/WordRecord.h"
 #include "toolkit/editline.h"
 
@@ -61,8 +62,8 @@ bool NumPrint::pickdevice(OutputChoice& out) {
         } else if (item == DiskFileItem) {
             // The default goes to the data directory; a directory too long for
             // the field is left out rather than cut into another name.
-            std::string name = block_.settings.dataname("printout.txt");
-            if (name.size() > NameWidth) name = "printout.txt";
+            std::string name = block_.settings.dataname(PrintoutFileName);
+            if (name.size() > NameWidth) name = PrintoutFileName;
             name.resize(NameWidth, ' ');
             console_.printat(5, 3, " Enter name for output file. ");
             console_.locate(6, 3);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/RecordField.h"
+
 namespace numerika {
 
 // The number at the start of the text, as a BASIC VAL reads it: leading
@@ -19,6 +21,6 @@ std::optional<int> limitvalue(std::string_view text);
 
 // True when the upper limit sorts below the lower one: for text keys as
 // text (unsigned character codes, case-sensitive), for value keys by value.
-bool limitsswapped(int keytype, const std::string& lower, const std::string& upper);
+bool limitsswapped(RecordField key, const std::string& lower, const std::string& upper);
 
 }  // namespace numerika

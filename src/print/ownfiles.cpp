@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PrinterPorts.h"
 #include "platform/ProgramLocation.h"
+#include "records/FileNames.h"
 #include "records/IndexFiles.h"
 
 namespace numerika {
@@ -14,10 +15,11 @@ namespace numerika {
 namespace {
 
 constexpr std::array<std::string_view, 7> DataFiles{
-    "numerika.dat", "numcalls.dat", "comment.dat", "numerika.new", "numcalls.new", "comment.new", "temp.idx",
+    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName,
+    EnochianPackName,    CommentPackName,  TempIndexName,
 };
 constexpr std::array<std::string_view, 4> Programs{"numerika", "nummain", "numprint", "numsort"};
-constexpr std::array<std::string_view, 3> StartFiles{"numerika.set", "numerika.scr", "sortopts.dat"};
+constexpr std::array<std::string_view, 3> StartFiles{SettingsFileName, ScreenFileName, SortOptionsFileName};
 
 bool endswithcaseless(std::string_view name, std::string_view tail) {
     if (name.size() < tail.size()) return false;

@@ -12,7 +12,7 @@ std::string_view datafilename(int datafile) {
 }
 
 std::string_view datapackname(int datafile) {
-    return datafile == 1 ? "numerika.new" : datafile == 2 ? "numcalls.new" : "";
+    return datafile == 1 ? HebrewGreekPackName : datafile == 2 ? EnochianPackName : "";
 }
 
 int datafileoflanguage(std::int16_t language) {

@@ -26,7 +26,7 @@ struct IndexPass {
     int number;                  // 1..9, the order of the passes
     IndexGroup group;
     std::string_view indexname;  // in DataPath
-    IndexKey key;
+    RecordField key;
     bool nonzeroonly;            // take only records whose key is not 0
     int clearfirst, clearlast;   // rows cleared before the pass (0, 0: none)
     PassMessage heading;         // shown with the reading message (pass 6)

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Blanks.h"
+
 namespace numerika {
 
 inline constexpr std::size_t WordRecordSize = 84;
@@ -46,8 +48,6 @@ constexpr TextField<N> blankfield() {
 void setfield(std::span<char> field, std::string_view text);
 // The field with trailing blanks removed.
 std::string_view trimmedfield(std::span<const char> field);
-// Text with trailing blanks removed.
-std::string_view trimright(std::string_view text);
 
 struct WordRecord {
     TextField<WordWidth> word = blankfield<WordWidth>();

@@ -236,7 +236,8 @@ std::optional<ChosenIndex> choosespecialindex(Console& console, const Settings& 
         const std::string path = settings.dataname(name);
         const SpecialIndexCheck check = checkspecialindex(path);
         if (check.problem == SpecialIndexProblem::None)
-            return ChosenIndex{name, path, check.signature, check.datafile, check.fieldcode, check.recordentries};
+            return ChosenIndex{name, path, check.signature, check.datafile, *fieldofcode(check.fieldcode),
+                               check.recordentries};
 
         const std::string message = check.problem == SpecialIndexProblem::Missing
                                         ? std::string("Requested index does not exist.")

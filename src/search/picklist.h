@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "records/RecordField.h"
 #include "records/Settings.h"
 
 namespace numerika {
@@ -57,7 +58,7 @@ struct ChosenIndex {
     std::string path;  // DataPath + name
     std::int16_t signature = 0;
     int datafile = 0;   // 1 or 2, from the signature
-    int fieldcode = 0;  // 1..7, from the signature
+    RecordField field = RecordField::Word;  // from the signature
     std::int64_t recordentries = 0;  // 1..32767
 };
 

@@ -4,7 +4,7 @@
 namespace numerika {
 
 void drawbackground(Console& console, const SharedBlock& block) {
-    for (int r = 1; r <= BackgroundLines; ++r) console.printat(r, 1, block.ScreenLines[r - 1]);
+    for (int r = 1; r <= ScreenFileLines; ++r) console.printat(r, 1, block.ScreenLines[r - 1]);
 }
 
 void clearheader(Console& console) { console.printat(2, 2, std::string(76, ' ')); }

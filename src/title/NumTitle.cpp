@@ -13,8 +13,6 @@ namespace numerika {
 
 namespace {
 
-constexpr const char* ScreenFileName = "numerika.scr";
-
 // Mode 0 (show and return), double edge, every colour 7 on 1, at a corner.
 WindowSpec boxat(int top, int left) {
     WindowSpec w;
@@ -68,12 +66,9 @@ void NumTitle::seed() {
 }
 
 std::vector<std::string> NumTitle::readscreenfile() {
-    const auto lines = readlines(ScreenFileName);
-    if (!lines) console_.fatal("numerika: the screen file numerika.scr cannot be opened.");
-    if (lines->size() < static_cast<std::size_t>(ScreenFileLines))
-        console_.fatal("numerika: the screen file numerika.scr ends after " + std::to_string(lines->size()) +
-                       " of its 25 lines.");
-    return std::vector<std::string>(lines->begin(), lines->begin() + ScreenFileLines);
+    const ScreenFileRead read = numerika::readscreenfile();
+    if (!read.lines) console_.fatal("numerika: " + read.error + ".");
+    return std::vector<std::string>(read.lines->begin(), read.lines->end());
 }
 
 void NumTitle::shuffle(std::vector<std::string>& lines) {

@@ -58,8 +58,8 @@ TEST_F(Packs, DataPackDropsMarkedRecordsAndOnlyThatFilesSpecialIndexes) {
     const auto before = fivewords();
     writewords("numerika.dat", before);
     writewords("numcalls.dat", {word("E", 2)});
-    writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, FieldCode::Meaning));
-    writespecialindex(data("eno.spl"), std::vector<std::int16_t>{1}, makesignature(2, FieldCode::Word));
+    writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, RecordField::Meaning));
+    writespecialindex(data("eno.spl"), std::vector<std::int16_t>{1}, makesignature(2, RecordField::Word));
     // A leftover temporary of an interrupted pack adds nothing.
     writewords("numerika.new", std::vector<WordRecord>(7, word("LEFTOVER")));
 
@@ -107,7 +107,7 @@ TEST_F(Packs, DataPackKilledOrFailingAtAnyWriteLeavesTheOldFile) {
     for (const bool kill : {true, false}) {
         for (int n = 1; n <= 5; ++n) {  // three records, the marker, and one past the end
             writewords("numerika.dat", fivewords());
-            writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, FieldCode::Word));
+            writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, RecordField::Word));
             const auto before = readbytes(data("numerika.dat"));
             int seen = 0;
             setwritefaulthook([&](const std::string&, std::int64_t, std::size_t) {

@@ -397,12 +397,23 @@ TEST_F(NumPrintSetup, NoSpecialIndexChosenGoesBackToTheKeyMenu) {
 
 TEST(NumPrintStart, WithoutAHandOverItReadsTheSettingsAndTheScreenFile) {
     Workspace ws;
-    ws.file("numerika.scr", "own screen\r\n");
+    std::string screen = "own screen\r\n";
+    for (int r = 2; r <= 25; ++r) screen += "\r\n";
+    ws.file("numerika.scr", screen);
     ScriptedConsole console;
     console.check([](ScriptedConsole& c) { EXPECT_EQ(c.row(1), "own screen"); });
     console.key('B');
     NumPrint program(console);
     EXPECT_THROW(program.run(), ProgramSwitch);
+
+    // A short screen file ends the start as it does for the main program.
+    ws.file("numerika.scr", "own screen\r\n");
+    try {
+        NumPrint{console};
+        ADD_FAILURE() << "started on a one-line screen file";
+    } catch (const FatalExit& e) {
+        EXPECT_NE(std::string(e.what()).find("numerika.scr has 1 line;"), std::string::npos) << e.what();
+    }
 
     std::filesystem::remove(ws.path("numerika.set"));
     EXPECT_THROW(NumPrint{console}, FatalExit);

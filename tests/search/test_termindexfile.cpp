@@ -103,7 +103,7 @@ TEST(ValidIndexName, LettersDigitsAndTheSignsUpToEightCharacters) {
 TEST_F(SpecialFile, TempIndexIsTheEntriesThenTheSignatureLittleEndian) {
     writebytes("temp.idx", Bytes(40, 0xFF));  // an older, longer one
     const std::vector<std::int16_t> entries{5, 2, 300};
-    ASSERT_TRUE(writetempindex(settings(), entries, makesignature(2, FieldCode::Value1)));
+    ASSERT_TRUE(writetempindex(settings(), entries, makesignature(2, RecordField::Value1)));
     EXPECT_EQ(readbytes("temp.idx"), (Bytes{5, 0, 2, 0, 0x2C, 0x01, 0x04, 0x02}));
     EXPECT_EQ(tempindexpath(settings()), path("temp.idx"));
     EXPECT_EQ(specialindexpath(settings(), "  Light  "), path("Light.spl"));
@@ -154,7 +154,7 @@ TEST_F(SpecialPicker, ChoosingGivesTheSignatureAndTheListedName) {
     EXPECT_EQ(chosen->name, "DARK.SPL");
     EXPECT_EQ(chosen->path, path("DARK.SPL"));
     EXPECT_EQ(chosen->datafile, 1);
-    EXPECT_EQ(chosen->fieldcode, FieldCode::Meaning);
+    EXPECT_EQ(chosen->field, RecordField::Meaning);
     EXPECT_EQ(chosen->recordentries, 2);
 }
 

@@ -58,7 +58,7 @@ TEST(DisplayNumber, BlankOrMinusDigitsAndTrailingBlank) {
 TEST(ScreenAreas, BackgroundAndClearedAreas) {
     ScriptedConsole console;
     SharedBlock b;
-    for (int i = 0; i < BackgroundLines; ++i) b.ScreenLines[i] = std::string(80, '#');
+    for (int i = 0; i < ScreenFileLines; ++i) b.ScreenLines[i] = std::string(80, '#');
     drawbackground(console, b);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(console.row(r), std::string(80, '#')) << r;
     clearheader(console);

@@ -280,7 +280,7 @@ TEST_F(NumSortTest, FullDataFileIsIndexedAndAnOversizedOneRefused) {
     writebytes("data/ehse.idx", old);
     option("7\r\n");
     RecordingConsole console;
-    console.setarraymemory(1'310'720);
+    console.setarraymemory(ArrayMemoryBound);
     EXPECT_EQ(runnumsort(console).program, "prog/nummain");
     const std::vector<int> hsng = entries("data/hsng.idx");
     ASSERT_EQ(hsng.size(), 32767u);

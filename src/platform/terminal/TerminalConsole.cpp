@@ -2,6 +2,7 @@
 // input decoding, poll()-based waits, restore on every way out.
 #include "platform/terminal/TerminalConsole.h"
 
+#include "platform/LittleEndian.h"
 #include "platform/cp437.h"
 
 #include <poll.h>
@@ -27,9 +28,6 @@ namespace {
 constexpr std::int64_t KeynowRenderMs = 30;
 // Beeps closer together than this are merged into one.
 constexpr std::int64_t BellGapMs = 150;
-// The memory measure's bound: enough for the largest sort array (32767
-// entries of 33 bytes), never the machine's gigabytes.
-constexpr std::size_t ArrayMemoryBound = 1'310'720;
 
 std::int64_t monotonicms() {
     timespec ts{};
@@ -72,10 +70,8 @@ std::vector<std::uint8_t> TerminalConsole::encode(const DisplayState& d) {
     std::vector<std::uint8_t> out(sizeof(termios) + 5);
     std::memcpy(out.data(), &d.original, sizeof(termios));
     out[sizeof(termios)] = d.alternate ? 1 : 0;
-    out[sizeof(termios) + 1] = static_cast<std::uint8_t>(d.rows & 0xFF);
-    out[sizeof(termios) + 2] = static_cast<std::uint8_t>(d.rows >> 8);
-    out[sizeof(termios) + 3] = static_cast<std::uint8_t>(d.cols & 0xFF);
-    out[sizeof(termios) + 4] = static_cast<std::uint8_t>(d.cols >> 8);
+    storele16(out.data() + sizeof(termios) + 1, static_cast<std::uint16_t>(d.rows));
+    storele16(out.data() + sizeof(termios) + 3, static_cast<std::uint16_t>(d.cols));
     return out;
 }
 
@@ -84,8 +80,8 @@ auto TerminalConsole::decode(const std::vector<std::uint8_t>& bytes) -> std::opt
     DisplayState d;
     std::memcpy(&d.original, bytes.data(), sizeof(termios));
     d.alternate = bytes[sizeof(termios)] == 1;
-    d.rows = bytes[sizeof(termios) + 1] | (bytes[sizeof(termios) + 2] << 8);
-    d.cols = bytes[sizeof(termios) + 3] | (bytes[sizeof(termios) + 4] << 8);
+    d.rows = loadle16(bytes.data() + sizeof(termios) + 1);
+    d.cols = loadle16(bytes.data() + sizeof(termios) + 3);
     return d;
 }
 
