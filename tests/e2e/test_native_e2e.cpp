@@ -152,7 +152,8 @@ TEST_F(NativeEndToEnd, EverySampleWordTypedInLatinLettersGivesTheScreenOfOld) {
                     placed({{25, "Hebrew equivalents:" + dn(r.value4)}})};
         }
         EXPECT_EQ(inside(pane, 7), placed({{3, "Word to analyse: "}, {21, s.word}}));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(inside(pane, 9 + i), rows[static_cast<std::size_t>(i)]) << "row " << 9 + i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(inside(pane, 9 + i), rows[static_cast<std::size_t>(i)]) << "row " << 9 + i;
         EXPECT_EQ(trimmed(inside(pane, 23)), "Save this word to the disk file");
         EXPECT_EQ(inside(pane, 24), placed({}));
         pane.keys({"n"});
