@@ -124,8 +124,9 @@ Transliteration transliteratecodepoint(char32_t c, std::int16_t language) {
     if (ismark(c)) return {};
     const Script script = scriptof(c);
     if (script == Script::None) {
+        // Codes below 32 are the control range, whatever glyph stands for them.
         const auto code = cp437::fromunicode(c);
-        if (!code || c < 0x20 || c == 0x7F) return refusal(codepointname(c) + " cannot be typed in a word.");
+        if (!code || *code < 32) return refusal(codepointname(c) + " cannot be typed in a word.");
         Transliteration t;
         t.text.assign(1, static_cast<char>(*code));
         return t;

@@ -211,8 +211,8 @@ std::vector<InputEvent::Kind> KeyDecoder::takerequests() {
     return requests;
 }
 
-void KeyDecoder::key(int code) {
-    if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0});
+void KeyDecoder::key(int code, char32_t codepoint) {
+    if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0, codepoint});
 }
 
 void KeyDecoder::decode(bool settle) {
@@ -242,7 +242,7 @@ void KeyDecoder::decode(bool settle) {
         } else if (b == 0x1A) {
             events_.push_back(InputEvent{InputEvent::Kind::Suspend, 0, {}, 0});  // Ctrl+Z
         } else {
-            key(b);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
+            key(b, b >= 32 ? b : 0);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
         }
         pending_.erase(0, used);
         settle = false;  // only the head of the queue had run out of time
@@ -385,9 +385,9 @@ KeyDecoder::Step KeyDecoder::utf8(std::size_t& used) {
     // The house (code 127) is text like any code from 32 to 255: the
     // Backspace key sends the byte 127, the house comes only as UTF-8.
     if (!code || *code < 32) {
-        events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u});
+        events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u, u});
     } else {
-        key(*code);
+        key(*code, u);
     }
     return Step::Done;
 }
