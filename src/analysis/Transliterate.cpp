@@ -161,4 +161,18 @@ Transliteration transliterate(std::string_view utf8, std::int16_t language) {
     return result;
 }
 
+std::optional<std::int16_t> nativelanguage(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        utf8proc_int32_t c = 0;
+        const auto length = utf8proc_iterate(bytes + offset, static_cast<utf8proc_ssize_t>(utf8.size() - offset), &c);
+        if (length <= 0) return std::nullopt;
+        const Script script = ismark(static_cast<char32_t>(c)) ? Script::None : scriptof(static_cast<char32_t>(c));
+        if (script == Script::Hebrew) return LanguageCode::Hebrew;
+        if (script == Script::Greek) return LanguageCode::Greek;
+        offset += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
 }  // namespace numerika
