@@ -85,7 +85,7 @@ TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
     const Outcome w = run({"find", "--system", "hebrew-final", "MLK"});
     EXPECT_EQ(w.out, "numerika.dat\t2\tMLK\tKING\tPS\tHebrew final\t570\n");
     // A word in Greek letters is counted as Greek without --language.
-    EXPECT_EQ(run({"find", "--system", "greek", "ιαω"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
+    EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
     EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
 }
 
