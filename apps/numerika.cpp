@@ -1,10 +1,12 @@
 // numerika: the title program on the terminal, started on a data base
-// directory ("-C DIR", or the current directory).
+// directory ("-C DIR", or the current directory), or one of the
+// subcommands.
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/Cli.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramLocation.h"
 #include "platform/terminal/TerminalConsole.h"
@@ -12,6 +14,7 @@
 #include "title/TitleOptions.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && numerika::iscommand(argv[1])) return numerika::runcli(argc, argv);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
 
     // The title program's own options. Nothing before this point may touch

@@ -16,7 +16,7 @@
 
 #include "FuzzFiles.h"
 #include "Workspace.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "records/IndexFiles.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../FuzzFiles.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "shared/SharedBlock.h"
 #include "platform/Handover.h"
 #include "platform/TextFile.h"
@@ -46,6 +46,7 @@ public:
         keysequences();
         packmarkers();
         listings();
+        transliterations();
     }
 
 private:
@@ -288,6 +289,25 @@ private:
         seed("keydecoder", "split_sequence", Bytes{0} + chunk(0, "\x1b[1;") + chunk(1, "5D"));
         // A terminal sequence learnt from terminfo: ESC [ 5 ^ (rxvt Ctrl+PageUp) as scan 132.
         seed("keydecoder", "taught", Bytes{1, 4} + text("\x1b[5^") + Bytes{132} + chunk(1, "\x1b[5^"));
+    }
+
+    // A language code byte, then typed text.
+    void transliterations() {
+        const struct {
+            const char* name;
+            std::uint8_t language;
+            const char* text;
+        } words[] = {
+            {"hebrew_pointed", 1, "\xd7\x91\xd6\xb0\xd6\xbc\xd7\xa8\xd6\xb5\xd7\x90\xd7\xa9\xd6\xb4\xd7\x81\xd7\x99\xd7\xaa"},
+            {"hebrew_maqaf", 1, "\xd7\x9e\xd7\x94\xd6\xbe\xd7\x96\xd7\x90\xd7\xaa"},
+            {"presentation_forms", 1, "\xef\xac\xaa\xef\xac\xa1\xef\xad\x8f"},
+            {"greek_polytonic", 3, "\xe1\xbc\xb8\xce\xb7\xcf\x83\xce\xbf\xe1\xbf\xa6\xcf\x82"},
+            {"greek_sampi", 3, "\xce\xb1\xcf\xa1"},
+            {"greek_in_hebrew", 1, "\xd7\xa9\xce\xb1"},
+            {"latin", 2, "MADRIAX Ts"},
+            {"either", 0, "\xd7\xa9\xce\xb1 \xc3\xa9"},
+        };
+        for (const auto& w : words) seed("transliterate", w.name, Bytes{w.language} + text(w.text));
     }
 
     static std::string marker(const std::vector<std::string>& lines, const char* end = "\r\n") {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "main/termindex.h"
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
@@ -178,8 +178,8 @@ std::string NumMain::programfolder() const {
 
 void NumMain::message(const std::string& line1, const std::string& line2, int seconds) {
     clearbottom(console_);
-    console_.printat(22, 3, line1.substr(0, 76));
-    if (!line2.empty()) console_.printat(23, 3, line2.substr(0, 76));
+    const int next = printwrapped(console_, 22, 3, line1);
+    if (!line2.empty()) printwrapped(console_, next, 3, line2);
     console_.pause(seconds);
     clearbottom(console_);
 }

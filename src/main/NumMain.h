@@ -67,7 +67,9 @@ private:
     // Analyse and add pieces.
     void showlanguage();
     void showletterhelp();
-    void showvalues();
+    // The word field of the screen: native letters go in as their
+    // transliteration, and the values and the counted units follow each key.
+    std::string typeword();
     // Asks for the meaning, location and comments and appends the word;
     // where it went ("Saved as record N of <file>."), or "" when not saved.
     std::string savework();

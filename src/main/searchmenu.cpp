@@ -6,6 +6,7 @@
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "platform/Blanks.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
@@ -107,7 +108,8 @@ void SearchScreens::keysearch(int item) {
         std::string keytext;
         std::int16_t keyvalue = 0;
         if (key == RecordField::Word)
-            keytext = asktext("Word to search for (max 30 chars):");
+            keytext = asktext("Word to search for (max 30 chars):",
+                              wordfilter(console_, wordlanguageoffile(cur.datafile)));
         else if (key == RecordField::Meaning)
             keytext = asktext("Meaning to search for (max 30 chars):");
         else
@@ -128,9 +130,9 @@ void SearchScreens::keysearch(int item) {
     } while (display_.recordmenu() == 1);
 }
 
-std::string SearchScreens::asktext(std::string_view prompt) {
+std::string SearchScreens::asktext(std::string_view prompt, const CharFilter& filter) {
     console_.printat(22, 3, std::string(prompt) + "? ");
-    std::string key = console_.inputline();
+    std::string key = console_.inputline(filter);
     key.resize(30, ' ');
     return key;
 }
@@ -145,8 +147,7 @@ std::int16_t SearchScreens::askvalue() {
 }
 
 void SearchScreens::tellandwait(const std::string& line) {
-    console_.printat(22, 3, line.substr(0, 76));
-    console_.printat(23, 3, "Press any key to continue.");
+    console_.printat(printwrapped(console_, 22, 3, line, 23), 3, "Press any key to continue.");
     KEYCODE(console_);
 }
 

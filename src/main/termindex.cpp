@@ -9,6 +9,7 @@
 #include "main/loadtermindex.h"
 #include "search/termindexfile.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "main/showall.h"
 #include "main/termsearch.h"
 #include "platform/Blanks.h"
@@ -77,7 +78,7 @@ public:
             return true;
         }
         showform(datafile, field);
-        const std::optional<std::vector<std::string>> typed = readterms();
+        const std::optional<std::vector<std::string>> typed = readterms(datafile, field);
         if (!typed) return true;
         const std::vector<SpecialTerm> terms = prepareterms(*typed, field);
 
@@ -135,7 +136,7 @@ private:
     }
 
     void showform(int datafile, RecordField field) {
-        CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+        CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
         console_.showcursor(false);
         console_.locate(5, 3);
         console_.print("File: ");
@@ -153,15 +154,19 @@ private:
     // The terms of one or more lines, each typed over the last one; nothing
     // when the first line is empty or left with the down arrow, or when no
     // line held a term.
-    std::optional<std::vector<std::string>> readterms() {
+    // Terms of the word field take native letters as their transliteration.
+    std::optional<std::vector<std::string>> readterms(int datafile, RecordField searched) {
+        FieldInput input;
+        if (searched == RecordField::Word) input.filter = wordfilter(console_, wordlanguageoffile(datafile));
         std::vector<std::string> terms;
         for (bool first = true;; first = false) {
             std::string field(TermFieldWidth, ' ');
             console_.locate(10, 2);
             console_.showcursor(false);
             int exitcode = 0;
-            EDITLINE(console_, field, exitcode);
+            EDITLINE(console_, field, exitcode, input);
             console_.showcursor(false);
+            if (input.filter) console_.printat(24, 3, std::string(76, ' '));  // a refusal told there
             const bool blank = allblank(field);
             if (first && (blank || exitcode == -1)) return std::nullopt;
             TermLine line = splittermline(field);
@@ -237,8 +242,7 @@ private:
     // A line on row 22 and a wait for any key.
     void tellandwait(const std::string& line) {
         clearbottom(console_);
-        console_.printat(22, 3, line.substr(0, 76));
-        console_.printat(23, 3, "Press any key to continue.");
+        console_.printat(printwrapped(console_, 22, 3, line, 23), 3, "Press any key to continue.");
         KEYCODE(console_);
     }
 

@@ -36,6 +36,12 @@ bool fileexists(const std::string& path) {
     return statof(path, st) && S_ISREG(st.st_mode);
 }
 
+PathKind pathkind(const std::string& path) {
+    struct stat st{};
+    if (!statof(path, st)) return PathKind::Missing;
+    return S_ISREG(st.st_mode) ? PathKind::Ordinary : PathKind::Other;
+}
+
 bool directoryexists(const std::string& path) {
     struct stat st{};
     return statof(path, st) && S_ISDIR(st.st_mode);
@@ -77,14 +83,6 @@ bool removetree(const std::string& path) {
     return !ec;
 }
 
-bool changedirectory(const std::string& dir, std::string& error) {
-    if (dir.empty() || ::chdir(dir.c_str()) != 0) {
-        error = dir.empty() ? "No such file or directory" : std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 std::string writeproblem(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0) return {};
     return ::access(path.c_str(), W_OK) == 0 ? std::string() : std::string(std::strerror(errno));
@@ -118,6 +116,18 @@ std::vector<std::string> listfiles(const std::string& pattern) {
         if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) names.emplace_back(name);
     }
     return names;
+}
+
+bool changedirectory(const std::string& dir, std::string& why) {
+    if (::chdir(dir.c_str()) == 0) return true;
+    why = std::strerror(errno);
+    return false;
+}
+
+std::string canonicalpath(const std::string& path) {
+    std::error_code error;
+    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    return error ? path : resolved.string();
 }
 
 }  // namespace numerika

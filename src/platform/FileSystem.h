@@ -13,6 +13,10 @@ namespace numerika {
 
 // True when path names an existing ordinary file (a directory is not one).
 bool fileexists(const std::string& path);
+// What a name stands for: nothing, an ordinary file, or something else (a
+// directory, a pipe, a device, a socket) that no reader may open as a file.
+enum class PathKind { Missing, Ordinary, Other };
+PathKind pathkind(const std::string& path);
 // True when path names an existing directory.
 bool directoryexists(const std::string& path);
 // Length in bytes of an ordinary file, nothing when it is missing or not one.
@@ -30,16 +34,14 @@ bool makedirectories(const std::string& path);
 // Removes a directory with everything in it (a symbolic link inside is
 // removed, never followed); true when nothing is left of it.
 bool removetree(const std::string& path);
-// Makes dir the current directory; error receives the system's reason.
-bool changedirectory(const std::string& dir, std::string& error);
 // Why the file or directory at path cannot be written ("Read-only file
 // system", "Permission denied"), or "" when it can (or does not exist).
 std::string writeproblem(const std::string& path);
 
 // pattern is a path whose last component may hold the wildcards * (any run
 // of characters, a leading dot included) and ? (one character), matched by
-// fnmatch(3) without regard to case, so that upper-case names copied from
-// old disks match lower-case patterns; [...] is a set as fnmatch reads it,
+// fnmatch(3) without regard to case, since a data file's name is one name in
+// any case ("ABC.SPL" matches "*.spl"); [...] is a set as fnmatch reads it,
 // and a backslash is an ordinary character. Returns the bare names of the
 // ordinary files and subdirectories that match, in the directory's own
 // (readdir) order, "." and ".." excluded. A missing directory gives an
@@ -50,5 +52,12 @@ std::vector<std::string> listfiles(const std::string& pattern);
 // bare name), and the bare name after it.
 std::string directoryof(const std::string& path);
 std::string basenameof(const std::string& path);
+
+// Makes dir the current directory; false when it cannot (with the
+// system's reason in why).
+bool changedirectory(const std::string& dir, std::string& why);
+// The absolute path with symbolic links, "." and ".." resolved as far as
+// the path exists (a missing last part is kept as named).
+std::string canonicalpath(const std::string& path);
 
 }  // namespace numerika

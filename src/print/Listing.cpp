@@ -49,7 +49,7 @@ int Listing::printpageheader() {
     out_.line(attcolumn("Indexed on: " + std::string(headername(job_.keychoice)), DateColumn, date));
     const std::string limits = indexnumber_ == SpecialIndexNumber ? "Index name: " + job_.indexname
                                                   : "For: " + job_.lowlimit + " to " + job_.highlimit;
-    out_.line(attcolumn(limits, DateColumn, "Page" + plainnumber(page_)));
+    out_.line(attcolumn(limits, DateColumn, "Page " + plainnumber(page_)));
     out_.line(std::string(80, '-'));
     written += 3;
     return written;

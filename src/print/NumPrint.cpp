@@ -130,7 +130,7 @@ void NumPrint::deviceproblem(const std::string& text) {
 
 void NumPrint::notice(const std::string& text) {
     clearbottom(console_);
-    console_.printat(22, 3, text.substr(0, 76));
+    printwrapped(console_, 22, 3, text);
     console_.pause(2);
     clearbottom(console_);
 }

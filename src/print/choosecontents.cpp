@@ -6,6 +6,8 @@
 #include "search/KeySearch.h"
 #include "print/limits.h"
 #include "print/printtext.h"
+#include "shared/wordentry.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/savedblock.h"
@@ -58,7 +60,7 @@ bool NumPrint::choosecontents() {
     TGSIZE(1, 1, ScreenRows, ScreenCols, size);
     std::string whole(static_cast<std::size_t>(size), ' ');
     SCRSAVE(console_, 1, 1, ScreenRows, ScreenCols, whole);
-    CLRWINDW(console_, 5, 2, 19, 79, 7, 1);
+    CLRWINDW(console_, 5, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 4, 1, 20, 80);
     console_.printat(5, 3, formatheading(job_.format));
 
@@ -85,10 +87,10 @@ bool NumPrint::choosecontents() {
     return ok;
 }
 
-void NumPrint::editfield(int row, const std::string& prompt, std::string& field) {
+void NumPrint::editfield(int row, const std::string& prompt, std::string& field, const FieldInput& input) {
     console_.printat(row, 3, prompt);
     int exitcode = 0;  // how the field was left does not matter here
-    EDITLINE(console_, field, exitcode);
+    EDITLINE(console_, field, exitcode, input);
     field = std::string(trimblanks(field));
 }
 
@@ -96,10 +98,15 @@ void NumPrint::readlimits() {
     const LimitPrompts prompts = limitprompts(job_.keychoice);
     const bool text = istextfield(job_.key);
     const std::size_t width = text ? 30 : 5;
+    // Word limits take native letters as their transliteration; a refusal
+    // is told on the row of the limits' messages.
+    FieldInput input;
+    if (job_.key == RecordField::Word)
+        input.filter = wordfilter(console_, wordlanguageoffile(block_.cursor.datafile), MessagePlace{10, 3});
     auto readone = [&](int row, const char* prompt, std::string& limit) {
         for (;;) {
             std::string field(width, ' ');
-            editfield(row, prompt, field);
+            editfield(row, prompt, field, input);
             limit = field;
             if (text || limitvalue(limit)) break;
             console_.printat(10, 3, " A value must lie between -32768 and 32767. ");

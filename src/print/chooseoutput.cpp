@@ -6,7 +6,7 @@
 #include <array>
 
 #include "print/OpenFilesSource.h"
-#include "print/ownfiles.h"
+#include "records/OwnFiles.h"
 #include "records/FileNames.h"
 #include "records/WordRecord.h"
 #include "toolkit/colours.h"
@@ -40,8 +40,8 @@ void NumPrint::chooseoutput() {
         showwindow(console_, confirmmenu_, block_.MousePresent);
         restorewindow(console_, confirmmenu_);
         if (confirmmenu_.winspec.choice != ProceedItem) return;  // a port opened is closed unused
-        if (job_.format < 1) return;  // no format chosen: nothing to print
         if (out.diskfile && !opendiskfile(out)) continue;
+        if (job_.format < 1) return;  // no format chosen: the file stays empty
         console_.printat(9, 3, " Press <ESC> key to cancel printout. ");
         printlisting(out);
         return;

@@ -10,9 +10,9 @@
 
 namespace numerika {
 
-// The number at the start of the text, as a BASIC VAL reads it: leading
-// blanks skipped, an optional sign, digits with an optional fraction and
-// exponent; 0 when there is none.
+// The number read from the start of the text: leading blanks skipped, an
+// optional sign, digits with an optional fraction and exponent; reading
+// stops at the first character that does not fit, and 0 when there is none.
 double limitnumber(std::string_view text);
 
 // The limit as a value key: limitnumber to the nearest whole number, a half

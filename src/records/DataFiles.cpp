@@ -32,7 +32,7 @@ std::int64_t datarecordcount(std::int64_t bytes) {
 
 FileStatus DataFile::open(const std::string& path, OpenMode mode) {
     file_.close();
-    if (mode != OpenMode::ReadWriteCreate && !fileexists(path)) return FileStatus::Missing;
+    if (const FileStatus s = presence(path, mode); s != FileStatus::Ok) return s;
     return file_.open(path, WordRecordSize, mode) ? FileStatus::Ok : FileStatus::OpenFailed;
 }
 

@@ -20,7 +20,7 @@ const StandardIndex* standardindex(int number) {
 
 FileStatus IndexFile::open(const std::string& path) {
     file_.close();
-    if (!fileexists(path)) return FileStatus::Missing;
+    if (const FileStatus s = presence(path, OpenMode::ReadOnly); s != FileStatus::Ok) return s;
     return file_.open(path, IndexEntrySize, OpenMode::ReadOnly) ? FileStatus::Ok
                                                                 : FileStatus::OpenFailed;
 }

@@ -2,6 +2,7 @@
 #include "records/ScreenFile.h"
 
 #include "platform/TextFile.h"
+#include "platform/FileSystem.h"
 
 namespace numerika {
 
@@ -9,7 +10,9 @@ ScreenFileRead readscreenfile(const std::string& path) {
     ScreenFileRead read;
     const auto lines = readlines(path, ScreenFileMaxBytes);
     if (!lines) {
-        read.error = "the screen file " + path + " cannot be read";
+        read.error = "the screen file " + path +
+                     (pathkind(path) == PathKind::Other ? " is not an ordinary file (a directory, pipe or device)"
+                                                       : " cannot be read");
         return read;
     }
     if (lines->size() < static_cast<std::size_t>(ScreenFileLines)) {

@@ -47,7 +47,6 @@ void WordRecord::setmeaning(std::string_view text) { setfield(meaning, uppercase
 void WordRecord::setlocation(std::string_view text) { setfield(location, uppercase(text)); }
 
 void WordRecord::markdeleted() {
-    if (isdeleted()) return;
     std::copy_backward(word.begin(), word.end() - 1, word.end());
     word[0] = DeletedMark;
 }

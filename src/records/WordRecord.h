@@ -76,8 +76,8 @@ struct WordRecord {
     void setlocation(std::string_view text);
 
     bool isdeleted() const { return word[0] == DeletedMark; }
-    // Inserts DeletedMark in front of word (its 30th character drops out);
-    // does nothing when already marked.
+    // Inserts DeletedMark in front of word (its 30th character drops out).
+    // A marked word takes a further mark, and each recover() removes one.
     void markdeleted();
     // Removes the first character of word and pads a blank at the end;
     // does nothing when not marked.

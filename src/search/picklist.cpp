@@ -247,10 +247,15 @@ std::optional<ChosenIndex> choosespecialindex(Console& console, const Settings& 
         const std::string message = check.problem == SpecialIndexProblem::Missing
                                         ? std::string("Requested index does not exist.")
                                         : specialindexproblem(name, check.problem);
+        // The cells under the message come back after the pause, so the
+        // background of row 24 stays whole.
+        const SavedBlock under{24, 3, 24, std::min(ScreenCols, 2 + static_cast<int>(message.size()))};
+        std::string saved(under.bytes(), '\0');
+        SCRSAVE(console, under.top, under.left, under.bottom, under.right, saved);
         console.color(attr & 0x0F, attr >> 4);
         console.printat(24, 3, message);
         console.pause(2);
-        console.printat(24, 3, std::string(message.size(), ' '));
+        SCRREST(console, saved);
     }
 }
 

@@ -34,6 +34,7 @@ SpecialIndexCheck checkspecialindex(const std::string& path) {
     switch (sig.status) {
         case FileStatus::Ok: break;
         case FileStatus::Missing: check.problem = SpecialIndexProblem::Missing; return check;
+        case FileStatus::NotOrdinary: check.problem = SpecialIndexProblem::NotOrdinary; return check;
         case FileStatus::EmptySpecialIndex: check.problem = SpecialIndexProblem::Empty; return check;
         case FileStatus::OddIndexLength: check.problem = SpecialIndexProblem::OddLength; return check;
         default: check.problem = SpecialIndexProblem::Unreadable; return check;
@@ -59,6 +60,7 @@ std::string specialindexproblem(std::string_view name, SpecialIndexProblem probl
         case SpecialIndexProblem::None: return {};
         case SpecialIndexProblem::Missing: why = " does not exist."; break;
         case SpecialIndexProblem::Unreadable: why = " cannot be read; not loaded."; break;
+        case SpecialIndexProblem::NotOrdinary: why = " is not an ordinary file; not loaded."; break;
         case SpecialIndexProblem::Empty: why = " is empty; not loaded."; break;
         case SpecialIndexProblem::OddLength: why = " is damaged (odd length); not loaded."; break;
         case SpecialIndexProblem::NoRecords: why = " holds no records; not loaded."; break;

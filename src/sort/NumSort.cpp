@@ -66,7 +66,7 @@ void NumSort::run() {
 
 void NumSort::drawscreen() {
     setcolour(console_, MessageColours);
-    CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 1, 1, 3, 80);
     DRAWFRAME(console_, 4, 1, 25, 80);
     console_.color(11, 1);

@@ -33,7 +33,7 @@ TEST(NumMainEndToEnd, AddAWordPackAndExit) {
     s.literal("king");
     s.keys({"Enter"});
     ASSERT_TRUE(s.waitfor("Location annotation:")) << s.text();
-    s.literal("tor");
+    s.literal("tor\xe2\x8c\x82");  // the house, code 127, is text like any other
     s.keys({"Enter"});
     ASSERT_TRUE(s.waitfor("Comments:   (press Escape to end)")) << s.text();
     s.literal("ruler of the land");
@@ -44,6 +44,7 @@ TEST(NumMainEndToEnd, AddAWordPackAndExit) {
     ASSERT_TRUE(s.waitfor(" 1 records in Hebrew / Greek file.")) << s.text();
     EXPECT_EQ(fs::file_size(dir / "numerika.dat"), 84u);
     EXPECT_EQ(fs::file_size(dir / "comment.dat"), 76u);
+    EXPECT_EQ(readfile(dir / "numerika.dat").substr(70, 8), "TOR\x7f    ");  // the location field
 
     // Pack the Hebrew/Greek file: nothing is marked, so the word stays.
     s.keys({"f"});

@@ -66,7 +66,7 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     const std::string crlf = "\r\n";
     const std::string expected =
         crlf + blanks(33) + "Numerika Data Base" + blanks(33) + crlf +
-        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page 1 " +
+        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page  1 " +
         crlf + std::string(80, '-') + crlf +
         pad("ADM", 30) + blanks(38) + "MAN, ADAM" + crlf +
         blanks(21) + "Value:   45   w/Final:  605    Type:  1    Loc: GEN1:26 " + crlf + crlf +

@@ -81,9 +81,14 @@ TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"1"});
     ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? ")) << pane.text();
-    pane.literal(word);
+    pane.literal(word.substr(0, 1));
+    ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? " + word.substr(0, 1))) << pane.text();
+    // The cursor stands where the next character goes (tmux counts from 0).
+    EXPECT_EQ(pane.query("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 21 39");
+    pane.literal(word.substr(1));
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitfor("Word: " + word + " ")) << pane.text();
+    EXPECT_EQ(pane.query("#{cursor_flag}"), "0");
     EXPECT_TRUE(pane.waitfor("Index: Hebrew words.")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Normal: " + value + " ")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Meaning: FOUND AGAIN")) << pane.text();

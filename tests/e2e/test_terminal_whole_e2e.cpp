@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -292,5 +294,145 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
             continue;
         }
         EXPECT_LE(last - before, 30) << "CPU ticks used on the way out";
+    }
+}
+
+// Ctrl+L repaints the whole screen after something else wrote over it, and
+// Ctrl+C leaves a screen as Escape does.
+TEST(TerminalWholeE2E, CtrlLRepaintsAndCtrlCActsAsEscape) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("ctrll");
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+    {
+        std::ofstream tty(s.query("#{pane_tty}"), std::ios::binary);
+        tty << "\x1b[0m\x1b[2J\x1b[3;5H\x1b[41mgarbage from another program\x1b[20;1Hmore" << std::flush;
+    }
+    ASSERT_TRUE(s.waitfor("garbage from another program")) << s.text();
+    s.keys({"C-l"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"C-c"});  // as Escape: the exit question is answered "no"
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    expectrestored(s);
+}
+
+// Ctrl+Z in a shell with job control: the shell gets its terminal back and
+// reports the stopped job; "fg" brings back the same screen.
+TEST(TerminalWholeE2E, CtrlZSuspendsAndFgGivesTheSameScreen) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("ctrlz");
+    TmuxSession s("PS1='shell> ' exec bash --norc --noprofile -i", ws.dir().string());
+    ASSERT_TRUE(s.waitfor("shell>")) << s.text();
+    s.literal(TmuxSession::quote(NumMain));
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+
+    s.keys({"C-z"});
+    ASSERT_TRUE(s.waitfor("Stopped")) << s.text();
+    EXPECT_EQ(s.query("#{alternate_on}"), "0");
+    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
+    s.literal("stty -a | grep -o -w -e -icanon -e icanon; fg");
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("shell>")) << s.text();
+    const std::string after = s.text();
+    EXPECT_NE(after.find("\nicanon"), std::string::npos) << "the stopped program left raw mode on:\n" << after;
+}
+
+// A terminal without an alternate screen: the last picture is cleared at the
+// end, so the shell's prompt starts on an empty screen.
+TEST(TerminalWholeE2E, WithoutAnAlternateScreenTheEndClearsTheScreen) {
+    E2E_REQUIRE("nummain");
+    for (const char* term : {"linux", "vt100"}) {
+        Workspace ws(std::string("noalt-") + term);
+        TmuxSession s(reporting(launch(NumMain)), ws.dir().string(), 80, 25, term);
+        ASSERT_TRUE(s.waitfor("Main Menu")) << term << "\n" << s.text();
+        s.keys({"e"});
+        ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << term << "\n" << s.text();
+        s.keys({"Y"});
+        ASSERT_TRUE(s.waitfor("status=0")) << term << "\n" << s.text();
+        const std::vector<std::string> rows = s.lines();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].rfind("status=0", 0), 0u) << term << "\n" << s.text();
+        EXPECT_EQ(s.text().find("Main Menu"), std::string::npos) << term << "\n" << s.text();
+        EXPECT_EQ(s.text().find("confirm exit"), std::string::npos) << term << "\n" << s.text();
+    }
+}
+
+// A pack reads no keys from start to end: what it writes must still reach
+// the terminal, the panel with its counts and the final message before the
+// panel is restored. The pane's output is recorded byte for byte.
+TEST(TerminalWholeE2E, APackOfAFullFileShowsItsPanelAndItsFinalMessage) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("pack");
+    ControlRecord plain;
+    plain.word = "WORD";
+    plain.meaning = "MEANING";
+    plain.location = "";
+    std::string all;
+    for (int i = 0; i < 32767; ++i) {
+        std::string r = plain.recordbytes();
+        r.replace(76, 6, std::string(6, '\0'));  // no comments
+        all += r;
+    }
+    writefile(ws.dir() / "numerika.dat", all);
+    const std::string log = ws.path("output.log");
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.tmux("pipe-pane -o -t " + s.query("#{pane_id}") + " " + TmuxSession::quote("cat >> " + log));
+    s.keys({"f"});
+    ASSERT_TRUE(s.waitfor("Pack Hebrew / Greek data file")) << s.text();
+    s.keys({"1"});
+    std::string out;
+    for (int i = 0; i < 200 && out.find("Special indexes deleted.") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(log, std::ios::binary);
+        out.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(out.find("Packing the Hebrew/Greek data file."), std::string::npos);
+    EXPECT_NE(out.find("Reading record:"), std::string::npos);
+    EXPECT_NE(out.find("32767"), std::string::npos);
+    EXPECT_NE(out.find("File packed. Special indexes deleted."), std::string::npos) << out.size() << " bytes";
+    ASSERT_TRUE(s.waitfor("Pack Hebrew / Greek data file")) << s.text();
+    s.keys({"0"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+}
+
+// A pipe named "numerika.scr" (nobody writing to it) must not hold the
+// program in its open: it ends at once and says what the name is.
+TEST(TerminalWholeE2E, AScreenFileThatIsAPipeEndsTheProgramWithAMessage) {
+    E2E_REQUIRE("numerika", "nummain");
+    for (const char* name : {"numerika", "nummain"}) {
+        Workspace ws(std::string("fifo-") + name);
+        fs::remove(ws.dir() / "numerika.scr");
+        ASSERT_EQ(::mkfifo(ws.path("numerika.scr").c_str(), 0644), 0);
+        TmuxSession s(reporting(launch(program(name)), true), ws.dir().string());
+        EXPECT_TRUE(s.waitfor("status=1", 1000)) << name << "\n" << s.text();
+        EXPECT_TRUE(s.waitfor("numerika.scr is not an ordinary file", 100)) << name << "\n" << s.text();
+        expectrestored(s);
     }
 }

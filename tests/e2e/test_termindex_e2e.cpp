@@ -23,11 +23,7 @@ TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
     pane.keys({"S"});
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"A"});
-    if (!pane.waitfor("B U I L D   S P E C I A L   I N D E X", 3000)) {
-        pane.keys({"C"});
-        GTEST_SKIP() << "item A of the Search menu does not reach the build screen: "
-                        "connectspecialindexes is not called in nummain";
-    }
+    ASSERT_TRUE(pane.waitfor("B U I L D   S P E C I A L   I N D E X")) << pane.text();
     ASSERT_TRUE(pane.waitfor(" Which Data File? ")) << pane.text();
     pane.keys({"H"});
     ASSERT_TRUE(pane.waitfor(" Build Index On: ")) << pane.text();

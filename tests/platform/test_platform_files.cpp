@@ -3,6 +3,9 @@
 // write fault hook.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -108,7 +111,7 @@ TEST_F(PlatformFiles, ListfilesMatchesWildcardsWithoutRegardToCase) {
         const char* pattern;
         Names names;
     } cases[] = {
-        // A star takes a leading dot too, as DOS wildcards do.
+        // A star takes a leading dot too.
         {"*.spl", {"greek.spl", "GREEK2.SPL", ".spl", "back\\slash.spl"}},
         {"*.SPL", {"greek.spl", "GREEK2.SPL", ".spl", "back\\slash.spl"}},
         {"?.idx", {"a.idx"}},
@@ -156,7 +159,7 @@ TEST_F(PlatformFiles, ReadlinesTakesCrLfLfAndAnUnterminatedLastLine) {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb", {"a", "b"}},
         {"a\r\n\r\nc", {"a", "", "c"}},
-        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // DOS end-of-file mark
+        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // end-of-file mark (character 26)
         {"x\ry\r\n", {"x\ry"}},                   // a lone CR stays inside a line
     };
     for (const auto& c : cases) {
@@ -195,6 +198,27 @@ TEST_F(PlatformFiles, TextWriterReportsALostWrite) {
         EXPECT_FALSE(w.close());
     }
     EXPECT_EQ(readbytes("out.txt").size(), 7u);
+}
+
+// A pipe (with nobody writing), a directory or a device by a file's name
+// is never opened as a file, and no reader waits on it.
+TEST_F(PlatformFiles, NamesThatAreNotOrdinaryFilesAreRefusedAtOnce) {
+    writebytes("plain", Bytes{1, 2});
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_directory(path("dir"));
+    EXPECT_EQ(pathkind(path("plain")), PathKind::Ordinary);
+    EXPECT_EQ(pathkind(path("none")), PathKind::Missing);
+    const auto started = std::chrono::steady_clock::now();
+    for (const std::string& name : {path("pipe"), path("dir"), std::string("/dev/null")}) {
+        EXPECT_EQ(pathkind(name), PathKind::Other) << name;
+        EXPECT_FALSE(readlines(name).has_value()) << name;
+        EXPECT_FALSE(readfilebytes(name).has_value()) << name;
+        for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite, OpenMode::ReadWriteCreate}) {
+            RecordFile f;
+            EXPECT_FALSE(f.open(name, 2, mode)) << name;
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::string header(int page, bool withtitle, std::string_view name = "Hebrew / G
     std::string out = crlf({""});
     if (withtitle) out += crlf({blanks(33) + "Numerika Data Base" + blanks(33)});
     return out + crlf({pad("Indexed on: " + std::string(name), 69) + "12-22-2026",
-                       pad(limits, 69) + "Page " + std::to_string(page) + " ", Dashes});
+                       pad(limits, 69) + "Page  " + std::to_string(page) + " ", Dashes});
 }
 
 std::string compactword(std::string_view word, std::string_view meaning, std::string_view value) {

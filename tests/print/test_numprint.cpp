@@ -52,7 +52,7 @@ std::vector<std::string> printedwords(const std::string& bytes) {
 
 std::string header(std::string_view limits) {
     return crlf({"", blanks(33) + "Numerika Data Base" + blanks(33),
-                 pad("Indexed on: Hebrew / Greek Words", 69) + "12-22-2026", pad(limits, 69) + "Page 1 ",
+                 pad("Indexed on: Hebrew / Greek Words", 69) + "12-22-2026", pad(limits, 69) + "Page  1 ",
                  std::string(80, '-')});
 }
 
@@ -93,6 +93,27 @@ TEST_F(NumPrintSetup, WordLimitsAbToAdTakeEveryWordThatBeginsWithAd) {
     EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Ab", "Ac", "Ad", "Ada", "Adam"}));
     // The next key menu says how many records went to which file.
     EXPECT_EQ(trimright(console.text(24, 3, 79)), "5 records written to " + ws.path("printout.txt") + ".");
+}
+
+TEST_F(NumPrintSetup, WordLimitsTakeNativeLettersAsTheirTransliteration) {
+    // The Hebrew/Greek file takes both scripts: alpha and shin give "ASh",
+    // which comes before every word of the file.
+    console.key('1').key('C').typeutf8("\xce\xb1\xd7\xa9");
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(8, 25, 28), "ASh "); });
+    console.key(key::Enter).type("Ae").key(key::Enter);
+    todiskfile();
+    runtoend();
+    EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Aa", "Ab", "Ac", "Ad", "Ada", "Adam", "Ae"}));
+
+    // The Enochian file takes Latin letters only; the refusal is told on row 10.
+    console.key('4').key('C').typeutf8("Z\xce\xb1");
+    console.check([](ScriptedConsole& c) {
+        EXPECT_EQ(c.text(8, 25, 26), "Z ");
+        EXPECT_EQ(c.text(10, 3, 46), "An Enochian word is typed in Latin letters. ");
+    });
+    console.type("ir").key(key::Enter).type("Zir").key(key::Enter);
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(15, 3, 39), "A total of 1 records will be printed."); });
+    runtoend();
 }
 
 TEST_F(NumPrintSetup, LimitsWithoutExactMatchesUseTheNearestEntries) {
@@ -214,11 +235,14 @@ TEST_F(NumPrintSetup, CancellingLeavesAnOlderFileUntouchedAndMakesNoNewOne) {
 }
 
 TEST_F(NumPrintSetup, AFormatLeftWithEscapeStillAsksForTheDeviceButPrintsNothing) {
+    ws.file("printout.txt", "older printout");
     console.key('1').key(key::Escape);
     console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(5).find(" Select output device: "), std::string::npos); });
     console.key('5').key(key::Enter).key('P');
     runtoend();
-    EXPECT_FALSE(ws.exists("printout.txt"));
+    // Proceed creates or empties the named file, even with nothing to print.
+    ASSERT_TRUE(ws.exists("printout.txt"));
+    EXPECT_EQ(ws.read("printout.txt"), "");
 }
 
 TEST_F(NumPrintSetup, AMissingPortOrAnUncreatableNameIsNotAvailableAndTheMenuComesBack) {
@@ -357,7 +381,7 @@ TEST_F(NumPrintSetup, ASpecialIndexPrintsAllItsEntriesUnderItsName) {
     const std::string out = ws.read("printout.txt");
     const auto lines = outputlines(out);
     EXPECT_EQ(lines[2], pad("Indexed on: Special Index", 69) + "12-22-2026");
-    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page 1 ");
+    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page  1 ");
     EXPECT_EQ(printedwords(out), (Words{"Adam", "Ab", "Ad"}));  // the index's own order
 }
 

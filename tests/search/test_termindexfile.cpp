@@ -169,18 +169,22 @@ TEST_F(SpecialPicker, ArrowsChooseNothing) {
 TEST_F(SpecialPicker, AVanishedIndexIsReportedAndTheListIsReadAfresh) {
     writespecial("gone.spl", {1}, 257);
     writespecial("kept.spl", {1}, 257);
+    console.color(2, 1);
+    console.printat(24, 1, std::string(80, '\xB1'));  // a background the message covers
+    const std::string background = console.rowraw(24);
     // Highlight gone.spl, wherever the directory puts it, then remove it.
     if (listspecialindexes(settings())[0] != "gone.spl") console.key(key::Down);
     console.check([this](ScriptedConsole&) { std::filesystem::remove(path("gone.spl")); });
     console.key(key::Enter);
     // Checks run while the program pauses, as a key would end the pause.
     console.check([this](ScriptedConsole&) {
-        EXPECT_EQ(console.row(24), "  Requested index does not exist.");
+        EXPECT_EQ(console.text(24, 1, 33), "\xB1\xB1Requested index does not exist.");
         EXPECT_EQ(console.pauses(), (std::vector<double>{2}));
     });
     console.key(key::Escape);  // ends the pause and is ignored by the list
-    console.check([this](ScriptedConsole&) {
-        EXPECT_EQ(console.row(24), "");  // blanked after the pause
+    console.check([this, background](ScriptedConsole&) {
+        EXPECT_EQ(console.rowraw(24), background);  // the cells under the message are back
+        for (int c = 1; c <= 80; ++c) EXPECT_EQ(console.attrat(24, c), makeattr(2, 1)) << c;
         EXPECT_EQ(console.text(7, 4, 12), " kept.spl");
         EXPECT_EQ(console.text(8, 3, 4), "\xC8\xCD");  // one name left
     });

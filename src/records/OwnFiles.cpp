@@ -1,11 +1,11 @@
 // The names of the system's own files, checked against a typed output name.
-#include "print/ownfiles.h"
+#include "records/OwnFiles.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/FileSystem.h"
-#include "platform/PrinterPorts.h"
+#include "platform/PrinterPorts.h"  // samefile, resolveddirectory
 #include "platform/ProgramLocation.h"
 #include "platform/WriterLock.h"
 #include "records/FileNames.h"
@@ -15,9 +15,9 @@ namespace numerika {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> DataFiles{
-    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName,
-    EnochianPackName,    CommentPackName,  TempIndexName,    WriterLockFileName,
+constexpr std::array<std::string_view, 9> DataFiles{
+    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName, EnochianPackName,
+    CommentPackName,     TempIndexName,    PendingPackName, WriterLockFileName,
 };
 constexpr std::array<std::string_view, 4> Programs{"numerika", "nummain", "numprint", "numsort"};
 constexpr std::array<std::string_view, 3> StartFiles{SettingsFileName, ScreenFileName, SortOptionsFileName};
