@@ -15,6 +15,13 @@
 
 int main(int argc, char** argv) {
     if (argc > 1 && numerika::iscommand(argv[1])) return numerika::runcli(argc, argv);
+    // "numerika -C DIR find ..." is "numerika find -C DIR ...".
+    if (argc > 3 && std::string_view(argv[1]) == "-C" && numerika::iscommand(argv[3])) {
+        std::vector<char*> moved{argv[0], argv[3], argv[1], argv[2]};
+        moved.insert(moved.end(), argv + 4, argv + argc);
+        moved.push_back(nullptr);
+        return numerika::runcli(argc, moved.data());
+    }
     const std::vector<std::string_view> args(argv + 1, argv + argc);
 
     // The title program's own options. Nothing before this point may touch

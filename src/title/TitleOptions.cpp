@@ -50,7 +50,7 @@ TitleOptions parsetitleoptions(std::span<const std::string_view> args) {
 std::string titleusage() {
     return "usage: numerika [-C DIR]\n"
            "       numerika --help | --version\n"
-           "       numerika value|find|export|import|check ... (each with --help)\n"
+           "       numerika [-C DIR] value|find|export|import|check ... (each with --help)\n"
            "\n"
            "Starts Numerika on the data base in DIR (the current directory when none\n"
            "is given). Where there is none, it asks before it makes one.\n"
