@@ -60,7 +60,9 @@ private:
     // Analyse and add pieces.
     void showlanguage();
     void showletterhelp();
-    void showvalues();
+    // The word field of the screen: native letters go in as their
+    // transliteration, and the values and the counted units follow each key.
+    std::string typeword();
     void savework();
 
     // Maintenance pieces.

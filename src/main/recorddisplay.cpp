@@ -80,6 +80,14 @@ void RecordDisplay::showrecord() {
     if (const auto name = languagename(r.language); !name.empty())
         console_.printat(6, 50, "Language: " + std::string(name));
     console_.printat(8, 3, "Meaning: " + std::string(r.meaningtext()));
+    showvalues(r);
+    console_.printat(13, 3, "Location: " + std::string(r.location.data(), r.location.size()));
+    showcomments();
+    if (cur.data().lengthbytes() < static_cast<std::int64_t>(WordRecordSize) * cur.recordnumber)
+        console_.printat(24, 3, std::string(statusmessage(FileStatus::PartialRecord)));
+}
+
+void RecordDisplay::showvalues(const WordRecord& r) {
     switch (r.language) {
         case LanguageCode::Hebrew:
             console_.printat(10, 3, "Normal:" + dn(r.value1) + "    With final values:" + dn(r.value2));
@@ -92,10 +100,6 @@ void RecordDisplay::showrecord() {
             console_.printat(10, 3, "Normal:" + dn(r.value1));
             break;
     }
-    console_.printat(13, 3, "Location: " + std::string(r.location.data(), r.location.size()));
-    showcomments();
-    if (cur.data().lengthbytes() < static_cast<std::int64_t>(WordRecordSize) * cur.recordnumber)
-        console_.printat(24, 3, std::string(statusmessage(FileStatus::PartialRecord)));
 }
 
 void RecordDisplay::showcomments() {

@@ -6,6 +6,7 @@
 #include "main/recorddisplay.h"
 #include "shared/comments.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
 #include "toolkit/drawing.h"
@@ -34,10 +35,10 @@ std::string trimboth(std::string_view text) {
 }
 
 // Edits text (kept at its width) right after a prompt on row 22.
-void editafter(Console& console, std::string_view prompt, std::string& text) {
+void editafter(Console& console, std::string_view prompt, std::string& text, const FieldInput& input = {}) {
     console.printat(22, 3, std::string(prompt));
     int exitcode = 0;
-    EDITLINE(console, text, exitcode);
+    EDITLINE(console, text, exitcode, input);
 }
 
 }  // namespace
@@ -69,7 +70,19 @@ void RecordDisplay::editword() {
     WordRecord& work = block_.WorkRecord;
     std::string text(work.word.data(), work.word.size());
     clearbottom(console_);
-    editafter(console_, "New word field (max 30 chars.): ", text);
+    // The values and the counted units follow each key, where the record
+    // shows them; the language is the one the values will be counted in.
+    WordRecord typed = work;
+    const std::int16_t language =
+        work.language >= 1 && work.language <= 3 ? work.language : LanguageCode::Hebrew;
+    const FieldInput input{wordfilter(console_, language), [this, &typed](const std::string& t) {
+                               typed.setword(t);
+                               analyseword(block_.letters, typed);
+                               for (int r = 10; r <= 11; ++r) console_.printat(r, 2, std::string(78, ' '));
+                               showvalues(typed);
+                               showunits(console_, block_.letters, typed);
+                           }};
+    editafter(console_, "New word field (max 30 chars.): ", text, input);
     work.setword(text);
     analyseword(block_.letters, work);
     copyanalysis(work, block_.cursor.record);

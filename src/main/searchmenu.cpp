@@ -6,6 +6,7 @@
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
 #include "toolkit/keycode.h"
@@ -107,7 +108,8 @@ void SearchScreens::keysearch(int item) {
         std::string keytext;
         std::int16_t keyvalue = 0;
         if (keytype == KeyType::Word)
-            keytext = asktext("Word to search for (max 30 chars):");
+            keytext = asktext("Word to search for (max 30 chars):",
+                              wordfilter(console_, wordlanguageoffile(cur.datafile)));
         else if (keytype == KeyType::Meaning)
             keytext = asktext("Meaning to search for (max 30 chars):");
         else
@@ -128,9 +130,9 @@ void SearchScreens::keysearch(int item) {
     } while (display_.recordmenu() == 1);
 }
 
-std::string SearchScreens::asktext(std::string_view prompt) {
+std::string SearchScreens::asktext(std::string_view prompt, const CharFilter& filter) {
     console_.printat(22, 3, std::string(prompt) + "? ");
-    std::string key = console_.inputline();
+    std::string key = console_.inputline(filter);
     key.resize(30, ' ');
     return key;
 }

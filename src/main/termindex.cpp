@@ -9,6 +9,7 @@
 #include "main/loadtermindex.h"
 #include "search/termindexfile.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "main/showall.h"
 #include "main/termsearch.h"
 #include "platform/FileSystem.h"
@@ -74,7 +75,7 @@ public:
             return true;
         }
         showform(datafile, fieldcode);
-        const std::optional<std::vector<std::string>> typed = readterms();
+        const std::optional<std::vector<std::string>> typed = readterms(datafile, fieldcode);
         if (!typed) return true;
         const std::vector<SpecialTerm> terms = prepareterms(*typed, fieldcode);
 
@@ -150,15 +151,19 @@ private:
     // The terms of one or more lines, each typed over the last one; nothing
     // when the first line is empty or left with the down arrow, or when no
     // line held a term.
-    std::optional<std::vector<std::string>> readterms() {
+    // Terms of the word field take native letters as their transliteration.
+    std::optional<std::vector<std::string>> readterms(int datafile, int fieldcode) {
+        FieldInput input;
+        if (fieldcode == FieldCode::Word) input.filter = wordfilter(console_, wordlanguageoffile(datafile));
         std::vector<std::string> terms;
         for (bool first = true;; first = false) {
             std::string field(TermFieldWidth, ' ');
             console_.locate(10, 2);
             console_.showcursor(false);
             int exitcode = 0;
-            EDITLINE(console_, field, exitcode);
+            EDITLINE(console_, field, exitcode, input);
             console_.showcursor(false);
+            if (input.filter) console_.printat(24, 3, std::string(76, ' '));  // a refusal told there
             const bool blank = field.find_first_not_of(' ') == std::string::npos;
             if (first && (blank || exitcode == -1)) return std::nullopt;
             TermLine line = splittermline(field);

@@ -38,7 +38,9 @@ int Console::waitkey() {
     }
 }
 
-std::string Console::inputline() {
+std::string Console::inputline(const CharFilter& filter) {
+    std::optional<UnicodeKeys> unicode;
+    if (filter) unicode.emplace(*this);
     std::string line;
     const int startcol = col_;
     for (;;) {
@@ -56,12 +58,22 @@ std::string Console::inputline() {
             print(std::string(line.size(), ' '));
             locate(row_, startcol);
             line.clear();
-        } else if (k >= 32 && k <= 255) {
-            if (startcol + static_cast<int>(line.size()) >= ScreenCols) {
+        } else if ((k >= 32 && k <= 255) || (filter && k == key::Character)) {
+            std::string typed(1, static_cast<char>(k));
+            if (filter) {
+                auto converted = filter(k, keycodepoint());
+                if (!converted) {
+                    tone(999, 1);
+                    continue;
+                }
+                typed = std::move(*converted);
+            }
+            // The last cell the typed text takes must not pass column 79.
+            if (startcol + static_cast<int>(line.size() + typed.size()) > ScreenCols) {
                 tone(999, 1);
             } else {
-                line.push_back(static_cast<char>(k));
-                print(std::string(1, static_cast<char>(k)));
+                line += typed;
+                print(typed);
             }
         }
         // Extended keys and other control codes are ignored.

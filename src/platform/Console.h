@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,12 @@
 #include "platform/ScreenBuffer.h"
 
 namespace numerika {
+
+// Turns one typed character (its key code, 32..255 or key::Character, and
+// the character it was typed as) into the code page 437 text it puts into a
+// field, one or more cells; nothing refuses it. A field that takes words
+// supplies one; every other field takes the key code as it is.
+using CharFilter = std::function<std::optional<std::string>(int key, char32_t codepoint)>;
 
 struct VideoState {
     int mode = 3;  // 80-column colour text
@@ -101,10 +108,20 @@ public:
     virtual void waitinput() = 0;
     // Waits for a key and returns its code.
     int waitkey();
+    // The character the key last returned by keynow() was typed as: its
+    // Unicode code point for a key typed as text, 0 for other keys (and
+    // for a key code that came without one, as in a script of codes).
+    char32_t keycodepoint() const { return keycodepoint_; }
+    // While on, a typed character that code page 437 lacks arrives as
+    // key::Character; while off (the default) it is refused with a beep.
+    void unicodekeys(bool on) { unicodekeys_ = on; }
+    bool unicodekeys() const { return unicodekeys_; }
     // A typed line: echo at the cursor in the current colour, Backspace
     // removes the last character, Escape clears the line, Enter ends it.
-    // Characters that would pass column 80 are refused with a beep.
-    std::string inputline();
+    // Characters that would pass column 80 are refused with a beep. With a
+    // filter, typed characters (characters code page 437 lacks included)
+    // go through it first; a refused one beeps.
+    std::string inputline(const CharFilter& filter = {});
 
     // ---- mouse driver model ------------------------------------------------
     // Reset: true when a mouse is present. Only then are the others used.
@@ -150,6 +167,8 @@ public:
     [[noreturn]] virtual void fatal(const std::string& message) = 0;
 
 protected:
+    // Input sources tell which character the key they return was typed as.
+    void setkeycodepoint(char32_t codepoint) { keycodepoint_ = codepoint; }
     // Input sources feed the mouse model through these.
     MouseState& mousemodel() { return mouse_; }
     void mousemoved(int x, int y);  // absolute position on the 640 x 200 grid
@@ -167,6 +186,24 @@ private:
     int cursorend_ = 7;
     std::uint8_t attr_ = 0x07;
     MouseState mouse_{};
+    char32_t keycodepoint_ = 0;
+    bool unicodekeys_ = false;
+};
+
+// Takes characters that code page 437 lacks as key::Character for as long
+// as it lives, then puts the console back as it was.
+class UnicodeKeys {
+public:
+    explicit UnicodeKeys(Console& console) : console_(console), was_(console.unicodekeys()) {
+        console_.unicodekeys(true);
+    }
+    ~UnicodeKeys() { console_.unicodekeys(was_); }
+    UnicodeKeys(const UnicodeKeys&) = delete;
+    UnicodeKeys& operator=(const UnicodeKeys&) = delete;
+
+private:
+    Console& console_;
+    bool was_;
 };
 
 // Attribute byte of a colour pair (background's blink bit dropped).

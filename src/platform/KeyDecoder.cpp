@@ -201,8 +201,8 @@ InputEvent KeyDecoder::pop() {
     return e;
 }
 
-void KeyDecoder::key(int code) {
-    if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0});
+void KeyDecoder::key(int code, char32_t codepoint) {
+    if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0, codepoint});
 }
 
 void KeyDecoder::decode(bool settle) {
@@ -226,7 +226,7 @@ void KeyDecoder::decode(bool settle) {
         } else if (b == '\r' || b == '\n') {
             key(key::Enter);
         } else {
-            key(b);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
+            key(b, b >= 32 ? b : 0);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
         }
         pending_.erase(0, used);
         settle = false;  // only the head of the queue had run out of time
@@ -367,9 +367,9 @@ KeyDecoder::Step KeyDecoder::utf8(std::size_t& used) {
     // A glyph of the control range (a smiley, an arrow) would arrive as a
     // control key, so it is refused like a character the code page lacks.
     if (!code || *code < 32 || *code == 127) {
-        events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u});
+        events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u, u});
     } else {
-        key(*code);
+        key(*code, u);
     }
     return Step::Done;
 }

@@ -28,6 +28,9 @@ struct InputEvent {
     int key = 0;        // Kind::Key: a key code, never 0
     MouseReport mouse;  // Kind::Mouse
     char32_t refused = 0;  // Kind::Refused: a character code page 437 lacks (or an invalid byte)
+    // The character typed, for a Key typed as text and for a Refused valid
+    // character; 0 for other keys and for invalid bytes.
+    char32_t codepoint = 0;
 };
 
 class KeyDecoder {
@@ -68,7 +71,7 @@ private:
     Step csi(std::size_t& used);
     Step utf8(std::size_t& used);
     void mouse(int button, int col, int row, bool release);
-    void key(int code);
+    void key(int code, char32_t codepoint = 0);
 
     std::string pending_;
     std::int64_t pendingsince_ = 0;

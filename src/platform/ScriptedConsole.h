@@ -32,6 +32,7 @@ class ScriptedConsole : public Console {
 public:
     struct Key {
         int code;
+        char32_t codepoint = 0;  // the character it was typed as, when typed as text
     };
     // Pointer at a text cell with the buttons as given.
     struct Mouse {
@@ -61,6 +62,10 @@ public:
     // ---- script ------------------------------------------------------------
     ScriptedConsole& keys(std::initializer_list<int> codes);
     ScriptedConsole& type(std::string_view text);  // each byte as a key
+    // Each character of UTF-8 text as a terminal delivers it: its code page
+    // 437 code, or key::Character when the code page lacks it (taken only
+    // while the console takes such characters, else refused with a beep).
+    ScriptedConsole& typeutf8(std::string_view text);
     ScriptedConsole& key(int code) { return keys({code}); }
     ScriptedConsole& mouse(int row, int col, bool left = false, bool right = false);
     ScriptedConsole& motion(int dx, int dy);

@@ -6,6 +6,7 @@
 #include "search/KeySearch.h"
 #include "print/limits.h"
 #include "print/printtext.h"
+#include "shared/wordentry.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/savedblock.h"
@@ -85,10 +86,10 @@ bool NumPrint::choosecontents() {
     return ok;
 }
 
-void NumPrint::editfield(int row, const std::string& prompt, std::string& field) {
+void NumPrint::editfield(int row, const std::string& prompt, std::string& field, const FieldInput& input) {
     console_.printat(row, 3, prompt);
     int exitcode = 0;  // how the field was left does not matter here
-    EDITLINE(console_, field, exitcode);
+    EDITLINE(console_, field, exitcode, input);
     field = std::string(trimblanks(field));
 }
 
@@ -96,10 +97,15 @@ void NumPrint::readlimits() {
     const LimitPrompts prompts = limitprompts(job_.keychoice);
     const bool text = istextkey(job_.keytype);
     const std::size_t width = text ? 30 : 5;
+    // Word limits take native letters as their transliteration; a refusal
+    // is told on the row of the limits' messages.
+    FieldInput input;
+    if (job_.keytype == KeyType::Word)
+        input.filter = wordfilter(console_, wordlanguageoffile(block_.cursor.datafile), MessagePlace{10, 3});
     auto readone = [&](int row, const char* prompt, std::string& limit) {
         for (;;) {
             std::string field(width, ' ');
-            editfield(row, prompt, field);
+            editfield(row, prompt, field, input);
             limit = field;
             if (text || limitvalue(limit)) break;
             console_.printat(10, 3, " A value must lie between -32768 and 32767. ");

@@ -207,3 +207,31 @@ TEST(KeyDecoder, X10MouseReportAndKeysAround) {
     EXPECT_TRUE(d.empty());
     EXPECT_FALSE(d.keywaiting());
 }
+
+TEST(KeyDecoder, TextCarriesTheCharacterItWasTypedAs) {
+    struct CodepointCase {
+        std::string_view bytes;
+        InputEvent::Kind kind;
+        int key;
+        char32_t codepoint;
+    };
+    const CodepointCase cases[] = {
+        {"a", InputEvent::Kind::Key, 'a', U'a'},
+        {"\xce\xb1", InputEvent::Kind::Key, 224, U'\u03B1'},           // alpha: its code and its letter
+        {"\xd7\xa9", InputEvent::Kind::Refused, 0, U'\u05E9'},          // shin
+        {"\xe2\x98\xba", InputEvent::Kind::Refused, 0, U'\u263A'},      // a control-range glyph
+        {"\x01", InputEvent::Kind::Key, key::CtrlA, 0},                 // control keys carry none
+        {"\x1b[A", InputEvent::Kind::Key, key::Up, 0},
+        {"\xff", InputEvent::Kind::Refused, 0, 0},                      // invalid bytes carry none
+    };
+    for (const auto& c : cases) {
+        KeyDecoder d;
+        d.feed(c.bytes, 0);
+        d.expire(KeyDecoder::EscapeTimeoutMs);
+        ASSERT_FALSE(d.empty()) << printable(c.bytes);
+        const InputEvent e = d.pop();
+        EXPECT_EQ(e.kind, c.kind) << printable(c.bytes);
+        EXPECT_EQ(e.key, c.key) << printable(c.bytes);
+        EXPECT_EQ(e.codepoint, c.codepoint) << printable(c.bytes);
+    }
+}

@@ -93,6 +93,27 @@ TEST_F(NumPrintSetup, WordLimitsAbToAdTakeEveryWordThatBeginsWithAd) {
     EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Ab", "Ac", "Ad", "Ada", "Adam"}));
 }
 
+TEST_F(NumPrintSetup, WordLimitsTakeNativeLettersAsTheirTransliteration) {
+    // The Hebrew/Greek file takes both scripts: alpha and shin give "ASh",
+    // which comes before every word of the file.
+    console.key('1').key('C').typeutf8("\xce\xb1\xd7\xa9");
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(8, 25, 28), "ASh "); });
+    console.key(key::Enter).type("Ae").key(key::Enter);
+    todiskfile();
+    runtoend();
+    EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Aa", "Ab", "Ac", "Ad", "Ada", "Adam", "Ae"}));
+
+    // The Enochian file takes Latin letters only; the refusal is told on row 10.
+    console.key('4').key('C').typeutf8("Z\xce\xb1");
+    console.check([](ScriptedConsole& c) {
+        EXPECT_EQ(c.text(8, 25, 26), "Z ");
+        EXPECT_EQ(c.text(10, 3, 46), "An Enochian word is typed in Latin letters. ");
+    });
+    console.type("ir").key(key::Enter).type("Zir").key(key::Enter);
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(15, 3, 39), "A total of 1 records will be printed."); });
+    runtoend();
+}
+
 TEST_F(NumPrintSetup, LimitsWithoutExactMatchesUseTheNearestEntries) {
     limits('1', 'C', "Abb", "Acz");
     console.check([](ScriptedConsole& c) {

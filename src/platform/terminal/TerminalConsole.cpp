@@ -243,12 +243,17 @@ int TerminalConsole::nextevent() {
         const InputEvent e = decoder_.pop();
         switch (e.kind) {
             case InputEvent::Kind::Key:
+                setkeycodepoint(e.codepoint);
                 return e.key;
             case InputEvent::Kind::Mouse:
                 mousemoved(8 * (e.mouse.col - 1), 8 * (e.mouse.row - 1));
                 mousebuttons(e.mouse.left, e.mouse.right);
                 return 0;  // one mouse event per poll: each report gets its own pass
             case InputEvent::Kind::Refused:
+                if (unicodekeys() && e.codepoint != 0) {
+                    setkeycodepoint(e.codepoint);
+                    return key::Character;
+                }
                 tone(999, 1);
                 break;
         }
