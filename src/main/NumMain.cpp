@@ -2,7 +2,7 @@
 #include "main/NumMain.h"
 
 
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "main/termindex.h"
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"

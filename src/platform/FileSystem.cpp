@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace numerika {
@@ -113,6 +116,18 @@ std::vector<std::string> listfiles(const std::string& pattern) {
         if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) names.emplace_back(name);
     }
     return names;
+}
+
+bool changedirectory(const std::string& dir, std::string& why) {
+    if (::chdir(dir.c_str()) == 0) return true;
+    why = std::strerror(errno);
+    return false;
+}
+
+std::string canonicalpath(const std::string& path) {
+    std::error_code error;
+    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    return error ? path : resolved.string();
 }
 
 }  // namespace numerika

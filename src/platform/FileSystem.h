@@ -41,4 +41,11 @@ bool wildcardmatch(std::string_view pattern, std::string_view name);
 std::string directoryof(const std::string& path);
 std::string basenameof(const std::string& path);
 
+// Makes dir the current directory; false when it cannot (with the
+// system's reason in why).
+bool changedirectory(const std::string& dir, std::string& why);
+// The absolute path with symbolic links, "." and ".." resolved as far as
+// the path exists (a missing last part is kept as named).
+std::string canonicalpath(const std::string& path);
+
 }  // namespace numerika

@@ -61,8 +61,9 @@ bool opendata(const Settings& settings, IndexGroup group, RecordFile& file) {
 
 class GroupRun {
 public:
-    GroupRun(const Settings& settings, IndexGroup group, const PassObserver& observer)
-        : settings_(settings), group_(group), observer_(observer) {}
+    GroupRun(const Settings& settings, IndexGroup group, const PassObserver& observer,
+             const PassEntriesSink* sink = nullptr)
+        : settings_(settings), group_(group), observer_(observer), sink_(sink) {}
 
     GroupResult run(const MemoryMeasure& memory) {
         const std::string path = settings_.dataname(groupdatafile(group_));
@@ -100,7 +101,7 @@ public:
             const bool ok = text ? textpass(pass, std::span(texts)) : valuepass(pass, std::span(values));
             if (!ok) return result_;
         }
-        commitwordindex();
+        if (!sink_) commitwordindex();
         return result_;
     }
 
@@ -139,8 +140,15 @@ private:
     // and commitwordindex renames it at the end. A rebuild cut off anywhere
     // before leaves the old word index, which the next check finds out of
     // step (after a pack or an addition) and so rebuilds the whole group.
-    bool finish(const IndexPass& pass, auto array, std::int64_t k) {
+    template <class Entry>
+    bool finish(const IndexPass& pass, std::span<const Entry> array, std::int64_t k) {
         notify(pass, PassStep::Writing, k);
+        if (sink_) {
+            std::vector<std::int16_t> entries(static_cast<std::size_t>(k));
+            for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = array[i].recordnumber;
+            (*sink_)(pass, entries);
+            return true;
+        }
         const std::string path = settings_.dataname(pass.indexname);
         const bool word = pass.indexname == groupwordindex(group_);
         if (writeindex(settings_, word ? stagingname(pass.indexname) : std::string(pass.indexname), array, k))
@@ -194,6 +202,7 @@ private:
     const Settings& settings_;
     IndexGroup group_;
     const PassObserver& observer_;
+    const PassEntriesSink* sink_;
     const WordRecord::Bytes blank_ = WordRecord{}.encode();
     RecordFile file_;
     GroupResult result_;
@@ -210,6 +219,11 @@ std::int64_t valuecapacity(std::size_t memory) {
 GroupResult rebuildgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
                          const PassObserver& observer) {
     return GroupRun(settings, group, observer).run(memory);
+}
+
+GroupResult sortgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
+                      const PassEntriesSink& sink) {
+    return GroupRun(settings, group, {}, &sink).run(memory);
 }
 
 WordIndexCheck checkwordindex(const Settings& settings, IndexGroup group) {

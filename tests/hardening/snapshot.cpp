@@ -8,7 +8,7 @@
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 
 namespace numerika::hardening {
 

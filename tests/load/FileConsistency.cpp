@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "analysis/Analyse.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "platform/FileSystem.h"
 #include "records/CommentRecord.h"
 #include "records/DataFiles.h"

@@ -6,7 +6,7 @@
 #include "workspace.h"
 
 #include "main/packs.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "platform/FaultInjection.h"
 #include "platform/TextFile.h"
 #include "records/IndexFiles.h"
