@@ -10,6 +10,7 @@ LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpa
     LexiconRead out;
     const ModuleText module = readswordmodule(swordpath, std::string(dictionary.module));
     out.found = module.found;
+    out.error = module.error;
     out.entries = static_cast<int>(module.entries.size());
     out.words.reserve(module.entries.size());
     for (const ModuleEntry& e : module.entries) {

@@ -12,6 +12,7 @@ namespace numerika {
 
 struct LexiconRead {
     bool found = false;  // the module is installed
+    std::string error;   // installed but not readable
     int entries = 0;     // entries the module holds
     std::vector<LexiconWord> words;  // in the module's order
     std::vector<LeftOut> leftout;

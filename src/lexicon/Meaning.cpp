@@ -50,7 +50,16 @@ bool label(std::string_view s) {
     return false;
 }
 
-std::string dropweakend(std::string s) {
+bool article(std::string_view w) { return w == "A" || w == "AN" || w == "THE"; }
+
+// s without a leading article and trailing weak words.
+std::string dropweakwords(std::string s) {
+    for (;;) {
+        s = trimpunctuation(s);
+        const std::size_t blank = s.find(' ');
+        if (blank == std::string::npos || !article(std::string_view(s).substr(0, blank))) break;
+        s.erase(0, blank + 1);
+    }
     for (;;) {
         s = trimpunctuation(s);
         const std::size_t blank = s.rfind(' ');
@@ -63,11 +72,11 @@ std::string dropweakend(std::string s) {
 std::string finished(std::string_view text) {
     std::string folded = foldtext(text, Fold::Ascii);
     std::erase(folded, '"');
-    std::string s = dropweakend(uppercase(tidytext(folded)));
+    std::string s = dropweakwords(uppercase(tidytext(folded)));
     if (s.size() > GlossWidth) {
         const std::size_t blank = s.rfind(' ', GlossWidth);
         s.resize(blank == std::string::npos || blank == 0 ? GlossWidth : blank);
-        s = dropweakend(s);
+        s = dropweakwords(s);
     }
     return s;
 }

@@ -13,8 +13,9 @@
 //     gives "Jesus");
 //  3. the whole definition.
 // Finishing folds the text to ASCII, drops quotes, braces and brackets, the
-// surrounding punctuation and a trailing article, preposition or
-// conjunction ("house of" is "HOUSE"), and puts it in capitals; a gloss
+// surrounding punctuation, a leading article ("a leopard" is "LEOPARD") and
+// a trailing article, preposition or conjunction ("house of" is "HOUSE"),
+// and puts it in capitals; a gloss
 // longer than 30 characters is cut at its last blank within 31 (hard at 30
 // for a longer word) and finished again. The meaning is empty only when
 // the definition holds no letter.
