@@ -24,11 +24,14 @@ inline void writefile(const std::filesystem::path& path, const std::string& byte
 }
 
 // Makes a fresh workspace in dir (removing what was there) with the
-// mkworkspace program of bin; true when it succeeded.
-inline bool makeworkspace(const std::string& bin, const std::filesystem::path& dir) {
+// mkworkspace program of bin; true when it succeeded. Without lexicon it
+// holds the sample words only (mkworkspace is pointed at a SWORD directory
+// with no modules), the small workspace most screens are checked on.
+inline bool makeworkspace(const std::string& bin, const std::filesystem::path& dir, bool lexicon = false) {
     std::filesystem::remove_all(dir);
-    const std::string command =
-        TmuxSession::quote(bin + "/mkworkspace") + " " + TmuxSession::quote(dir.string()) + " >/dev/null";
+    const std::string sword = lexicon ? "" : "--sword " + TmuxSession::quote((dir / "no-sword").string()) + " ";
+    const std::string command = TmuxSession::quote(bin + "/mkworkspace") + " " + sword +
+                                TmuxSession::quote(dir.string()) + " >/dev/null" + (lexicon ? "" : " 2>&1");
     return std::system(command.c_str()) == 0;
 }
 
