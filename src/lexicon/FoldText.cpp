@@ -109,18 +109,25 @@ void foldcodepoint(std::string& out, char32_t c, Fold fold) {
     }
 }
 
+// True when utf8 holds a combining diacritic (U+0300..U+036F, lead byte
+// 0xCC or 0xCD) that composition might join to the letter before it.
+bool combines(std::string_view utf8) {
+    for (const char c : utf8)
+        if (c == '\xCC' || c == '\xCD') return true;
+    return false;
+}
+
 }  // namespace
 
 std::string foldtext(std::string_view utf8, Fold fold) {
     std::string out;
     out.reserve(utf8.size());
     // Composed first, so é written as e + accent keeps its code page form.
-    Owned composed(utf8proc_NFC(reinterpret_cast<Bytes>(std::string(utf8).c_str())));
-    const bool valid = composed != nullptr;
-    const auto* p = valid ? composed.get() : reinterpret_cast<Bytes>(utf8.data());
-    utf8proc_ssize_t left = valid ? static_cast<utf8proc_ssize_t>(std::char_traits<char>::length(
-                                        reinterpret_cast<const char*>(composed.get())))
-                                  : static_cast<utf8proc_ssize_t>(utf8.size());
+    Owned composed;
+    if (combines(utf8)) composed.reset(utf8proc_NFC(reinterpret_cast<Bytes>(std::string(utf8).c_str())));
+    const std::string_view text = composed ? std::string_view(reinterpret_cast<const char*>(composed.get())) : utf8;
+    const auto* p = reinterpret_cast<Bytes>(text.data());
+    auto left = static_cast<utf8proc_ssize_t>(text.size());
     while (left > 0) {
         utf8proc_int32_t c = 0;
         utf8proc_ssize_t used = utf8proc_iterate(p, left, &c);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "lexicon/FoldText.h"
 #include "lexicon/LexiconWord.h"
 #include "lexicon/Meaning.h"
 #include "lexicon/TeiEntry.h"
@@ -156,6 +157,31 @@ TEST(LexiconComments, FiveLinesOf76WithAnEllipsisWhereTheTextRunsOn) {
     EXPECT_EQ(full[4], std::string(76, 'e'));
     exact += " f";
     EXPECT_EQ(commentlinesof(exact)[4], std::string(73, 'e') + "...");
+}
+
+TEST(LexiconFold, TextBecomesCodePage437OrAscii) {
+    struct Case {
+        const char* utf8;
+        const char* cp437;
+        const char* ascii;
+    } cases[] = {
+        {"'ăbîy", "'ab\x8Cy", "'abiy"},        // ă has no code page form, î has
+        {"e\u0301", "\x82", "e"},              // composed before the look-up
+        {"ἀγάπη", "AGAPEt", "AGAPEt"},          // Greek letters transliterated
+        {"בְּרֵאשִׁית", "BRAShITh", "BRAShITh"},  // points dropped
+        {"‛x’ “y” a–b …", "'x' \"y\" a-b ...", "'x' \"y\" a-b ..."},
+        {"Phœnicia Æsop", "Phoenicia \x92sop", "Phoenicia AEsop"},  // œ has no code page form, Æ has
+        {"a\tb\x01" "c", "a bc", "a bc"},          // control characters
+        {"a\xFF" "b", "a?b", "a?b"},               // not UTF-8
+        {"\u4E2D", "?", "?"},                   // nothing left to show
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(foldtext(c.utf8, Fold::Cp437), c.cp437) << c.utf8;
+        EXPECT_EQ(foldtext(c.utf8, Fold::Ascii), c.ascii) << c.utf8;
+    }
+    EXPECT_EQ(tidytext("  a {b}  [c]   d "), "a b c d");
+    EXPECT_EQ(codepointat("aλb", 1), "U+03BB");
+    EXPECT_EQ(codepointat("ab", 2), "");
 }
 
 TEST(LexiconReferences, ShortFormDropsLeadingZerosOnly) {
