@@ -1,4 +1,4 @@
-// links: nk_lexicon
+// links: nk_workspace
 // The Strong's dictionaries: both imported into a new data base (read,
 // taken apart, stored all or nothing, the indexes rebuilt), and both only
 // taken apart into words, against the reference that only reads every
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lexicon/ImportLexicon.h"
+#include "workspace/ImportLexicon.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/SwordModule.h"
 

@@ -11,6 +11,7 @@
 #include "records/DataFiles.h"
 #include "records/Settings.h"
 #include "records/IndexRebuild.h"
+#include "workspace/ImportLexicon.h"
 #include "workspace/WordList.h"
 
 namespace numerika {
@@ -26,6 +27,24 @@ WorkspaceReport refusal(std::string message) {
     return r;
 }
 
+// The dictionaries after the sample words, through the import that
+// rebuilds the indexes of the grown file.
+void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceReport& report) {
+    const LexiconImport r = importlexicon(dir, dictionaries(), swordpath);
+    if (!r.ok) {
+        report.lexiconnote = "The lexicon was not added: " + r.error +
+                             ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run "
+                             "\"numerika import -C DIR --lexicon strongs\" on this workspace.";
+        return;
+    }
+    report.lexiconwords = r.stored.added[0];
+    for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());
+    report.hebrewgreek += r.stored.added[0];
+    CommentFile comments;
+    if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)
+        report.commentlines = static_cast<int>(comments.count());
+}
+
 }  // namespace
 
 bool holdsworkspace(const std::string& dir) {
@@ -34,7 +53,8 @@ bool holdsworkspace(const std::string& dir) {
     return false;
 }
 
-WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive) {
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive,
+                              const std::string& swordpath) {
     if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
 
     const std::string listpath = programdir + "words.txt";
@@ -97,6 +117,7 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& program
         const GroupResult r = rebuildgroup(here, group, [] { return WorkspaceMemory; });
         if (r.status != RebuildStatus::Ok) return refusal(r.message);
     }
+    addlexicon(dir, swordpath, report);
     report.made = true;
     return report;
 }

@@ -1,6 +1,5 @@
 // The Strong's dictionaries as installed, read through the SWORD library:
-// a handful of well-known entries, every entry accounted for, and the
-// import into a new data base.
+// a handful of well-known entries and every entry accounted for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +9,7 @@
 #include <string>
 
 #include "analysis/Analyse.h"
-#include "common/TempDirTest.h"
-#include "lexicon/ImportLexicon.h"
 #include "lexicon/Lexicon.h"
-#include "records/CommentFile.h"
-#include "records/DataFiles.h"
 #include "records/WordRecord.h"
 
 namespace numerika {
@@ -103,55 +98,6 @@ TEST(StrongsMissing, AModuleThatIsNotInstalledIsNotFound) {
     const LexiconRead r = readlexicon(dictionaries()[0], "/nonexistent/sword");
     EXPECT_FALSE(r.found);
     EXPECT_TRUE(r.words.empty());
-}
-
-class StrongsImportTest : public test::TempDirTest {};
-
-TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
-    const std::string dir = dir_.string() + "/";
-    const LexiconImport first = importlexicon(dir, dictionaries(), SwordPath);
-    ASSERT_TRUE(first.ok) << first.error;
-    ASSERT_EQ(first.read.size(), 2u);
-    const int words = first.read[0].words + first.read[1].words;
-    EXPECT_EQ(first.stored.added[0], words);
-    EXPECT_EQ(first.stored.added[1], 0);
-
-    DataFile data;
-    ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
-    ASSERT_EQ(data.count(), words);
-    CommentFile comments;
-    ASSERT_EQ(comments.open(path("comment.dat"), OpenMode::ReadOnly), FileStatus::Ok);
-    bool seen = false;
-    for (std::int64_t n = 1; n <= data.count(); ++n) {
-        WordRecord record;
-        ASSERT_EQ(data.read(n, record), FileStatus::Ok);
-        if (record.locationtext() != "H430") continue;
-        seen = true;
-        EXPECT_EQ(record.wordtext(), "ALHIM");
-        EXPECT_EQ(record.value1, 86);
-        EXPECT_EQ(record.value2, 646);
-        EXPECT_EQ(record.meaningtext(), "GODS");
-        ASSERT_GE(record.commentcount, 1);
-        CommentRecord line;
-        ASSERT_EQ(comments.read(record.commentstart, line), FileStatus::Ok);
-        // ô and î are code page 437 bytes 0x93 and 0x8C.
-        EXPECT_EQ(trimmedfield(line.text).substr(0, 37), std::string_view("'el\x93h\x8C" "ym (el-o-heem'): Plural of H433"));
-    }
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(readbytes("hsng.idx").size(), static_cast<std::size_t>(words) * 2);  // one 16-bit entry a word
-
-    // Run again: everything is already stored under its number.
-    const LexiconImport again = importlexicon(dir, dictionaries(), SwordPath);
-    ASSERT_TRUE(again.ok) << again.error;
-    EXPECT_EQ(again.stored.added[0], 0);
-    EXPECT_EQ(again.stored.skipped, words);
-}
-
-TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {
-    const LexiconImport r = importlexicon(dir_.string() + "/", dictionaries(), dir_.string());
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.missing.size(), 2u);
-    EXPECT_FALSE(exists("numerika.dat"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // importlexicon: readlexicon for each dictionary, then one importwords.
-#include "lexicon/ImportLexicon.h"
+#include "workspace/ImportLexicon.h"
 
 #include "lexicon/Lexicon.h"
 
