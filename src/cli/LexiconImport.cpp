@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "cli/Commands.h"
-#include "lexicon/ImportLexicon.h"
+#include "workspace/ImportLexicon.h"
 #include "records/DataFiles.h"
 
 namespace numerika::cli {
