@@ -118,8 +118,8 @@ struct RemovedAtEnd {
 // The README's start command on a clone of the committed tree: it builds,
 // makes workspace/ from the shipped files and starts the title program,
 // which hands over to the main menu with the counts of the sample words
-// and the Strong's dictionaries (which the package list installs). The clone is
-// built in full (about a minute of a many-core machine);
+// and the Strong's dictionaries (which the package list installs). The
+// clone is built in full (about a minute of a many-core machine);
 // NUMERIKA_SKIP_FRESH_CLONE=1 leaves this test out of a quick run.
 TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
