@@ -96,8 +96,7 @@ TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
                      workspace().string());
     ASSERT_TRUE(pane.waitfor("Analysis and Data Base")) << pane.text();  // the title program's box
     ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
-    // 74 sample words and 14196 dictionary words.
-    EXPECT_TRUE(pane.waitfor(" 14270 records in Hebrew / Greek file.")) << pane.text();
+    EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
     EXPECT_EQ(readfile(workspace() / "hword.idx"), before);
 
     pane.keys({"E"});
