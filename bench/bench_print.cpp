@@ -76,7 +76,7 @@ void listing(benchmark::State& state, int index) {
     CommentFile comments;
     PrintJob job;
     job.keychoice = 1;
-    job.keytype = 1;
+    job.key = RecordField::Word;
     job.format = FormatCompact;
     job.first = 1;
     job.last = Records;

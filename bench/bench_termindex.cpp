@@ -85,28 +85,28 @@ std::vector<std::string> valueterms() {
 
 // Scan, sort and write, as the build screen does between the terms and
 // the record display.
-void build(benchmark::State& state, const std::vector<std::string>& typed, int fieldcode) {
+void build(benchmark::State& state, const std::vector<std::string>& typed, RecordField field) {
     Workspace& w = workspace();
-    const std::vector<SpecialTerm> terms = prepareterms(typed, fieldcode);
+    const std::vector<SpecialTerm> terms = prepareterms(typed, field);
     std::size_t found = 0;
     for (auto _ : state) {
         DataFile data;
         data.open(w.settings.dataname("numerika.dat"), OpenMode::ReadOnly);
-        const SpecialScan scan = scanspecial(data, MaxWordRecords, fieldcode, terms);
-        const std::vector<std::int16_t> entries = sortmatches(scan.matches, terms, fieldcode);
-        writetempindex(w.settings, entries, makesignature(1, fieldcode));
+        const SpecialScan scan = scanspecial(data, MaxWordRecords, field, terms);
+        const std::vector<std::int16_t> entries = sortmatches(scan.matches, terms, field);
+        writetempindex(w.settings, entries, makesignature(1, field));
         found = entries.size();
     }
     state.counters["matches"] = static_cast<double>(found);
 }
 
-void BM_BuildWord20Terms(benchmark::State& state) { build(state, wordterms(), FieldCode::Word); }
+void BM_BuildWord20Terms(benchmark::State& state) { build(state, wordterms(), RecordField::Word); }
 BENCHMARK(BM_BuildWord20Terms)->Unit(benchmark::kMillisecond);
 
-void BM_BuildMeaning20TermsAllMatch(benchmark::State& state) { build(state, meaningterms(), FieldCode::Meaning); }
+void BM_BuildMeaning20TermsAllMatch(benchmark::State& state) { build(state, meaningterms(), RecordField::Meaning); }
 BENCHMARK(BM_BuildMeaning20TermsAllMatch)->Unit(benchmark::kMillisecond);
 
-void BM_BuildValue20Terms(benchmark::State& state) { build(state, valueterms(), FieldCode::Value1); }
+void BM_BuildValue20Terms(benchmark::State& state) { build(state, valueterms(), RecordField::Value1); }
 BENCHMARK(BM_BuildValue20Terms)->Unit(benchmark::kMillisecond);
 
 // The build screen from the data file menu to "No", every record matching.

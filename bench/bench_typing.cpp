@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // "In the beginning God created the heavens", one letter at a time.
-const std::vector<std::string> Letters = {"ב", "ר", "א", "ש", "י", "ת", " ", "ב", "ר", "א", " ", "א", "ל", "ה",
-                                          "י", "ם", " ", "א", "ת", " ", "ה", "ש", "מ", "י", "ם"};
+const std::vector<std::string> Letters = {"ב", "ר", "א", "ש", "י", "ת", " ", "ב", "ר", "א", " ", "א", "ל",
+                                          "ה", "י", "ם", " ", "א", "ת", " ", "ה", "ש", "מ", "י", "ם"};
 
 // The field after each key: the transliteration of the letters so far, blank-padded to 30.
 std::vector<std::string> fieldsaftereachkey() {
@@ -168,7 +168,7 @@ struct ByteFigures {
     std::size_t keys = 0, largest = 0, total = 0, repaint = 0;
 };
 
-ByteFigures bytefigures() {
+ByteFigures measurebytes() {
     const auto shots = screensaftereachkey();
     ByteFigures f;
     for (std::size_t i = 1; i < shots.size(); ++i) {
@@ -180,6 +180,21 @@ ByteFigures bytefigures() {
     if (!shots.empty()) f.repaint = repaintbytes(shots.back());
     return f;
 }
+
+const ByteFigures& bytefigures() {
+    static const ByteFigures f = measurebytes();
+    return f;
+}
+
+// The largest change any one key sends, beside a full repaint of the screen.
+void BM_BytesOfTheLargestKey(benchmark::State& state) {
+    const ByteFigures& f = bytefigures();
+    for (auto _ : state) benchmark::DoNotOptimize(f.largest);
+    state.counters["bytes"] = static_cast<double>(f.largest);
+    state.counters["repaint_bytes"] = static_cast<double>(f.repaint);
+    state.counters["mean_bytes"] = f.keys > 0 ? static_cast<double>(f.total) / static_cast<double>(f.keys) : 0.0;
+}
+BENCHMARK(BM_BytesOfTheLargestKey)->Iterations(1);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -200,11 +215,13 @@ int main(int argc, char** argv) {
     const double reference = reporter.ns["BM_ReferenceAnalyseAndPrint"];
     const double analyse = reporter.ns["BM_ReferenceAnalyseWordOnly"];
     if (reference > 0 && analyse > 0)
-        std::printf("update after a key: %.2f x (one analyseword and the finished rows printed), %.1f x analyseword alone\n",
+        std::printf("update after a key: %.2f x (one analyseword and the finished rows printed), "
+                    "%.1f x analyseword alone\n",
                     key / reference, key / analyse);
-    const ByteFigures f = bytefigures();
+    const ByteFigures& f = bytefigures();
     if (f.keys > 0 && f.repaint > 0)
-        std::printf("bytes to the terminal per key over %zu keys: largest %zu, mean %.0f; full repaint %zu (largest %.3f of it)\n",
+        std::printf("bytes to the terminal per key over %zu keys: largest %zu, mean %.0f; "
+                    "full repaint %zu (largest %.3f of it)\n",
                     f.keys, f.largest, static_cast<double>(f.total) / static_cast<double>(f.keys), f.repaint,
                     static_cast<double>(f.largest) / static_cast<double>(f.repaint));
     benchmark::Shutdown();

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-figures}
 # The figures the report must have; any other bench_*.cpp is run as well.
-expected="rebuild findkey termindex print terminal_bytes"
+expected="rebuild findkey termindex print terminal_bytes typing"
 
 echo "== Building the benchmarks (Release) in $build"
 # Release at -O2: GCC 12 at -O3 reports false -Wrestrict warnings inside

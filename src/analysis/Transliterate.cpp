@@ -124,8 +124,9 @@ Transliteration transliteratecodepoint(char32_t c, std::int16_t language) {
     if (ismark(c)) return {};
     const Script script = scriptof(c);
     if (script == Script::None) {
+        // Codes below 32 are the control range, whatever glyph stands for them.
         const auto code = cp437::fromunicode(c);
-        if (!code || c < 0x20 || c == 0x7F) return refusal(codepointname(c) + " cannot be typed in a word.");
+        if (!code || *code < 32) return refusal(codepointname(c) + " cannot be typed in a word.");
         Transliteration t;
         t.text.assign(1, static_cast<char>(*code));
         return t;
@@ -158,6 +159,20 @@ Transliteration transliterate(std::string_view utf8, std::int16_t language) {
         offset += static_cast<std::size_t>(length);
     }
     return result;
+}
+
+std::optional<std::int16_t> nativelanguage(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        utf8proc_int32_t c = 0;
+        const auto length = utf8proc_iterate(bytes + offset, static_cast<utf8proc_ssize_t>(utf8.size() - offset), &c);
+        if (length <= 0) return std::nullopt;
+        const Script script = ismark(static_cast<char32_t>(c)) ? Script::None : scriptof(static_cast<char32_t>(c));
+        if (script == Script::Hebrew) return LanguageCode::Hebrew;
+        if (script == Script::Greek) return LanguageCode::Greek;
+        offset += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
 }
 
 }  // namespace numerika

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,10 @@ Transliteration transliterate(std::string_view utf8, std::int16_t language);
 // One code point, for typing: its Latin units (empty for a dropped mark), or
 // a refusal (errorat 0).
 Transliteration transliteratecodepoint(char32_t codepoint, std::int16_t language);
+
+// The language of the first Hebrew or Greek letter in the text (Hebrew or
+// Greek), nothing when it holds none, so that a word given without a
+// language is counted in the alphabet it is written in.
+std::optional<std::int16_t> nativelanguage(std::string_view utf8);
 
 }  // namespace numerika

@@ -51,7 +51,8 @@ void scan(const LetterTables& t, std::int16_t language, std::string_view text, V
             const std::size_t k = (p + 1) / 2 - 1;
             if (hebrew) {
                 const int normal = t.hebrewdigraphnormal[k];
-                visit(i, std::size_t{2}, Values{normal, endsword(text, i + 1) ? t.hebrewdigraphfinal[k] : normal, 0, 0});
+                const int positioned = endsword(text, i + 1) ? t.hebrewdigraphfinal[k] : normal;
+                visit(i, std::size_t{2}, Values{normal, positioned, 0, 0});
             } else {
                 visit(i, std::size_t{2}, Values{t.greekdigraphvalue[k], 0, 0, 0});
             }

@@ -21,7 +21,8 @@ void print(const Streams& s, const CheckReport& report) {
     for (const std::string& p : report.problems) s.say(p);
     if (report.orphanlines > 0)
         s.say("comment.dat: " + std::to_string(report.orphanlines) +
-              " lines belong to no word (a comment pack removes them).");
+              (report.orphanlines == 1 ? " line belongs" : " lines belong") +
+              " to no word (a comment pack removes them).");
 }
 
 }  // namespace

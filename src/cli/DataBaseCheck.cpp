@@ -130,14 +130,14 @@ void checkindexes(const Settings& settings, IndexGroup group, CheckReport& repor
     std::vector<std::string> differ;
     const GroupResult r = sortgroup(settings, group, [] { return CheckMemory; },
                                     [&](const IndexPass& pass, std::span<const std::int16_t> entries) {
-                                        const std::string path = settings.dataname(pass.indexname);
+                                        const std::string path = settings.dataname(pass.index->filename);
                                         const auto bytes = readfilebytes(path);
-                                        const std::string name(pass.indexname);
+                                        const std::string name(pass.index->filename);
                                         if (!bytes) differ.push_back(name + ": the index is missing.");
                                         else if (*bytes != encodeindex(entries))
-                                            differ.push_back(name + ": " + std::to_string(bytes->size() / 2) +
-                                                             " entries differ from a fresh rebuild (" +
-                                                             std::to_string(entries.size()) + " entries).");
+                                            differ.push_back(name + ": differs from a fresh rebuild (" +
+                                                             std::to_string(bytes->size() / 2) + " entries, " +
+                                                             std::to_string(entries.size()) + " expected).");
                                     });
     if (r.status != RebuildStatus::Ok) {
         report.problems.push_back(std::string(datafilename(d)) + ": the indexes cannot be rebuilt: " + r.message);
@@ -158,8 +158,8 @@ void checkspecialindexes(const Settings& settings, const std::int64_t records[2]
                                                                                     : std::string(statusmessage(sig.status))));
             continue;
         }
-        const int d = signaturedatafile(sig.signature), field = signaturefield(sig.signature);
-        if ((d != 1 && d != 2) || field < 1 || field > 7) {
+        const int d = signaturedatafile(sig.signature);
+        if ((d != 1 && d != 2) || !signaturefield(sig.signature)) {
             report.problems.push_back(name + ": the signature " + std::to_string(sig.signature) +
                                       " names no data file and field.");
             continue;
@@ -173,9 +173,10 @@ void checkspecialindexes(const Settings& settings, const std::int64_t records[2]
             }
         }
         if (outside > 0)
-            report.problems.push_back(name + ": " + std::to_string(outside) + " entries (the first is entry " +
-                                      std::to_string(first) + ") lie outside " + std::string(datafilename(d)) +
-                                      " (" + std::to_string(records[d - 1]) + " records).");
+            report.problems.push_back(name + ": " + std::to_string(outside) +
+                                      (outside == 1 ? " entry lies" : " entries lie") + " outside " +
+                                      std::string(datafilename(d)) + " (" + std::to_string(records[d - 1]) +
+                                      " records), the first at entry " + std::to_string(first) + ".");
     }
 }
 
@@ -241,8 +242,9 @@ RepairReport repairdatabase(const Settings& settings) {
             repair.error = "Cannot write " + path + " to the disk.";
             return repair;
         }
-        repair.done.push_back(std::string(datafilename(d)) + ": the values of " +
-                              std::to_string(report.wrongvalues[d - 1].size()) + " records recomputed.");
+        const std::size_t n = report.wrongvalues[d - 1].size();
+        repair.done.push_back(std::string(datafilename(d)) + ": the values of " + std::to_string(n) +
+                              (n == 1 ? " record" : " records") + " recomputed.");
     }
     // Recomputed values change the order of the value indexes.
     report = checkdatabase(settings);

@@ -4,7 +4,8 @@
 
 #include "cli/Commands.h"
 #include "cli/ExportRows.h"
-#include "cli/OwnFiles.h"
+#include "platform/FileSystem.h"
+#include "records/OwnFiles.h"
 #include "platform/StreamFiles.h"
 
 namespace numerika::cli {
@@ -53,10 +54,10 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
     // The output path is taken as given, before -C changes the directory.
     const auto output = a.value("-o");
     std::string target;
-    if (output) target = canonicaltarget(*output);
+    if (output) target = canonicalpath(*output);
     const auto settings = opendatabase(s, a);
     if (!settings) return ExitProblems;
-    if (output && isdatabasefile(*settings, target)) {
+    if (output && isownfile(target, *settings)) {
         s.complain(*output + " is a file of the data base; choose another name");
         return ExitProblems;
     }

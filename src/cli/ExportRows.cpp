@@ -3,6 +3,7 @@
 #include "cli/ExportRows.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "cli/TextCodec.h"
@@ -14,6 +15,18 @@ namespace numerika::cli {
 
 namespace {
 
+// One record as the row writes it: text fields as stored (code page 437),
+// comment lines as they are read.
+struct Row {
+    std::string_view file;
+    std::int64_t record = 0;
+    std::int16_t language = 0;
+    std::string_view word, meaning, location;
+    std::int16_t values[4] = {0, 0, 0, 0};
+    const std::vector<CommentRecord>* comments = nullptr;
+};
+
+// Rows are built in one reused buffer, each field decoded straight into it.
 class RowWriter {
 public:
     RowWriter(ExportFormat format, OutputSink& out) : format_(format), out_(out) {}
@@ -25,23 +38,45 @@ public:
         return out_.write(header + "\r\n");
     }
 
-    // fields are in ExportColumns order; numeric says which are numbers.
-    bool row(const std::array<std::string, 11>& fields, const std::array<bool, 11>& numeric) {
+    bool row(const Row& r) {
         line_.clear();
-        if (format_ == ExportFormat::Csv) {
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                if (i > 0) line_ += ',';
-                line_ += numeric[i] ? fields[i] : csvfield(fields[i]);
-            }
-            line_ += "\r\n";
-        } else {
-            line_ += first_ ? "\n{" : ",\n{";
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                if (i > 0) line_ += ",";
-                line_ += jsonstring(ExportColumns[i]) + ":" + (numeric[i] ? fields[i] : jsonstring(fields[i]));
-            }
-            line_ += "}";
+        const bool json = format_ == ExportFormat::Json;
+        if (json) line_ += first_ ? "\n{" : ",\n{";
+        int column = 0;
+        const auto name = [&] {
+            if (column > 0) line_ += ',';
+            if (json) line_ += '"', line_ += ExportColumns[column], line_ += "\":";
+            ++column;
+        };
+        const auto number = [&](std::int64_t v) {
+            name();
+            std::array<char, 24> digits{};
+            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
+            line_.append(digits.data(), end);
+        };
+        const auto text = [&](std::string_view cp437, bool linebreaks) {
+            name();
+            const std::size_t at = line_.size();
+            appendutf8ofcp437(line_, cp437);
+            if (json || linebreaks || needsquotes(cp437)) quote(at);
+        };
+        name();
+        line_ += json ? jsonstring(r.file) : std::string(r.file);
+        number(r.record);
+        text(languagename(r.language), false);
+        text(r.word, false);
+        text(r.meaning, false);
+        text(r.location, false);
+        for (const std::int16_t v : r.values) number(v);
+        name();
+        const std::size_t at = line_.size();
+        const std::size_t lines = r.comments ? r.comments->size() : 0;
+        for (std::size_t i = 0; i < lines; ++i) {
+            if (i > 0) line_ += '\n';
+            appendutf8ofcp437(line_, (*r.comments)[i].trimmed());
         }
+        if (json || lines > 1 || (lines == 1 && needsquotes((*r.comments)[0].trimmed()))) quote(at);
+        line_ += json ? "}" : "\r\n";
         first_ = false;
         return out_.write(line_);
     }
@@ -49,6 +84,27 @@ public:
     bool end() { return format_ == ExportFormat::Csv || out_.write(first_ ? "]\n" : "\n]\n"); }
 
 private:
+    // A CSV field needs quotes for a comma, a quote or a blank at either end
+    // (line breaks cannot come from a field: codes 10 and 13 are glyphs).
+    static bool needsquotes(std::string_view cp437) {
+        if (!cp437.empty() && (cp437.front() == ' ' || cp437.back() == ' ')) return true;
+        for (const char c : cp437)
+            if (c == ',' || c == '"') return true;
+        return false;
+    }
+    // Quotes the text appended from position at, as the format quotes.
+    void quote(std::size_t at) {
+        const std::string_view appended = std::string_view(line_).substr(at);
+        if (format_ == ExportFormat::Csv && appended.find('"') == std::string_view::npos) {
+            line_.insert(at, 1, '"');
+            line_ += '"';
+            return;
+        }
+        const std::string field(appended);
+        line_.resize(at);
+        line_ += format_ == ExportFormat::Json ? jsonstring(field) : csvfield(field);
+    }
+
     ExportFormat format_;
     OutputSink& out_;
     bool first_ = true;
@@ -61,12 +117,18 @@ std::string csvfield(std::string_view text) {
     const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quote) return std::string(text);
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"') out += '"';
-        out += c;
+    std::string out;
+    out.reserve(text.size() + 8);
+    out += '"';
+    for (std::size_t at = 0;;) {
+        const std::size_t q = text.find('"', at);
+        out.append(text.substr(at, q == std::string_view::npos ? std::string_view::npos : q + 1 - at));
+        if (q == std::string_view::npos) break;
+        out += '"';  // the quote doubled
+        at = q + 1;
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 std::string jsonstring(std::string_view utf8) {
@@ -105,8 +167,6 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
     const bool havecomments =
         fileexists(commentpath) && comments.open(commentpath, OpenMode::ReadOnly) == FileStatus::Ok;
 
-    std::array<std::string, 11> fields;
-    std::array<bool, 11> numeric{false, true, false, false, false, false, true, true, true, true, false};
     std::vector<CommentRecord> lines;
     for (const int d : datafiles) {
         const std::string name(datafilename(d));
@@ -129,28 +189,22 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
             if (s == FileStatus::PartialRecord)
                 report.warnings.push_back(name + " record " + std::to_string(r) + " is a partial record");
             if (record.isdeleted() && !includedeleted) continue;
-            std::string joined;
+            lines.clear();
             if (record.commentcount != 0) {
-                lines.clear();
                 const FileStatus cs = havecomments ? comments.readlines(record, lines) : FileStatus::CommentsPastEnd;
                 if (cs != FileStatus::Ok)
                     report.warnings.push_back(name + " record " + std::to_string(r) + ": " +
                                               std::string(statusmessage(cs)));
-                for (std::size_t i = 0; i < lines.size(); ++i)
-                    joined += (i > 0 ? "\n" : "") + utf8ofcp437(lines[i].trimmed());
             }
-            fields = {name,
-                      std::to_string(r),
-                      languagename(record.language),
-                      utf8ofcp437(record.wordtext()),
-                      utf8ofcp437(record.meaningtext()),
-                      utf8ofcp437(record.locationtext()),
-                      std::to_string(record.value1),
-                      std::to_string(record.value2),
-                      std::to_string(record.value3),
-                      std::to_string(record.value4),
-                      joined};
-            if (!writer.row(fields, numeric)) {
+            const Row row{name,
+                          r,
+                          record.language,
+                          record.wordtext(),
+                          record.meaningtext(),
+                          record.locationtext(),
+                          {record.value1, record.value2, record.value3, record.value4},
+                          &lines};
+            if (!writer.row(row)) {
                 report.ok = false;
                 return report;
             }

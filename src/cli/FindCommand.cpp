@@ -4,6 +4,7 @@
 #include <set>
 
 #include "analysis/Analyse.h"
+#include "analysis/Transliterate.h"
 #include "cli/Commands.h"
 #include "cli/FindValues.h"
 #include "cli/TextCodec.h"
@@ -24,7 +25,8 @@ constexpr std::string_view Help =
     "  --system S    only one system: hebrew, hebrew-final, greek, aurum-solis,\n"
     "                base-8, greek-equivalent, hebrew-equivalent\n"
     "  --near K      values within K of it too, nearest first\n"
-    "  --language L  the language of a WORD: hebrew (default), greek, enochian\n";
+    "  --language L  the language of a WORD: hebrew, greek, enochian; without it\n"
+    "                a word in Greek letters is Greek, any other Hebrew\n";
 
 std::optional<int> parsenumber(std::string_view text) {
     int v = 0;
@@ -57,14 +59,13 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         }
         near = *n;
     }
-    std::int16_t language = LanguageCode::Hebrew;
+    std::optional<std::int16_t> given;
     if (const auto name = a.value("--language")) {
-        const auto parsed = parselanguage(*name);
-        if (!parsed) {
+        given = parselanguage(*name);
+        if (!given) {
             s.complain("unknown language " + *name);
             return ExitUsage;
         }
-        language = *parsed;
     }
     if (a.operands.empty()) {
         s.complain("no value or word given");
@@ -87,6 +88,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
             want(*v);
             continue;
         }
+        const std::int16_t language = given.value_or(nativelanguage(operand).value_or(LanguageCode::Hebrew));
         const Cp437Text word = wordofutf8(operand, language, false);
         if (!word.error.empty() || word.bytes.size() > WordWidth) {
             s.complain(operand + ": " + (word.error.empty() ? "more than 30 characters" : word.error));

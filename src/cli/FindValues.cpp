@@ -8,6 +8,7 @@
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
 #include "records/IndexFiles.h"
+#include "records/RecordField.h"
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 
@@ -29,14 +30,7 @@ int indexofsystem(ValueSystem s) {
     }
 }
 
-int keyvalue(const WordRecord& r, int keytype) {
-    switch (keytype) {
-        case KeyType::Value1: return r.value1;
-        case KeyType::Value2: return r.value2;
-        case KeyType::Value3: return r.value3;
-        default: return r.value4;
-    }
-}
+int keyvalue(const WordRecord& r, RecordField field) { return fieldvalue(r, field); }
 
 std::string readfailure(const Settings& settings, const StandardIndex& index, FileStatus status) {
     const std::string name = settings.dataname(index.filename);
@@ -79,7 +73,7 @@ void scanrange(const Settings& settings, int n, int lo, int hi, FindReport& repo
                                   ": it is out of date and the answer may miss new words.");
     if (cursor.count < 1) return;
 
-    const int keytype = keytypeofindex(n);
+    const RecordField keytype = index.key;
     const SearchReport search = findkey(cursor, keytype, "", lo);
     report.mostprobes = std::max(report.mostprobes, search.probes);
     if (!usable(search.status)) {

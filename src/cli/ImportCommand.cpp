@@ -44,30 +44,31 @@ struct Converted {
 
 Converted convert(const ImportInput& input, const std::string& source) {
     Converted c;
-    const bool stored = std::find(input.columns.begin(), input.columns.end(), "value1") != input.columns.end();
+    const bool stored = input.column("value1") >= 0;
+    const int languagecolumn = input.column("language"), wordcolumn = input.column("word"),
+              meaningcolumn = input.column("meaning"), locationcolumn = input.column("location"),
+              commentscolumn = input.column("comments");
+    c.rows.reserve(input.rows.size());
     for (const InputRow& in : input.rows) {
         ImportRow row;
         row.source = source + ":" + std::to_string(in.line);
         std::vector<std::string> reasons;
-        const auto field = [&](const char* name) -> std::string {
-            const auto it = in.fields.find(name);
-            return it == in.fields.end() ? std::string() : it->second;
-        };
-        if (const std::string language = field("language"); !language.empty()) {
+        const auto field = [&](int column) { return ImportInput::field(in, column); };
+        if (const std::string_view language = field(languagecolumn); !language.empty()) {
             const auto code = parselanguage(language);
             if (code) row.language = *code;
-            else reasons.push_back("language " + language + " is none of Hebrew, Enochian, Greek or 1-3");
+            else reasons.push_back("language " + std::string(language) + " is none of Hebrew, Enochian, Greek or 1-3");
         }
-        const Cp437Text word = wordofutf8(field("word"), row.language, stored);
+        const Cp437Text word = wordofutf8(field(wordcolumn), row.language, stored);
         if (!word.error.empty()) reasons.push_back("word: " + word.error);
         row.word = word.bytes;
-        const Cp437Text meaning = cp437ofutf8(field("meaning"));
+        const Cp437Text meaning = cp437ofutf8(field(meaningcolumn));
         if (!meaning.error.empty()) reasons.push_back("meaning: " + meaning.error);
         row.meaning = meaning.bytes;
-        const Cp437Text location = cp437ofutf8(field("location"));
+        const Cp437Text location = cp437ofutf8(field(locationcolumn));
         if (!location.error.empty()) reasons.push_back("location: " + location.error);
         row.location = location.bytes;
-        const Cp437Text comments = cp437ofutf8(field("comments"), true);
+        const Cp437Text comments = cp437ofutf8(field(commentscolumn), true);
         if (!comments.error.empty()) reasons.push_back("comments: " + comments.error);
         row.comments = wrapcommenttext(comments.bytes);
         for (std::string& r : checkimportrow(row)) reasons.push_back(std::move(r));
@@ -114,7 +115,7 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
         s.complain(source + ":" + std::to_string(input.errorline) + ": " + input.error + "; nothing was written");
         return ExitProblems;
     }
-    if (std::find(input.columns.begin(), input.columns.end(), "word") == input.columns.end()) {
+    if (input.column("word") < 0) {
         s.complain(source + ": no word column; nothing was written");
         return ExitProblems;
     }
@@ -136,7 +137,8 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
         s.complain(result.error);
         return ExitProblems;
     }
-    std::string line = std::to_string(result.added[0] + result.added[1]) + " words added: " +
+    const int added = result.added[0] + result.added[1];
+    std::string line = std::to_string(added) + (added == 1 ? " word added: " : " words added: ") +
                        std::to_string(result.added[0]) + " to " + std::string(datafilename(1)) + ", " +
                        std::to_string(result.added[1]) + " to " + std::string(datafilename(2));
     if (result.skipped > 0) line += "; " + std::to_string(result.skipped) + " already stored, left out";

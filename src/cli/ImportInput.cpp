@@ -108,9 +108,11 @@ public:
                     blank();
                     if (!scalar(value)) return fail(in, "a string, number, true, false or null was expected");
                     key = lowercase(key);
-                    if (std::find(in.columns.begin(), in.columns.end(), key) == in.columns.end())
-                        in.columns.push_back(key);
-                    row.fields[key] = std::move(value);
+                    auto at = std::find(in.columns.begin(), in.columns.end(), key);
+                    if (at == in.columns.end()) at = in.columns.insert(at, key);
+                    const auto c = static_cast<std::size_t>(at - in.columns.begin());
+                    if (row.fields.size() <= c) row.fields.resize(c + 1);
+                    row.fields[c] = std::move(value);
                     blank();
                     if (take(',')) continue;
                     if (take('}')) break;
@@ -226,6 +228,11 @@ private:
 
 }  // namespace
 
+int ImportInput::column(std::string_view name) const {
+    const auto at = std::find(columns.begin(), columns.end(), name);
+    return at == columns.end() ? -1 : static_cast<int>(at - columns.begin());
+}
+
 ImportInput parsecsv(std::string_view text) {
     ImportInput in;
     std::vector<CsvRecord> records;
@@ -247,10 +254,7 @@ ImportInput parsecsv(std::string_view text) {
             in.rows.clear();
             return in;
         }
-        InputRow row;
-        row.line = rec.line;
-        for (std::size_t i = 0; i < rec.fields.size(); ++i) row.fields[in.columns[i]] = std::move(rec.fields[i]);
-        in.rows.push_back(std::move(row));
+        in.rows.push_back(InputRow{rec.line, std::move(rec.fields)});
     }
     return in;
 }

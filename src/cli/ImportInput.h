@@ -1,9 +1,9 @@
 // Reading the rows of an import: CSV (RFC 4180, a header row naming the
 // columns) or one JSON array of objects, each row with the line it starts
-// on and its fields by column name (lower case), as UTF-8 text.
+// on and its fields in the order of the columns (lower-case names), as
+// UTF-8 text.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +12,7 @@ namespace numerika::cli {
 
 struct InputRow {
     int line = 0;
-    std::map<std::string, std::string> fields;
+    std::vector<std::string> fields;  // fields[i] of columns[i]; missing ones at the end are absent
 };
 
 struct ImportInput {
@@ -20,6 +20,14 @@ struct ImportInput {
     std::vector<InputRow> rows;
     std::string error;  // a syntax error: nothing is taken
     int errorline = 0;
+
+    // The position of a column, or -1.
+    int column(std::string_view name) const;
+    // Field c of a row ("" when the row has none there, or c is -1).
+    static std::string_view field(const InputRow& row, int c) {
+        return c >= 0 && static_cast<std::size_t>(c) < row.fields.size() ? std::string_view(row.fields[static_cast<std::size_t>(c)])
+                                                                        : std::string_view();
+    }
 };
 
 // A CSV text. Lines that are empty are skipped; a row with more fields than

@@ -12,6 +12,14 @@ namespace numerika::cli {
 
 namespace {
 
+// Printable ASCII is its own glyph in code page 437 and passes every
+// conversion unchanged.
+bool printableascii(std::string_view text) {
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E) return false;
+    return true;
+}
+
 // The next code point of utf8 from offset (advanced), or nothing for an
 // invalid sequence (offset then points past the first byte).
 std::optional<char32_t> nextcodepoint(std::string_view utf8, std::size_t& offset) {
@@ -43,18 +51,27 @@ std::string codepointname(char32_t c) {
 
 }  // namespace
 
-std::string utf8ofcp437(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
+void appendutf8ofcp437(std::string& out, std::string_view bytes) {
+    if (printableascii(bytes)) {
+        out += bytes;
+        return;
+    }
     for (const char b : bytes) {
         const auto code = static_cast<unsigned char>(b);
         if (code >= 0x20 && code < 0x7F) out += b;  // ASCII is its own glyph
         else cp437::appendutf8(out, cp437::tounicode(code));
     }
+}
+
+std::string utf8ofcp437(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    appendutf8ofcp437(out, bytes);
     return out;
 }
 
 Cp437Text cp437ofutf8(std::string_view utf8, bool linebreaks) {
+    if (printableascii(utf8)) return {std::string(utf8), ""};
     Cp437Text t;
     t.bytes.reserve(utf8.size());
     for (std::size_t offset = 0; offset < utf8.size();) {
@@ -78,6 +95,7 @@ Cp437Text cp437ofutf8(std::string_view utf8, bool linebreaks) {
 }
 
 Cp437Text wordofutf8(std::string_view utf8, std::int16_t language, bool stored) {
+    if (printableascii(utf8)) return {std::string(utf8), ""};  // Latin letters, digits, punctuation
     if (!stored) {
         const Transliteration tr = transliterate(utf8, language);
         Cp437Text t{tr.text, ""};

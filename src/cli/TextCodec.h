@@ -13,6 +13,8 @@ namespace numerika::cli {
 // (the deleted mark among them) show as their symbols and never as control
 // characters; code 0 becomes U+0000.
 std::string utf8ofcp437(std::string_view bytes);
+// The same, appended to out.
+void appendutf8ofcp437(std::string& out, std::string_view bytes);
 
 struct Cp437Text {
     std::string bytes;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/Analyse.h"
+#include "analysis/Transliterate.h"
 #include "cli/Commands.h"
 #include "cli/TextCodec.h"
 #include "cli/ValueLabels.h"
@@ -15,7 +16,9 @@ constexpr std::string_view Usage = "numerika value [--language hebrew|greek|enoc
 constexpr std::string_view Help =
     "Shows each word's transliteration and its values. A word may be typed in\n"
     "Hebrew or Greek letters or in the Latin transliteration.\n"
-    "  --language L  hebrew (the default), greek or enochian\n"
+    "  --language L  hebrew, greek or enochian; without it the words are counted\n"
+    "                in the alphabet of the first Hebrew or Greek letter given,\n"
+    "                else as Hebrew\n"
     "  --tsv         one tab-separated line a word, after a header line\n";
 
 }  // namespace
@@ -31,6 +34,12 @@ int valuecommand(const Streams& s, std::span<const std::string> args) {
             return ExitUsage;
         }
         language = *parsed;
+    } else {
+        for (const std::string& operand : a.operands)
+            if (const auto native = nativelanguage(operand)) {
+                language = *native;
+                break;
+            }
     }
     if (a.operands.empty()) {
         s.complain("no word given");

@@ -13,7 +13,6 @@
 
 namespace numerika {
 
-inline constexpr std::string_view ScreenFileName = "numerika.scr";
 inline constexpr std::string_view PrintProgramName = "numprint";
 inline constexpr std::string_view SortProgramName = "numsort";
 

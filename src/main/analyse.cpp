@@ -12,6 +12,7 @@
 #include "shared/wordentry.h"
 #include "records/AppendRecord.h"
 #include "records/DataFiles.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
@@ -41,8 +42,8 @@ std::string editfield(Console& console, int row, int col, std::size_t width) {
 }  // namespace
 
 void NumMain::analyseandadd() {
-    console_.color(7, 1);
-    CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    setcolour(console_, MessageColours);
+    CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 1, 1, 3, 80);
     DRAWFRAME(console_, 4, 1, 20, 80);
     DRAWFRAME(console_, 21, 1, 25, 80);
@@ -50,7 +51,7 @@ void NumMain::analyseandadd() {
     block_.WorkRecord.language = LanguageCode::Hebrew;
 
     for (;;) {
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         clearbottom(console_);
         showlanguage();
         console_.printat(22, 3, "Language:  ");
@@ -108,7 +109,7 @@ void NumMain::savework() {
     console_.printat(13, 3, "Location annotation: ");
     w.setlocation(editfield(console_, 13, 25, LocationWidth));
 
-    CLRWINDW(console_, 14, 2, 19, 79, 7, 1);
+    CLRWINDW(console_, 14, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     console_.printat(14, 3, "Comments:   (press Escape to end)");
     std::string text;
     EDITTEST(console_, text, 14, 1, 20, 80);

@@ -9,6 +9,7 @@
 #include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/menubar.h"
 
@@ -32,13 +33,6 @@ std::string_view languagename(int language) {
 }
 
 std::string dn(long v) { return displaynumber(v); }
-
-// Inserts the deleted mark in front of the word; its 30th character drops
-// out. A marked word takes a further mark, and each recovery removes one.
-void putdeletedmark(WordRecord& record) {
-    std::copy_backward(record.word.begin(), record.word.end() - 1, record.word.end());
-    record.word[0] = DeletedMark;
-}
 
 }  // namespace
 
@@ -66,7 +60,7 @@ void RecordDisplay::showrecord() {
     }
     block_.framedrawn = 1;
 
-    console_.color(1, 7);
+    setcolour(console_, PanelColours);
     console_.printat(2, 3, "Record #:" + dn(cur.recordnumber) + "    ");
     console_.printat(2, 40, "Index: " + indexlabel(cur.indexnumber, cur.count));
     if (cur.recordnumber < 1) {
@@ -166,7 +160,7 @@ void RecordDisplay::deleterecord() {
     console_.printat(24, 3, "Delete this record:? ");
     const std::string answer = console_.inputline();
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
-        putdeletedmark(block_.cursor.record);
+        block_.cursor.record.markdeleted();
         if (!writeback()) return;
         console_.printat(24, 3, std::string(76, ' '));
         console_.printat(24, 3, "* Record deleted  *  ");

@@ -7,8 +7,10 @@
 #include "shared/comments.h"
 #include "shared/screenareas.h"
 #include "shared/wordentry.h"
+#include "platform/Blanks.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
@@ -26,12 +28,6 @@ void copyanalysis(const WordRecord& from, WordRecord& to) {
     to.value2 = from.value2;
     to.value3 = from.value3;
     to.value4 = from.value4;
-}
-
-std::string trimboth(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 // Edits text (kept at its width) right after a prompt on row 22.
@@ -55,7 +51,7 @@ void RecordDisplay::editrecord() {
         int choice = 0;
         MENUBAR(console_, 22, 3, block_.EditBar, choice, block_.MousePresent, 1, 7, 9, 3);
         if (choice < 1 || choice == 6) return;  // Escape or eXit
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         switch (choice) {
             case 1: editword(); break;
             case 2: editmeaning(); break;
@@ -131,7 +127,7 @@ void RecordDisplay::editlocation() {
 
 void RecordDisplay::editcomments() {
     WordRecord& r = block_.cursor.record;
-    CLRWINDW(console_, 15, 2, 19, 78, 1, 7);
+    CLRWINDW(console_, 15, 2, 19, 78, PanelColours.fg, PanelColours.bg);
     clearbottom(console_);
 
     std::vector<CommentRecord> old;
@@ -139,7 +135,7 @@ void RecordDisplay::editcomments() {
     if (r.commentstart != 0) {
         // Lines missing from the file are simply not offered for editing.
         readwordcomments(commentpath(), r, old);
-        for (const CommentRecord& line : old) text += trimboth(line.trimmed()) + " ";
+        for (const CommentRecord& line : old) text += std::string(trimblanks(line.trimmed())) + " ";
     }
     for (std::string& line : block_.CommentLines) line.assign(CommentLineWidth, ' ');
     console_.printat(22, 3, "Type in new comment (max 76 characters/line).");

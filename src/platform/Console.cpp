@@ -29,6 +29,7 @@ void Console::print(std::string_view text) {
         }
         // At row 25, column 80 the cursor stays: no scroll.
     }
+    refreshifdue();
 }
 
 int Console::waitkey() {
@@ -43,9 +44,14 @@ std::string Console::inputline(const CharFilter& filter) {
     if (filter) unicode.emplace(*this);
     std::string line;
     const int startcol = col_;
+    const bool wasvisible = cursorvisible_;
+    cursorvisible_ = true;
     for (;;) {
         const int k = waitkey();
-        if (k == key::Enter) return line;
+        if (k == key::Enter) {
+            cursorvisible_ = wasvisible;
+            return line;
+        }
         if (k == key::Backspace) {
             if (!line.empty()) {
                 line.pop_back();

@@ -19,6 +19,10 @@
 
 namespace numerika {
 
+// The bound of the memory measure (arraymemory): room for the largest sort
+// array (32767 entries of 33 bytes), never the machine's gigabytes.
+inline constexpr std::size_t ArrayMemoryBound = 1'310'720;
+
 // Turns one typed character (its key code, 32..255 or key::Character, and
 // the character it was typed as) into the code page 437 text it puts into a
 // field, one or more cells; nothing refuses it. A field that takes words
@@ -120,7 +124,9 @@ public:
     // removes the last character, Escape clears the line, Enter ends it.
     // Characters that would pass column 80 are refused with a beep. With a
     // filter, typed characters (characters code page 437 lacks included)
-    // go through it first; a refused one beeps.
+    // go through it first; a refused one beeps. The cursor is shown at the
+    // input position while the line is read and has its former visibility
+    // again afterwards.
     std::string inputline(const CharFilter& filter = {});
 
     // ---- mouse driver model ------------------------------------------------
@@ -144,16 +150,22 @@ public:
     virtual void pause(int seconds) = 0;
     // Waits the given time without regard to keys.
     virtual void delay(double seconds) = 0;
-    // Bytes available for one array: bounded, never the machine's memory.
+    // Bytes available for one array: at most ArrayMemoryBound, never the
+    // machine's memory.
     virtual std::size_t arraymemory() = 0;
     // Sends pending screen changes to the display now.
     virtual void refresh() = 0;
+    // Sends them when the display has not been brought up to date for a
+    // while (0.2 s on a terminal) and no input was read meanwhile: work that
+    // prints its progress without reading keys shows it at that rate. Cheap
+    // when nothing is due; print() calls it.
+    virtual void refreshifdue() {}
 
     // ---- program hand-over -------------------------------------------------
     // Ends this program and starts another one in its place, handing over
     // the shared-block bytes and the current screen. The path is the
     // settings' ProgramPath joined to a program name ("nummain"); a name
-    // without a directory (or with only a DOS drive and directory) is looked
+    // without a directory (or with only a drive and backslash directory) is looked
     // up beside the running program, never in the current directory or the
     // search path.
     [[noreturn]] virtual void startprogram(const std::string& program,

@@ -23,7 +23,9 @@ struct MouseReport {
 };
 
 struct InputEvent {
-    enum class Kind { Key, Mouse, Refused };
+    // Repaint (Ctrl+L) and Suspend (Ctrl+Z) are requests to the console,
+    // never keys of a program.
+    enum class Kind { Key, Mouse, Refused, Repaint, Suspend };
     Kind kind = Kind::Key;
     int key = 0;        // Kind::Key: a key code, never 0
     MouseReport mouse;  // Kind::Mouse
@@ -61,6 +63,9 @@ public:
     bool empty() const { return events_.empty(); }
     bool keywaiting() const;  // a Key event is queued (mouse events aside)
     InputEvent pop();         // the oldest event; the queue must not be empty
+    // Removes the Repaint and Suspend requests from the queue, in order, so
+    // they act at once even while keys wait behind a pause.
+    std::vector<InputEvent::Kind> takerequests();
 
 private:
     enum class Step { NeedMore, Done };

@@ -169,6 +169,13 @@ void ScriptedConsole::advance(double seconds) {
     clock_.second = whole % 60;
 }
 
+void ScriptedConsole::refresh() {
+    ++refreshes_;
+    std::string frame;
+    for (int r = 1; r <= ScreenRows; ++r) frame += row(r) + (r < ScreenRows ? "\n" : "");
+    frames_.push_back(std::move(frame));
+}
+
 void ScriptedConsole::startprogram(const std::string& program, std::span<const std::uint8_t> block) {
     throw ProgramSwitch{program, std::vector<std::uint8_t>(block.begin(), block.end())};
 }

@@ -88,6 +88,9 @@ public:
     void setarraymemory(std::size_t bytes) { memory_ = bytes; }
     void sethandedover(std::optional<std::vector<std::uint8_t>> block) { handed_ = std::move(block); }
     int refreshes() const { return refreshes_; }
+    // The screen's rows (trailing blanks removed, joined by '\n') at each
+    // refresh(): what a display would have shown of work between two waits.
+    const std::vector<std::string>& frames() const { return frames_; }
 
     // ---- Console -----------------------------------------------------------
     int keynow() override;
@@ -97,7 +100,7 @@ public:
     void pause(int seconds) override;
     void delay(double seconds) override;
     std::size_t arraymemory() override { return memory_; }
-    void refresh() override { ++refreshes_; }
+    void refresh() override;
     [[noreturn]] void startprogram(const std::string& program,
                                    std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handed_; }
@@ -115,6 +118,7 @@ private:
     std::optional<std::vector<std::uint8_t>> handed_;
     long emptypolls_ = 0;
     int refreshes_ = 0;
+    std::vector<std::string> frames_;
 };
 
 }  // namespace numerika

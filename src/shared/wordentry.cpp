@@ -26,7 +26,8 @@ void tell(Console& console, MessagePlace place, std::string text) {
 std::int16_t wordlanguageoffile(int datafile) { return datafile == 2 ? LanguageCode::Enochian : std::int16_t{0}; }
 
 CharFilter wordfilter(Console& console, std::int16_t language, MessagePlace place) {
-    return [&console, language, place, told = false](int key, char32_t codepoint) mutable -> std::optional<std::string> {
+    return [&console, language, place, told = false](int key,
+                                                     char32_t codepoint) mutable -> std::optional<std::string> {
         // A key code from a script of codes carries no character: its glyph is the one typed.
         const char32_t typed = codepoint != 0 ? codepoint : cp437::tounicode(static_cast<std::uint8_t>(key));
         Transliteration t = transliteratecodepoint(typed, language);
@@ -56,7 +57,10 @@ std::string unitsline(const std::vector<WordUnit>& units, std::size_t width) {
     std::string line = counted;
     if (!counted.empty() && !uncounted.empty()) line += "   ";
     line += uncounted;
-    if (line.size() > width) line = line.substr(0, width >= 3 ? width - 3 : 0) + std::string(std::min<std::size_t>(width, 3), '.');
+    if (line.size() > width) {
+        const std::size_t dots = std::min<std::size_t>(width, 3);
+        line = line.substr(0, width - dots) + std::string(dots, '.');
+    }
     return line;
 }
 

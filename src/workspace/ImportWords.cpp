@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
-#include <tuple>
+#include <unordered_set>
 
 #include "analysis/Analyse.h"
 #include "platform/FileSystem.h"
@@ -42,7 +41,14 @@ WordRecord recordofrow(const ImportRow& row) {
     return r;
 }
 
-using StoredKey = std::tuple<std::string, std::int16_t, std::string>;  // word, language, meaning
+// Word, language and meaning as one text (the fields are fixed-width).
+std::string storedkey(const WordRecord& r) {
+    std::string key(r.word.begin(), r.word.end());
+    key += static_cast<char>(r.language & 0xFF);
+    key += static_cast<char>((r.language >> 8) & 0xFF);
+    key.append(r.meaning.begin(), r.meaning.end());
+    return key;
+}
 
 // One data file while the import runs: its bytes as they will be written.
 struct Grown {
@@ -50,14 +56,14 @@ struct Grown {
     std::vector<std::uint8_t> bytes;  // whole records only
     std::int64_t records = 0;
     int added = 0;
-    std::set<StoredKey> words;
-    std::set<std::string> locations;
+    std::unordered_set<std::string> words;      // storedkey() of each record, when asked for
+    std::unordered_set<std::string> locations;  // locations, when asked for
 };
 
 // Reads a data file (missing: empty). A trailing partial record is treated
 // as appendrecord treats it: one of more than half a record counts and is
 // completed with zero bytes, a shorter one is overwritten.
-bool loaddata(const std::string& path, Grown& g) {
+bool loaddata(const std::string& path, const ImportOptions& options, Grown& g) {
     g.path = path;
     if (fileexists(path)) {
         auto bytes = readfilebytes(path, static_cast<std::size_t>(MaxWordRecords + 1) * WordRecordSize);
@@ -66,11 +72,12 @@ bool loaddata(const std::string& path, Grown& g) {
     }
     g.records = datarecordcount(static_cast<std::int64_t>(g.bytes.size()));
     g.bytes.resize(static_cast<std::size_t>(g.records) * WordRecordSize, 0);
+    if (!options.skipexisting && !options.skipsamelocation) return true;
     for (std::int64_t r = 0; r < g.records; ++r) {
         const auto rec = WordRecord::decode(
             std::span<const std::uint8_t, WordRecordSize>(g.bytes.data() + r * WordRecordSize, WordRecordSize));
-        g.words.emplace(std::string(rec.wordtext()), rec.language, std::string(rec.meaningtext()));
-        g.locations.emplace(rec.locationtext());
+        if (options.skipexisting) g.words.insert(storedkey(rec));
+        if (options.skipsamelocation) g.locations.emplace(rec.locationtext());
     }
     return true;
 }
@@ -150,7 +157,7 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
 
     std::array<Grown, 2> files;
     for (int d = 1; d <= 2; ++d)
-        if (!loaddata(settings.dataname(datafilename(d)), files[static_cast<std::size_t>(d - 1)]))
+        if (!loaddata(settings.dataname(datafilename(d)), options, files[static_cast<std::size_t>(d - 1)]))
             return failure("Cannot read " + settings.dataname(datafilename(d)) + "; nothing was written.");
 
     // Which rows go in, and where; the record limit is checked before any
@@ -160,15 +167,17 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
     for (const ImportRow& row : rows) {
         WordRecord record = recordofrow(row);
         Grown& g = files[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
-        StoredKey key{std::string(record.wordtext()), record.language, std::string(record.meaningtext())};
-        const std::string location(record.locationtext());
-        if ((options.skipexisting && g.words.contains(key)) ||
-            (options.skipsamelocation && !location.empty() && g.locations.contains(location))) {
+        // Locations count as they were stored before the import; a word
+        // also counts once an earlier row holds it.
+        if (options.skipsamelocation && !record.locationtext().empty() &&
+            g.locations.contains(std::string(record.locationtext()))) {
             ++result.skipped;
             continue;
         }
-        g.words.insert(std::move(key));
-        g.locations.insert(location);
+        if (options.skipexisting && !g.words.insert(storedkey(record)).second) {
+            ++result.skipped;
+            continue;
+        }
         ++g.added;
         taken.emplace_back(&row, record);
     }

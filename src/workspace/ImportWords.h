@@ -25,7 +25,8 @@ struct ImportRow {
 };
 
 struct ImportOptions {
-    // Leave out a row whose word, language and meaning are already stored.
+    // Leave out a row whose word, language and meaning are already stored
+    // (or were given by an earlier row).
     bool skipexisting = false;
     // Leave out a row when a record of its data file already has its
     // location (re-running a lexicon import adds nothing twice).

@@ -79,6 +79,7 @@ TEST(Transliterate, RefusesWhatTheLanguageHasNoLetterFor) {
         {G, "Ϣ", 0, "", "U+03E2 has no letter in the Greek transliteration."},  // Coptic
         {H, "A€", 1, "A", "U+20AC cannot be typed in a word."},
         {H, "A\tB", 1, "A", "U+0009 cannot be typed in a word."},
+        {H, "A\xE2\x98\xBA", 1, "A", "U+263A cannot be typed in a word."},  // the glyph of code 1
         {H, "AB\xC3", 2, "AB", "The text is not valid UTF-8."},
         {H, "\xED\xA0\x80", 0, "", "The text is not valid UTF-8."},  // a surrogate
     };

@@ -50,7 +50,8 @@ TEST(WordUnits, CountedUnitsAndWhatAddedNothing) {
         {E, "madriax MAD", {u("madriax"), c("M", 8), c("A", 6), c("D", 4)}},
         {0, "MLK", {c("M", 40), c("L", 30), c("K", 20)}},  // taken as Hebrew
     };
-    for (const auto& k : cases) EXPECT_EQ(wordunits(standardlettertables(), recordof(k.language, k.word)), k.units) << k.word;
+    for (const auto& k : cases)
+        EXPECT_EQ(wordunits(standardlettertables(), recordof(k.language, k.word)), k.units) << k.word;
 }
 
 TEST(WordUnits, CountedValuesAddUpToTheFirstValueAndEveryCharacterIsShown) {

@@ -58,7 +58,7 @@ TEST_F(CheckTest, ACleanDataBaseAndLinesThatNoWordOwns) {
     append("comment.dat", Bytes(line.begin(), line.end()));
     const Outcome orphan = run({"check"});
     EXPECT_EQ(orphan.status, 0) << orphan.out;
-    EXPECT_EQ(orphan.out, "comment.dat: 1 lines belong to no word (a comment pack removes them).\nNo problems found.\n");
+    EXPECT_EQ(orphan.out, "comment.dat: 1 line belongs to no word (a comment pack removes them).\nNo problems found.\n");
 }
 
 TEST_F(CheckTest, EachKindOfDamageIsFoundAndTheRepairMendsWhatItMay) {
@@ -89,18 +89,18 @@ TEST_F(CheckTest, EachKindOfDamageIsFoundAndTheRepairMendsWhatItMay) {
              std::swap(idx[0], idx[2]);
              writebytes("eas.idx", idx);
          },
-         "eas.idx: 2 entries differ from a fresh rebuild (2 entries).", true},
+         "eas.idx: differs from a fresh rebuild (2 entries, 2 expected).", true},
         {"index older than its data",
          [&] {
              const auto extra = word("AB", 1).encode();
              append("numerika.dat", Bytes(extra.begin(), extra.end()));
          },
-         "hword.idx: 2 entries differ from a fresh rebuild (3 entries).", true},
+         "hword.idx: differs from a fresh rebuild (2 entries, 3 expected).", true},
         {"index missing", [&] { std::filesystem::remove(dir_ / "emn.idx"); }, "emn.idx: the index is missing.", true},
         {"special index signature", [&] { writebytes("bad.spl", {1, 0, 9, 9}); },
          "bad.spl: the signature 2313 names no data file and field.", false},
         {"special index entries", [&] { writebytes("far.spl", {1, 0, 7, 0, 1, 2}); },
-         "far.spl: 1 entries (the first is entry 2) lie outside numcalls.dat (2 records).", false},
+         "far.spl: 1 entry lies outside numcalls.dat (2 records), the first at entry 2.", false},
         {"empty special index", [&] { writebytes("none.spl", {}); }, "none.spl: the file is empty (no signature entry).",
          false},
         {"cut-off pack",

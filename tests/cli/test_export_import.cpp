@@ -164,8 +164,9 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
 
 // Text fields holding every byte value: the word every code (case kept,
 // the deleted mark included), meaning and location every code but the
-// small letters (stored in capitals), comment lines every code. Export,
-// import into an empty data base and export again give the same rows.
+// small letters (stored in capitals), comment lines every code; one record
+// marked for deletion. Export, import into an empty data base and export
+// again give the same rows.
 TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
     std::vector<WordRecord> records;
     std::vector<std::string> comments;
@@ -188,6 +189,9 @@ TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
         }
         records.push_back(r);
     }
+    WordRecord marked = word("MLK", 1, "KING");
+    marked.markdeleted();
+    records.push_back(marked);
     store(records, comments);
     ASSERT_EQ(run({"check"}).status, 0) << run({"check"}).out;
 

@@ -24,9 +24,17 @@ TEST_F(ValueTest, NativeLettersAndTransliterationWithTheScreensLabels) {
     EXPECT_EQ(tsv.out, "input\tword\tlanguage\tValue\nλόγος\tLOGOS\tGreek\t373\nἸησοῦς\tIEtSOUS\tGreek\t888\n");
 }
 
+TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
+    const Outcome greek = run({"value", "AB", "λόγος"}, false);
+    EXPECT_EQ(greek.status, 0) << greek.err;
+    EXPECT_EQ(greek.out, "AB (Greek)\n  Value: 3\nλόγος = LOGOS (Greek)\n  Value: 373\n");
+    const Outcome latin = run({"value", "AB"}, false);
+    EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
+}
+
 TEST_F(ValueTest, RefusedWordsAndUsageErrors) {
     // A Greek letter in a Hebrew word: refused, the other word still shown.
-    const Outcome mixed = run({"value", "αβ", "AB"}, false);
+    const Outcome mixed = run({"value", "--language", "hebrew", "αβ", "AB"}, false);
     EXPECT_EQ(mixed.status, 1);
     EXPECT_NE(mixed.err.find("αβ: A Greek letter cannot be typed in a Hebrew word."), std::string::npos) << mixed.err;
     EXPECT_EQ(mixed.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
@@ -76,6 +84,8 @@ TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
     // The word MLK stands for its values 90 and 570.
     const Outcome w = run({"find", "--system", "hebrew-final", "MLK"});
     EXPECT_EQ(w.out, "numerika.dat\t2\tMLK\tKING\tPS\tHebrew final\t570\n");
+    // A word in Greek letters is counted as Greek without --language.
+    EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
     EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
 }
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/E2eFiles.h"
+#include "e2e/E2e.h"
 #include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
@@ -18,13 +18,13 @@ using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
 namespace {
-const std::string Bin = NUMERIKA_BIN_DIR;
+const std::string Bin = numerika::e2e::BinDir;
 }
 
 TEST(CommandLineEndToEnd, AnImportedWordIsFoundOnTheSearchScreen) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    E2E_REQUIRE("numerika", "nummain", "mkworkspace");
     const fs::path dir = fs::temp_directory_path() / ("nk_cli_e2e_" + std::to_string(getpid()));
-    ASSERT_TRUE(makeworkspace(Bin, dir));
+    ASSERT_TRUE(makeworkspace(dir));
     const fs::path input = dir.string() + ".csv";
     writefile(input, "word,meaning,location\nשמש,sun,PSA19\n");
     const std::string import = TmuxSession::quote(Bin + "/numerika") + " import -C " +

@@ -3,46 +3,38 @@
 // Next walks through other words of the same value.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
 
-#include "e2e/E2eFiles.h"
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
 
-const std::string Bin = NUMERIKA_BIN_DIR;
-
-// The word of the record shown, once it differs from previous ("" after a
-// time-out).
+// The word of the record shown once it differs from previous ("" after
+// the time-out).
 std::string nextword(const TmuxSession& pane, const std::string& previous) {
-    for (int i = 0; i < 200; ++i) {
+    std::string word;
+    eventually([&] {
         std::smatch m;
         const std::string text = pane.text();
-        if (std::regex_search(text, m, std::regex("Word: (\\S+)")) && m[1].str() != previous) return m[1].str();
-        ::usleep(20000);
-    }
-    return "";
+        if (!std::regex_search(text, m, std::regex("Word: (\\S+)")) || m[1].str() == previous) return false;
+        word = m[1].str();
+        return true;
+    });
+    return word;
 }
 
 }  // namespace
 
 TEST(LexiconEndToEnd, ValueSearchFindsAndWalksTheDictionaryWords) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    for (const char* program : {"mkworkspace", "nummain"})
-        ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
-    const fs::path dir = fs::temp_directory_path() / ("nk_lexicon_e2e_" + std::to_string(getpid()));
-    ASSERT_TRUE(makeworkspace(Bin, dir, true));
+    E2E_REQUIRE("mkworkspace", "nummain");
+    const TestDir dir("lexicon_e2e");
+    ASSERT_TRUE(makeworkspace(dir.path(), true));
 
-    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
+    TmuxSession pane(nummain(), dir.path().string());
     // 74 sample words and 14196 dictionary words.
     ASSERT_TRUE(pane.waitfor("14270 records in Hebrew / Greek file.")) << pane.text();
     pane.keys({"S"});
@@ -55,26 +47,21 @@ TEST(LexiconEndToEnd, ValueSearchFindsAndWalksTheDictionaryWords) {
     EXPECT_TRUE(pane.waitfor("Normal: 26 ")) << pane.text();
     EXPECT_EQ(pane.text().find("not found"), std::string::npos) << pane.text();
 
-    std::set<std::string> words{nextword(pane, "")};
-    std::string word = *words.begin();
+    std::string word = nextword(pane, "");
+    std::set<std::string> words{word};
     for (int step = 0; step < 4; ++step) {
         pane.keys({"N"});
         word = nextword(pane, word);
         ASSERT_FALSE(word.empty()) << pane.text();
         EXPECT_TRUE(pane.waitfor("Normal: 26 ")) << pane.text();
-        EXPECT_TRUE(pane.waitfor("Location: ")) << pane.text();
         EXPECT_TRUE(words.insert(word).second) << word << " twice";
     }
-    // A dictionary word among them, with its number as the location.
+    // A dictionary word among them, its number as the location.
     EXPECT_TRUE(pane.waitfor("Location: H")) << pane.text();
 
     pane.keys({"X"});
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"C"});
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
-    fs::remove_all(dir);
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analysis/Analyse.h"
-#include "e2e/E2eFiles.h"
+#include "e2e/E2e.h"
 #include "e2e/TmuxSession.h"
 
 using numerika::e2e::TmuxSession;
@@ -73,7 +73,7 @@ protected:
             ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
         dir_ = fs::temp_directory_path() / ("nk_native_e2e_" + std::to_string(getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(makeworkspace(Bin, dir_));
+        ASSERT_TRUE(makeworkspace(dir_));
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -152,7 +152,8 @@ TEST_F(NativeEndToEnd, EverySampleWordTypedInLatinLettersGivesTheScreenOfOld) {
                     placed({{25, "Hebrew equivalents:" + dn(r.value4)}})};
         }
         EXPECT_EQ(inside(pane, 7), placed({{3, "Word to analyse: "}, {21, s.word}}));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(inside(pane, 9 + i), rows[static_cast<std::size_t>(i)]) << "row " << 9 + i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(inside(pane, 9 + i), rows[static_cast<std::size_t>(i)]) << "row " << 9 + i;
         EXPECT_EQ(trimmed(inside(pane, 23)), "Save this word to the disk file");
         EXPECT_EQ(inside(pane, 24), placed({}));
         pane.keys({"n"});

@@ -167,8 +167,8 @@ TEST_F(BuildSpecial, AValueOutsideSixteenBitsMatchesNothing) {
 }
 
 TEST_F(BuildSpecial, InvalidFieldIsOnlyALabel) {
-    EXPECT_EQ(fieldlabel(6, 1), "Invalid field");
-    EXPECT_EQ(fieldlabel(7, 1), "Invalid field");
+    EXPECT_EQ(fieldlabel(RecordField::Value3, 1), "Invalid field");
+    EXPECT_EQ(fieldlabel(RecordField::Value4, 1), "Invalid field");
     const struct {
         char datafile, field;
         const char* row;

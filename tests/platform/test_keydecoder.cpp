@@ -28,13 +28,23 @@ std::string printable(std::string_view bytes) {
     return out;
 }
 
+// The console's requests in a decoded list, beside -1 refused and -2 mouse.
+constexpr int Repaint = -3;
+constexpr int Suspend = -4;
+
 // Keys decoded from bytes arriving at once, with no time passing.
 std::vector<int> keys(KeyDecoder& d, std::string_view bytes, std::int64_t now = 0) {
     d.feed(bytes, now);
     std::vector<int> out;
     while (!d.empty()) {
         const InputEvent e = d.pop();
-        out.push_back(e.kind == InputEvent::Kind::Key ? e.key : e.kind == InputEvent::Kind::Refused ? -1 : -2);
+        switch (e.kind) {
+            case InputEvent::Kind::Key: out.push_back(e.key); break;
+            case InputEvent::Kind::Refused: out.push_back(-1); break;
+            case InputEvent::Kind::Mouse: out.push_back(-2); break;
+            case InputEvent::Kind::Repaint: out.push_back(Repaint); break;
+            case InputEvent::Kind::Suspend: out.push_back(Suspend); break;
+        }
     }
     return out;
 }
@@ -94,6 +104,8 @@ TEST(KeyDecoder, ControlBytesAndText) {
         {"\n", {key::Enter}},
         {"\t", {key::Tab}},
         {"\x01\x11\x19", {key::CtrlA, key::CtrlQ, key::CtrlY}},
+        {"\x03\x0c\x1a", {key::Escape, Repaint, Suspend}},  // Ctrl+C, Ctrl+L, Ctrl+Z
+        {"\x1b\x0c", {key::Escape, Repaint}},
         {"aZ 9~", {'a', 'Z', ' ', '9', '~'}},
         {std::string_view("\0x", 2), {'x'}},   // NUL carries no key
         {"\xc3\xa9", {130}},                   // é
@@ -103,6 +115,7 @@ TEST(KeyDecoder, ControlBytesAndText) {
         {"\xe2\x82\xac", {-1}},                // euro sign: no code page 437 form
         {"\xd7\x90", {-1}},                    // Hebrew alef: refused
         {"\xe2\x98\xba", {-1}},                // smiley: its code (1) is Ctrl+A, refused
+        {"\xe2\x8c\x82", {127}},               // house: text, unlike the byte 127 (Backspace)
         {"\xff", {-1}},                        // not UTF-8
         {"\xc0\xaf", {-1, -1}},                // overlong form
         {"\xc3x", {-1, 'x'}},                  // lead byte without continuation

@@ -44,9 +44,14 @@ TEST(ScriptedConsole, PauseEndsEarlyOnAWaitingKeyAndKeepsIt) {
 TEST(ScriptedConsole, InputLineEchoesAndEdits) {
     ScriptedConsole con;
     con.locate(23, 3);
-    con.type("abx").keys({key::Backspace, 'c', key::Left, key::Enter});
+    con.showcursor(false);
+    std::vector<std::pair<bool, int>> cursor;  // visible, column while typing
+    const auto look = [&](ScriptedConsole& c) { cursor.emplace_back(c.cursorvisible(), c.cursorcol()); };
+    con.check(look).type("abx").keys({key::Backspace}).check(look).keys({'c', key::Left, key::Enter});
     EXPECT_EQ(con.inputline(), "abc");
     EXPECT_EQ(con.row(23), "  abc");
+    EXPECT_EQ(cursor, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 5}}));
+    EXPECT_FALSE(con.cursorvisible());  // hidden again after Enter
 }
 
 TEST(ScriptedConsole, InputLineThroughAFilterTakesWholeUnitsUpToColumn79) {
