@@ -58,7 +58,14 @@ const char* spelledout(char32_t c) {
     }
 }
 
-bool fits(char32_t c, Fold fold) { return c < 0x80 || (fold == Fold::Cp437 && cp437::fromunicode(c)); }
+// The glyphs of codes 1..31 and 127 (smileys, arrows) are not taken: those
+// codes are control characters to every other reader of the text.
+bool fits(char32_t c, Fold fold) {
+    if (c < 0x80) return true;
+    if (fold != Fold::Cp437) return false;
+    const auto code = cp437::fromunicode(c);
+    return code && *code >= 0x20 && *code != 0x7F;
+}
 
 void appendchar(std::string& out, char32_t c) {
     if (c < 0x80)

@@ -16,8 +16,9 @@ enum class Fold {
 // λόγος -> LOGOS), their points and accents dropped; typographic quotes and
 // dashes become ' " -; a character the fold has no room for loses its
 // accents (ĕ -> e, ţ -> t), and one with nothing left becomes '?'. Line
-// breaks and tabs become blanks; other control characters are dropped.
-// Text that is not valid UTF-8 folds to '?' for each byte that is not.
+// breaks and tabs become blanks; other control characters are dropped, and
+// so are the glyphs of codes 1..31 and 127: the result holds no control
+// code. Text that is not valid UTF-8 folds to '?' for each byte that is not.
 std::string foldtext(std::string_view utf8, Fold fold);
 
 // utf8 with its typographic quotes and dashes made plain (’ -> ', ‐ -> -)

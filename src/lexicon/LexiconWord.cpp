@@ -81,6 +81,8 @@ std::vector<std::string> commentlinesof(const std::string& paragraph) {
 EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary) {
     std::string location = locationof(entry, key, dictionary);
     if (!entry.parsed) return leftout(std::move(location), "the entry is not well-formed");
+    if (location.size() > LocationWidth)
+        return leftout(std::move(location), "the number does not fit the location field of 8 characters");
     const std::vector<std::string> forms = spellings(entry.lemma);
     if (forms.empty()) {
         const std::string says = tidytext(foldtext(bodytext(entry), Fold::Cp437));

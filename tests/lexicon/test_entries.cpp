@@ -65,6 +65,7 @@ TEST(LexiconEntry, LeftOutWithItsNumberAndReasonNeverCut) {
         {entry("03801", "ὁ ὢν καί ὁ ἦν καί ὁ ἐρχόμενος", "x"), &greek(), "G3801",
          "O OmN KAI O EtN KAI O ERChOMENOS has 32 characters, more than 30"},
         {"<entryFree n=\"5\"><orth>אב</orth><def>open", &hebrew(), "H1", "not well-formed"},
+        {entry("12345678", "אב", "x"), &hebrew(), "H12345678", "does not fit the location field"},
     };
     for (const Case& c : cases) {
         const EntryOutcome o = outcome(c.xml, *c.dictionary);
@@ -171,6 +172,7 @@ TEST(LexiconFold, TextBecomesCodePage437OrAscii) {
         {"בְּרֵאשִׁית", "BRAShITh", "BRAShITh"},  // points dropped
         {"‛x’ “y” a–b …", "'x' \"y\" a-b ...", "'x' \"y\" a-b ..."},
         {"Phœnicia Æsop", "Phoenicia \x92sop", "Phoenicia AEsop"},  // œ has no code page form, Æ has
+        {"☺x⌂", "?x?", "?x?"},                 // glyphs of control codes 1 and 127
         {"a\tb\x01" "c", "a bc", "a bc"},          // control characters
         {"a\xFF" "b", "a?b", "a?b"},               // not UTF-8
         {"\u4E2D", "?", "?"},                   // nothing left to show
