@@ -1,8 +1,7 @@
 // numerika import --lexicon: the dictionaries read and stored in one step,
 // with what each one gave and the entries it left out.
-#include <cstdlib>
-
 #include "cli/Commands.h"
+#include "lexicon/TeiEntry.h"
 #include "workspace/ImportLexicon.h"
 #include "records/DataFiles.h"
 
@@ -10,7 +9,7 @@ namespace numerika::cli {
 
 namespace {
 
-int numberof(const std::string& location) { return std::atoi(location.c_str() + 1); }
+int numberof(const std::string& location) { return entrynumber(std::string_view(location).substr(1)); }
 
 // The left-out entries, a run of consecutive numbers with one reason on a
 // line of its own ("G3203-G3302 (100 entries): no lemma").

@@ -2,7 +2,6 @@
 #include "lexicon/LexiconWord.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "analysis/Transliterate.h"
 #include "lexicon/FoldText.h"
@@ -31,11 +30,10 @@ std::vector<std::string> spellings(const std::string& lemma) {
     return out;
 }
 
+// "H430", or "" when neither the entry nor its key gives a number.
 std::string locationof(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary) {
-    int number = entry.number;
-    if (number <= 0) number = std::atoi(std::string(key).c_str());
-    if (number <= 0) return std::string(key);
-    return std::string(1, dictionary.letter) + std::to_string(number);
+    const int number = entry.number > 0 ? entry.number : entrynumber(key);
+    return number > 0 ? std::string(1, dictionary.letter) + std::to_string(number) : std::string();
 }
 
 EntryOutcome leftout(std::string location, std::string reason) {
@@ -80,9 +78,8 @@ std::vector<std::string> commentlinesof(const std::string& paragraph) {
 
 EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary) {
     std::string location = locationof(entry, key, dictionary);
+    if (location.empty()) return leftout(std::string(key), "no number of 1 to 9999999");
     if (!entry.parsed) return leftout(std::move(location), "the entry is not well-formed");
-    if (location.size() > LocationWidth)
-        return leftout(std::move(location), "the number does not fit the location field of 8 characters");
     const std::vector<std::string> forms = spellings(entry.lemma);
     if (forms.empty()) {
         const std::string says = tidytext(foldtext(bodytext(entry), Fold::Cp437));

@@ -33,7 +33,7 @@ struct LexiconWord {
 };
 
 struct LeftOut {
-    std::string location;  // "G2717", or the module's key when the entry has no number
+    std::string location;  // "G2717", or the module's key when neither gives a number
     std::string reason;
 };
 

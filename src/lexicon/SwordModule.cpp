@@ -3,6 +3,7 @@
 #include "lexicon/SwordModule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>

@@ -2,7 +2,6 @@
 #include "lexicon/TeiEntry.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -85,6 +84,17 @@ struct BodyWalker {
 
 }  // namespace
 
+int entrynumber(std::string_view text) {
+    if (text.empty() || text.size() > 16) return 0;
+    long value = 0;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+        value = value * 10 + (c - '0');
+        if (value > 9'999'999) return 0;
+    }
+    return static_cast<int>(value);
+}
+
 std::string shortreference(std::string_view text) {
     if (text.size() < 2 || (text[0] != 'H' && text[0] != 'G')) return std::string(text);
     std::size_t i = 1;
@@ -104,7 +114,7 @@ TeiEntry parseteientry(std::string_view xml) {
     const pugi::xml_node root = doc.child("entryFree");
     if (!root) return entry;
     entry.parsed = true;
-    entry.number = std::atoi(root.attribute("n").value());
+    entry.number = entrynumber(root.attribute("n").value());
 
     // The headword: lemma, transliteration and pronunciation, each the
     // first of its kind among the entry's own children.

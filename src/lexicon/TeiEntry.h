@@ -40,6 +40,10 @@ struct TeiEntry {
 
 TeiEntry parseteientry(std::string_view xml);
 
+// A dictionary number written in decimal digits, leading zeros allowed
+// ("00430" is 430); 0 when text is anything else or above 9999999.
+int entrynumber(std::string_view text);
+
 // A reference's text in the short form "H433": the letter and the number
 // without leading zeros ("H0175" -> "H175"); any other text as it is.
 std::string shortreference(std::string_view text);

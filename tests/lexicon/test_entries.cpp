@@ -56,6 +56,7 @@ TEST(LexiconEntry, LeftOutWithItsNumberAndReasonNeverCut) {
         const Dictionary* dictionary;
         const char* location;
         const char* reason;  // part of the reason
+        std::string key = "00001";
     } cases[] = {
         {"<entryFree n=\"02717\">   <def>Not Used </def> </entryFree>", &greek(), "G2717", "no lemma (\"Not Used\")"},
         // Sampi has no letter in the value tables.
@@ -65,10 +66,11 @@ TEST(LexiconEntry, LeftOutWithItsNumberAndReasonNeverCut) {
         {entry("03801", "ὁ ὢν καί ὁ ἦν καί ὁ ἐρχόμενος", "x"), &greek(), "G3801",
          "O OmN KAI O EtN KAI O ERChOMENOS has 32 characters, more than 30"},
         {"<entryFree n=\"5\"><orth>אב</orth><def>open", &hebrew(), "H1", "not well-formed"},
-        {entry("12345678", "אב", "x"), &hebrew(), "H12345678", "does not fit the location field"},
+        // Neither the entry nor the module's key gives a number.
+        {entry("12345678", "אב", "x"), &hebrew(), "12345678", "no number", "12345678"},
     };
     for (const Case& c : cases) {
-        const EntryOutcome o = outcome(c.xml, *c.dictionary);
+        const EntryOutcome o = outcome(c.xml, *c.dictionary, c.key);
         EXPECT_FALSE(o.stored) << c.xml;
         EXPECT_EQ(o.leftout.location, c.location) << c.xml;
         EXPECT_NE(o.leftout.reason.find(c.reason), std::string::npos) << o.leftout.reason;
@@ -184,6 +186,13 @@ TEST(LexiconFold, TextBecomesCodePage437OrAscii) {
     EXPECT_EQ(tidytext("  a {b}  [c]   d "), "a b c d");
     EXPECT_EQ(codepointat("aλb", 1), "U+03BB");
     EXPECT_EQ(codepointat("ab", 2), "");
+}
+
+TEST(LexiconReferences, NumbersAreDigitsOnlyAndBounded) {
+    EXPECT_EQ(entrynumber("00430"), 430);
+    EXPECT_EQ(entrynumber("9999999"), 9999999);
+    for (const char* bad : {"", "10000000", "99999999999999999999", "-1", "12a", " 1"})
+        EXPECT_EQ(entrynumber(bad), 0) << bad;
 }
 
 TEST(LexiconReferences, ShortFormDropsLeadingZerosOnly) {
