@@ -22,8 +22,8 @@ bool hasletter(std::string_view s) {
 
 bool edgepunctuation(char c) { return c == ' ' || std::ispunct(static_cast<unsigned char>(c)); }
 
-// Surrounding blanks and punctuation removed, except a closing parenthesis
-// or quote that closes an opening one kept inside.
+// Surrounding blanks and punctuation removed; an opening parenthesis in
+// front and a closing one at the end stay with the words they enclose.
 std::string trimpunctuation(std::string s) {
     std::size_t first = 0;
     while (first < s.size() && edgepunctuation(s[first]) && s[first] != '(') ++first;
