@@ -14,7 +14,7 @@ std::vector<ImportRow> importrows(const std::vector<LexiconWord>& words) {
 }
 
 LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,
-                            const std::string& swordpath) {
+                            const std::string& swordpath, MissingModule missing) {
     LexiconImport out;
     std::vector<ImportRow> rows;
     for (const Dictionary& d : which) {
@@ -31,7 +31,7 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         out.read.push_back({&d, r.entries, static_cast<int>(r.words.size()), std::move(r.leftout)});
     }
-    if (!out.missing.empty()) {
+    if (!out.missing.empty() && (missing == MissingModule::Refuse || out.read.empty())) {
         out.error = "not installed under " + swordpath + ":";
         for (const std::string& m : out.missing) out.error += " " + m;
         return out;

@@ -28,12 +28,18 @@ struct LexiconImport {
     std::string error;    // why nothing was stored, when not ok
 };
 
+enum class MissingModule {
+    Refuse,  // a dictionary not installed: nothing is stored
+    Skip     // the installed ones are stored (none installed: nothing)
+};
+
 // Reads the dictionaries from swordpath and imports their words into the
 // data base under datadir (ending in '/', or "" for the current
 // directory) in one all-or-nothing step. Not ok, with nothing written,
-// when a module is missing or cannot be read, or when importwords refuses.
+// when a module cannot be read, when one is missing (as missing says), or
+// when importwords refuses; missing lists those not installed either way.
 LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,
-                            const std::string& swordpath);
+                            const std::string& swordpath, MissingModule missing = MissingModule::Refuse);
 
 // The words as rows for importwords, source "H430".
 std::vector<ImportRow> importrows(const std::vector<LexiconWord>& words);

@@ -29,12 +29,17 @@ WorkspaceReport refusal(std::string message) {
 // The dictionaries after the sample words, through the import that
 // rebuilds the indexes of the grown file.
 void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceReport& report) {
-    const LexiconImport r = importlexicon(dir, dictionaries(), swordpath);
+    const LexiconImport r = importlexicon(dir, dictionaries(), swordpath, MissingModule::Skip);
     if (!r.ok) {
         report.lexiconnote = "The lexicon was not added: " + r.error +
                              ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run "
                              "\"numerika import -C DIR --lexicon strongs\" on this workspace.";
         return;
+    }
+    if (!r.missing.empty()) {
+        report.lexiconnote = "Not installed under " + swordpath + ":";
+        for (const std::string& m : r.missing) report.lexiconnote += " " + m;
+        report.lexiconnote += "; to add it later, install it and run \"numerika import -C DIR --lexicon strongs\".";
     }
     report.lexiconwords = r.stored.added[0];
     for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());

@@ -3,7 +3,9 @@
 // with and without them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/TempDirTest.h"
 #include "records/CommentFile.h"
@@ -56,6 +58,31 @@ TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
     ASSERT_TRUE(again.ok) << again.error;
     EXPECT_EQ(again.stored.added[0], 0);
     EXPECT_EQ(again.stored.skipped, words);
+}
+
+TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkipped) {
+    // A SWORD directory of the test's own with the Greek dictionary alone.
+    namespace fs = std::filesystem;
+    const fs::path sword = dir_ / "sword";
+    fs::create_directories(sword / "mods.d");
+    fs::create_directories(sword / "modules/lexdict/zld");
+    fs::copy_file(fs::path(SwordPath) / "mods.d/strongsgreek.conf", sword / "mods.d/strongsgreek.conf");
+    fs::create_directory_symlink(fs::path(SwordPath) / "modules/lexdict/zld/strongsgreek",
+                                 sword / "modules/lexdict/zld/strongsgreek");
+    const std::string dir = (dir_ / "db").string() + "/";
+    fs::create_directories(dir_ / "db");
+
+    const LexiconImport refused = importlexicon(dir, dictionaries(), sword.string());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.missing, std::vector<std::string>{"StrongsHebrew"});
+    EXPECT_FALSE(exists("db/numerika.dat"));
+
+    const LexiconImport greek = importlexicon(dir, dictionaries(), sword.string(), MissingModule::Skip);
+    ASSERT_TRUE(greek.ok) << greek.error;
+    EXPECT_EQ(greek.missing, std::vector<std::string>{"StrongsHebrew"});
+    ASSERT_EQ(greek.read.size(), 1u);
+    EXPECT_EQ(greek.read[0].dictionary->letter, 'G');
+    EXPECT_EQ(greek.stored.added[0], greek.read[0].words);
 }
 
 TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {
