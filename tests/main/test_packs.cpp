@@ -7,7 +7,7 @@
 
 #include "main/packs.h"
 #include "main/pendingpack.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/TextFile.h"
 #include "records/IndexFiles.h"
 #include "records/Settings.h"
