@@ -55,6 +55,12 @@ FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
     return FileStatus::Ok;
 }
 
+bool DataFile::readwhole() {
+    if (file_.lengthbytes() > static_cast<std::int64_t>(MaxWordRecords + 1) * static_cast<std::int64_t>(WordRecordSize))
+        return false;
+    return file_.readwhole();
+}
+
 FileStatus DataFile::write(std::int64_t r, const WordRecord& record) {
     if (!file_.isopen()) return FileStatus::NotOpen;
     if (r < 1 || r > count()) return FileStatus::NoSuchRecord;
