@@ -70,7 +70,7 @@ void BM_DataFilePack(benchmark::State& state) {
         return r.ok && r.kept == FullFile - FullFile / 10;
     });
 }
-BENCHMARK(BM_DataFilePack)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DataFilePack)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_DataFilePack_reference(benchmark::State& state) {
     onfixture(state, [] {
@@ -86,7 +86,7 @@ void BM_DataFilePack_reference(benchmark::State& state) {
         return writefileatomically(live, kept);
     });
 }
-BENCHMARK(BM_DataFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DataFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CommentFilePack(benchmark::State& state) {
     PackProgress quiet;
@@ -95,13 +95,14 @@ void BM_CommentFilePack(benchmark::State& state) {
         return r.ok && r.lines == 4 * FullFile;
     });
 }
-BENCHMARK(BM_CommentFilePack)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CommentFilePack)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CommentFilePack_reference(benchmark::State& state) {
     onfixture(state, [] {
         const auto lines = readfilebytes(dir().path(CommentFileName), Unlimited);
         if (!lines) return false;
         std::vector<std::uint8_t> kept;
+        kept.reserve(lines->size());
         std::vector<std::uint8_t> files[2];
         std::int32_t next = 1;
         for (int d = 1; d <= 2; ++d) {
@@ -126,7 +127,7 @@ void BM_CommentFilePack_reference(benchmark::State& state) {
                writefileatomically(dir().path(EnochianFileName), files[1]);
     });
 }
-BENCHMARK(BM_CommentFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CommentFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

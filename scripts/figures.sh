@@ -135,6 +135,7 @@ else
     printf "  BM_rebuild_nine_indexes  %.2f ms  sqlite3 REINDEX of the same nine indexes %.2f ms  x%.2f\n", a, b, a / b }'
 fi
 
+echo
 echo "== Idle main menu: CPU over 10 s (tmux, 80 x 25)"
 if ! command -v tmux >/dev/null; then
   echo "  missing: tmux is not installed"
