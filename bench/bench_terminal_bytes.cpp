@@ -8,12 +8,12 @@
 // cursor position per run of changed cells, each changed cell's UTF-8
 // bytes and one colour sequence per change of colour.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "analysis/Analyse.h"
+#include "benchfiles.h"
 #include "main/NumMain.h"
 #include "platform/Keys.h"
 #include "platform/cp437.h"
@@ -44,8 +44,8 @@ struct Screens {
     Shot menu, menumoved, prompt, record, nextrecord;
 
     Screens() {
-        std::string t = (fs::temp_directory_path() / "nkbenchterm.XXXXXX").string();
-        const fs::path dir = ::mkdtemp(t.data());
+        const bench::BenchDir workspace("terminal");
+        const fs::path& dir = workspace.dir;
         const fs::path old = fs::current_path();
         fs::current_path(dir);
         makeworkspace(dir);
@@ -64,7 +64,6 @@ struct Screens {
             // the script ends at the second record
         }
         fs::current_path(old);
-        fs::remove_all(dir);
     }
 
     // Twenty Hebrew words with two comment lines each, their indexes, the
