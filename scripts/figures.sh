@@ -31,8 +31,10 @@ trap 'rm -rf "$out"' EXIT
 
 # Each figure beside its reference, from the benchmark's JSON: X beside
 # X_reference (for "X/arg", "X_reference/arg"), byte counts beside their
-# floor_bytes; a benchmark whose runs share one reference names it
-# "...Reference..."; the sort benchmark pairs X with X_stdsort.
+# floor_bytes (or a full repaint); a run that times its reference in its
+# own iterations gives wall_x (and ref_ms); a benchmark whose runs share one
+# reference names it "...Reference..."; the sort benchmark pairs X with
+# X_stdsort.
 summarise() {
   python3 - "$1" <<'EOF'
 import json, sys
@@ -58,14 +60,23 @@ for b in runs:
     if isreference(name):
         continue
     extra = ""
-    for key in ("probes_per_search", "max_probes", "matches"):
+    for key in ("probes_per_search", "max_probes", "matches", "cpu_x", "write_cpu_x", "write_wall_x"):
         if key in b:
             extra += f"  {key} {b[key]:.4g}"
     if "bytes" in b and "floor_bytes" in b:
         rows.append((name, f"{b['bytes']:.0f} bytes", f"changed-cell floor {b['floor_bytes']:.0f} bytes",
                      f"x{b['bytes'] / b['floor_bytes']:.2f}" if b["floor_bytes"] else "-"))
         continue
-    refs = [byname[n] for n in (referenceof(name), name + "_stdsort") if n in byname] or shared
+    if "bytes" in b and "repaint_bytes" in b:
+        rows.append((name, f"{b['bytes']:.0f} bytes", f"full repaint {b['repaint_bytes']:.0f} bytes (a ceiling)",
+                     f"x{b['bytes'] / b['repaint_bytes']:.3f}" if b["repaint_bytes"] else "-"))
+        continue
+    paired = [byname[n] for n in (referenceof(name), name + "_stdsort") if n in byname]
+    if not paired and "wall_x" in b:
+        ref = f"reference in the same iterations {b['ref_ms']:.2f} ms" if "ref_ms" in b else "reference in the same iterations"
+        rows.append((name, fmt(ms(b)), ref, f"x{b['wall_x']:.2f}{extra}"))
+        continue
+    refs = paired or shared
     if not refs:
         rows.append((name, fmt(ms(b)), "no reference", "-" + extra))
     for r in refs:
