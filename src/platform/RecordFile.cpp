@@ -153,6 +153,11 @@ bool RecordFile::readwhole() {
                             static_cast<std::int64_t>(buffer_.size()) == length_);
 }
 
+void RecordFile::dropwhole() {
+    std::vector<std::uint8_t>().swap(buffer_);
+    bufferstart_ = 0;
+}
+
 bool RecordFile::write(std::int64_t n, std::span<const std::uint8_t> bytes) {
     if (fd_ < 0 || !writable_ || bytes.size() != recordsize_) return false;
     if (n < 1 || n > presentrecords() + 1) return false;

@@ -81,6 +81,9 @@ public:
     // a record finds it without a system call until the next write. For
     // reads all over a file that fits in memory (records in index order).
     bool readwhole();
+    // Gives back the memory of readwhole; later reads use the read-ahead
+    // buffer again.
+    void dropwhole();
 
 private:
     // A record written straight to the file (after its verdict).

@@ -16,6 +16,9 @@ public:
     OpenFilesSource(IndexCursor& cursor, CommentFile& comments) : cursor_(cursor), comments_(comments) {
         cursor_.data().readwhole();
     }
+    ~OpenFilesSource() override { cursor_.data().dropwhole(); }
+    OpenFilesSource(const OpenFilesSource&) = delete;
+    OpenFilesSource& operator=(const OpenFilesSource&) = delete;
 
     FileStatus readentry(int position, WordRecord& record) override {
         const FileStatus s = positionedread(cursor_, position);

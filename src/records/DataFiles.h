@@ -60,6 +60,7 @@ public:
     // order jumps all over the file. False (reads then go to the file as
     // usual) for a longer file or a failed read.
     bool readwhole();
+    void dropwhole() { file_.dropwhole(); }
 
 private:
     RecordFile file_;

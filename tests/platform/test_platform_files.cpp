@@ -145,6 +145,26 @@ TEST_F(PlatformFiles, RecordFileReportsHeldRecordsTheDiskDidNotTake) {
     }
 }
 
+// After readwhole every record comes from memory: bytes changed in the file
+// behind its back are not seen until the memory is given back.
+TEST_F(PlatformFiles, RecordFileReadWholeServesEveryRecordFromMemory) {
+    Bytes all;
+    for (int k = 1; k <= 3000; ++k) all.insert(all.end(), 84, static_cast<std::uint8_t>(k));
+    writebytes("whole.dat", all);
+    RecordFile f;
+    ASSERT_TRUE(f.open(path("whole.dat"), 84, OpenMode::ReadOnly));
+    ASSERT_TRUE(f.readwhole());
+    writebytes("whole.dat", Bytes(all.size(), 0xEE));
+    Bytes rec(84);
+    for (const int k : {2999, 1, 1500, 3000, 7}) {
+        ASSERT_TRUE(f.read(k, rec));
+        EXPECT_EQ(rec, record(k)) << k;
+    }
+    f.dropwhole();
+    ASSERT_TRUE(f.read(1500, rec));
+    EXPECT_EQ(rec, Bytes(84, 0xEE));
+}
+
 TEST_F(PlatformFiles, FailedWriteLeavesTheRecordAndReportsFalse) {
     writebytes("f.dat", Bytes{1, 1, 2, 2});
     RecordFile f;
