@@ -5,7 +5,10 @@
 // Each run rebuilds the fixture first (not timed) and includes the fsyncs
 // and renames that make the packed files durable. The reference of each is
 // its durable lower bound: the files read whole, what is kept written in
-// one piece to a temporary, fsynced and renamed over the old file.
+// one piece to a temporary, fsynced and renamed over the old file. The
+// bound is timed in the same iterations, on a fixture of its own, so that
+// the ratios (wall_x, cpu_x) compare runs under the same load of the disk;
+// its own runs are shown as well.
 #include <benchmark/benchmark.h>
 
 #include "benchfiles.h"
@@ -63,70 +66,90 @@ void onfixture(benchmark::State& state, F&& f) {
     }
 }
 
-void BM_DataFilePack(benchmark::State& state) {
-    PackProgress quiet;
-    onfixture(state, [&] {
-        const PackResult r = packdatafile(dir().settings, 1, quiet);
-        return r.ok && r.kept == FullFile - FullFile / 10;
-    });
+// As onfixture for the pack, with its bound run on a fresh fixture after
+// each iteration (not in the benchmark's time) for the ratios.
+template <class Pack, class Bound>
+void besidebound(benchmark::State& state, Pack&& pack, Bound&& bound) {
+    bench::Times packs, bounds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        makefixture();
+        state.ResumeTiming();
+        bool ok = false;
+        packs += bench::timed([&] { ok = pack(); });
+        state.PauseTiming();
+        if (!ok) state.SkipWithError("pack failed");
+        makefixture();
+        bounds += bench::timed([&] { ok = bound(); });
+        if (!ok) state.SkipWithError("reference failed");
+        state.ResumeTiming();
+    }
+    state.counters["wall_x"] = packs.wall / bounds.wall;
+    state.counters["cpu_x"] = packs.cpu / bounds.cpu;
+    state.counters["ref_ms"] = 1000 * bounds.wall / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DataFilePack)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_DataFilePack_reference(benchmark::State& state) {
-    onfixture(state, [] {
-        const std::string live = dir().path(HebrewGreekFileName);
-        const auto in = readfilebytes(live, Unlimited);
+bool datapack() {
+    PackProgress quiet;
+    const PackResult r = packdatafile(dir().settings, 1, quiet);
+    return r.ok && r.kept == FullFile - FullFile / 10;
+}
+
+bool datapackbound() {
+    const std::string live = dir().path(HebrewGreekFileName);
+    const auto in = readfilebytes(live, Unlimited);
+    if (!in) return false;
+    std::vector<std::uint8_t> kept;
+    kept.reserve(in->size());
+    for (std::size_t k = 0; k < in->size() / WordRecordSize; ++k)
+        if (!recordat(*in, k).isdeleted())
+            kept.insert(kept.end(), in->begin() + static_cast<std::ptrdiff_t>(k * WordRecordSize),
+                        in->begin() + static_cast<std::ptrdiff_t>((k + 1) * WordRecordSize));
+    return writefileatomically(live, kept);
+}
+
+bool commentpack() {
+    PackProgress quiet;
+    const PackResult r = packcommentfile(dir().settings, quiet);
+    return r.ok && r.lines == 4 * FullFile;
+}
+
+bool commentpackbound() {
+    const auto lines = readfilebytes(dir().path(CommentFileName), Unlimited);
+    if (!lines) return false;
+    std::vector<std::uint8_t> kept;
+    kept.reserve(lines->size());
+    std::vector<std::uint8_t> files[2];
+    std::int32_t next = 1;
+    for (int d = 1; d <= 2; ++d) {
+        const auto in = readfilebytes(dir().path(datafilename(d)), Unlimited);
         if (!in) return false;
-        std::vector<std::uint8_t> kept;
-        kept.reserve(in->size());
-        for (std::size_t k = 0; k < in->size() / WordRecordSize; ++k)
-            if (!recordat(*in, k).isdeleted())
-                kept.insert(kept.end(), in->begin() + static_cast<std::ptrdiff_t>(k * WordRecordSize),
-                            in->begin() + static_cast<std::ptrdiff_t>((k + 1) * WordRecordSize));
-        return writefileatomically(live, kept);
-    });
-}
-BENCHMARK(BM_DataFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_CommentFilePack(benchmark::State& state) {
-    PackProgress quiet;
-    onfixture(state, [&] {
-        const PackResult r = packcommentfile(dir().settings, quiet);
-        return r.ok && r.lines == 4 * FullFile;
-    });
-}
-BENCHMARK(BM_CommentFilePack)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_CommentFilePack_reference(benchmark::State& state) {
-    onfixture(state, [] {
-        const auto lines = readfilebytes(dir().path(CommentFileName), Unlimited);
-        if (!lines) return false;
-        std::vector<std::uint8_t> kept;
-        kept.reserve(lines->size());
-        std::vector<std::uint8_t> files[2];
-        std::int32_t next = 1;
-        for (int d = 1; d <= 2; ++d) {
-            const auto in = readfilebytes(dir().path(datafilename(d)), Unlimited);
-            if (!in) return false;
-            std::vector<std::uint8_t>& out = files[d - 1];
-            out.reserve(in->size());
-            for (std::size_t k = 0; k < in->size() / WordRecordSize; ++k) {
-                WordRecord w = recordat(*in, k);
-                const auto from = static_cast<std::size_t>(w.commentstart - 1) * CommentRecordSize;
-                const auto bytes = static_cast<std::size_t>(w.commentcount) * CommentRecordSize;
-                kept.insert(kept.end(), lines->begin() + static_cast<std::ptrdiff_t>(from),
-                            lines->begin() + static_cast<std::ptrdiff_t>(from + bytes));
-                w.commentstart = next;
-                next += w.commentcount;
-                const auto b = w.encode();
-                out.insert(out.end(), b.begin(), b.end());
-            }
+        std::vector<std::uint8_t>& out = files[d - 1];
+        out.reserve(in->size());
+        for (std::size_t k = 0; k < in->size() / WordRecordSize; ++k) {
+            WordRecord w = recordat(*in, k);
+            const auto from = static_cast<std::size_t>(w.commentstart - 1) * CommentRecordSize;
+            const auto bytes = static_cast<std::size_t>(w.commentcount) * CommentRecordSize;
+            kept.insert(kept.end(), lines->begin() + static_cast<std::ptrdiff_t>(from),
+                        lines->begin() + static_cast<std::ptrdiff_t>(from + bytes));
+            w.commentstart = next;
+            next += w.commentcount;
+            const auto b = w.encode();
+            out.insert(out.end(), b.begin(), b.end());
         }
-        return writefileatomically(dir().path(CommentFileName), kept) &&
-               writefileatomically(dir().path(HebrewGreekFileName), files[0]) &&
-               writefileatomically(dir().path(EnochianFileName), files[1]);
-    });
+    }
+    return writefileatomically(dir().path(CommentFileName), kept) &&
+           writefileatomically(dir().path(HebrewGreekFileName), files[0]) &&
+           writefileatomically(dir().path(EnochianFileName), files[1]);
 }
+
+void BM_DataFilePack(benchmark::State& state) { besidebound(state, datapack, datapackbound); }
+void BM_DataFilePack_reference(benchmark::State& state) { onfixture(state, datapackbound); }
+void BM_CommentFilePack(benchmark::State& state) { besidebound(state, commentpack, commentpackbound); }
+void BM_CommentFilePack_reference(benchmark::State& state) { onfixture(state, commentpackbound); }
+BENCHMARK(BM_DataFilePack)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DataFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CommentFilePack)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CommentFilePack_reference)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -128,9 +128,9 @@ void references(const Workspace& w, Times& plain, Times& writing) {
 }
 
 // The rebuild, with the references timed in between its iterations so that
-// the ratios compare runs under the same conditions: cpu_x and wall_x
-// against reading once and std::sort, write_cpu_x and write_wall_x against
-// the same plus writing the nine files atomically.
+// the ratios compare runs under the same load of the disk: wall_x and cpu_x
+// against the durable lower bound, sortonly_wall_x against reading once and
+// std::sort without writing.
 void BM_rebuild_nine_indexes(benchmark::State& state) {
     Workspace& w = workspace();
     const MemoryMeasure memory = [] { return Memory; };
@@ -150,11 +150,12 @@ void BM_rebuild_nine_indexes(benchmark::State& state) {
         writing += q;
         state.ResumeTiming();
     }
-    state.counters["cpu_x"] = rebuild.cpu / plain.cpu;
-    state.counters["wall_x"] = rebuild.wall / plain.wall;
-    state.counters["write_cpu_x"] = rebuild.cpu / writing.cpu;
-    state.counters["write_wall_x"] = rebuild.wall / writing.wall;
+    state.counters["wall_x"] = rebuild.wall / writing.wall;
+    state.counters["cpu_x"] = rebuild.cpu / writing.cpu;
+    state.counters["ref_ms"] = 1000 * writing.wall / static_cast<double>(state.iterations());
+    state.counters["sortonly_wall_x"] = rebuild.wall / plain.wall;
 }
+
 // The durable lower bound: read once, std::sort, each file written with
 // its fsync and rename.
 void BM_rebuild_nine_indexes_reference(benchmark::State& state) { BM_reference<true>(state); }

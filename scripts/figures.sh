@@ -32,7 +32,8 @@ trap 'rm -rf "$out"' EXIT
 # Each figure beside its reference, from the benchmark's JSON: X beside
 # X_reference (for "X/arg", "X_reference/arg"), byte counts beside their
 # floor_bytes (or a full repaint); a run that times its reference in its
-# own iterations gives wall_x (and ref_ms); a benchmark whose runs share one
+# own iterations gives wall_x (and ref_ms), which is taken first, as it
+# compares under the same load of the disk; a benchmark whose runs share one
 # reference names it "...Reference..."; the sort benchmark pairs X with
 # X_stdsort.
 summarise() {
@@ -60,7 +61,7 @@ for b in runs:
     if isreference(name):
         continue
     extra = ""
-    for key in ("probes_per_search", "max_probes", "matches", "cpu_x", "write_cpu_x", "write_wall_x"):
+    for key in ("probes_per_search", "max_probes", "matches", "cpu_x", "sortonly_wall_x"):
         if key in b:
             extra += f"  {key} {b[key]:.4g}"
     if "bytes" in b and "floor_bytes" in b:
@@ -72,7 +73,7 @@ for b in runs:
                      f"x{b['bytes'] / b['repaint_bytes']:.3f}" if b["repaint_bytes"] else "-"))
         continue
     paired = [byname[n] for n in (referenceof(name), name + "_stdsort") if n in byname]
-    if not paired and "wall_x" in b:
+    if "wall_x" in b:
         ref = f"reference in the same iterations {b['ref_ms']:.2f} ms" if "ref_ms" in b else "reference in the same iterations"
         rows.append((name, fmt(ms(b)), ref, f"x{b['wall_x']:.2f}{extra}"))
         continue
