@@ -118,7 +118,7 @@ void BM_FindkeyValue(benchmark::State& state) {
     int worst = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        const SearchReport r = findkey(cursor, KeyType::Value1, "", keys[i++ % keys.size()]);
+        const SearchReport r = findkey(cursor, RecordField::Value1, "", keys[i++ % keys.size()]);
         probes += r.probes;
         worst = std::max(worst, r.probes);
         ++searches;
@@ -137,7 +137,7 @@ void BM_FindkeyWord(benchmark::State& state) {
     int worst = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        const SearchReport r = findkey(cursor, KeyType::Word, keys[i++ % keys.size()], 0);
+        const SearchReport r = findkey(cursor, RecordField::Word, keys[i++ % keys.size()], 0);
         probes += r.probes;
         worst = std::max(worst, r.probes);
         ++searches;

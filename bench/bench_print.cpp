@@ -73,7 +73,7 @@ BenchFiles& files() {
 PrintJob compactjob() {
     PrintJob job;
     job.keychoice = 1;
-    job.keytype = 1;
+    job.key = RecordField::Word;
     job.format = FormatCompact;
     job.first = 1;
     job.last = Records;

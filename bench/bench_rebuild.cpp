@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "benchfiles.h"
+#include "platform/Console.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
 #include "records/IndexSort.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace numerika;
 
 constexpr int FullFile = 32767;
-constexpr std::size_t Memory = 1'310'720;  // what the terminal console offers
+constexpr std::size_t Memory = ArrayMemoryBound;  // what the terminal console offers
 
 // A directory with "numerika.dat" and "numcalls.dat" of random words and
 // values, removed at the end of the run.
@@ -59,18 +60,18 @@ Workspace& workspace() {
 
 // Reads a data file once and sorts a copy of every key of its group.
 template <bool Write>
-void reference(const Workspace& w, const char* name, std::span<const IndexKey> keys) {
+void reference(const Workspace& w, const char* name, std::span<const RecordField> keys) {
     DataFile file;
     file.open(w.settings.dataname(name), OpenMode::ReadOnly);
     const auto n = static_cast<std::size_t>(file.count());
     std::vector<WordRecord> records(n);
     for (std::size_t r = 0; r < n; ++r) file.read(static_cast<std::int64_t>(r + 1), records[r]);
     std::vector<std::int16_t> entries;
-    for (const IndexKey key : keys) {
-        if (key == IndexKey::Word || key == IndexKey::Meaning) {
+    for (const RecordField key : keys) {
+        if (key == RecordField::Word || key == RecordField::Meaning) {
             std::vector<TextSortEntry> a(n);
             for (std::size_t r = 0; r < n; ++r)
-                a[r] = {static_cast<std::int16_t>(r + 1), key == IndexKey::Word ? records[r].word : records[r].meaning};
+                a[r] = {static_cast<std::int16_t>(r + 1), key == RecordField::Word ? records[r].word : records[r].meaning};
             std::sort(a.begin(), a.end(), TextOrder{});
             entries.resize(n);
             for (std::size_t i = 0; i < n; ++i) entries[i] = a[i].recordnumber;
@@ -79,11 +80,11 @@ void reference(const Workspace& w, const char* name, std::span<const IndexKey> k
             a.reserve(n);
             for (std::size_t r = 0; r < n; ++r) {
                 const WordRecord& x = records[r];
-                const std::int16_t v = key == IndexKey::Value1   ? x.value1
-                                       : key == IndexKey::Value2 ? x.value2
-                                       : key == IndexKey::Value3 ? x.value3
+                const std::int16_t v = key == RecordField::Value1   ? x.value1
+                                       : key == RecordField::Value2 ? x.value2
+                                       : key == RecordField::Value3 ? x.value3
                                                                  : x.value4;
-                if (std::string_view(name) == "numerika.dat" && key == IndexKey::Value2 && v == 0) continue;
+                if (std::string_view(name) == "numerika.dat" && key == RecordField::Value2 && v == 0) continue;
                 a.push_back({static_cast<std::int16_t>(r + 1), v});
             }
             std::sort(a.begin(), a.end(), ValueOrder{});
@@ -98,9 +99,9 @@ void reference(const Workspace& w, const char* name, std::span<const IndexKey> k
 template <bool Write>
 void BM_reference(benchmark::State& state) {
     Workspace& w = workspace();
-    constexpr IndexKey hebrew[] = {IndexKey::Word, IndexKey::Value1, IndexKey::Value2};
-    constexpr IndexKey enochian[] = {IndexKey::Word,   IndexKey::Meaning, IndexKey::Value1,
-                                     IndexKey::Value2, IndexKey::Value3,  IndexKey::Value4};
+    constexpr RecordField hebrew[] = {RecordField::Word, RecordField::Value1, RecordField::Value2};
+    constexpr RecordField enochian[] = {RecordField::Word,   RecordField::Meaning, RecordField::Value1,
+                                     RecordField::Value2, RecordField::Value3,  RecordField::Value4};
     for (auto _ : state) {
         reference<Write>(w, "numerika.dat", hebrew);
         reference<Write>(w, "numcalls.dat", enochian);
@@ -114,9 +115,9 @@ using bench::Times;
 using bench::timed;
 
 void references(const Workspace& w, Times& plain, Times& writing) {
-    constexpr IndexKey hebrew[] = {IndexKey::Word, IndexKey::Value1, IndexKey::Value2};
-    constexpr IndexKey enochian[] = {IndexKey::Word,   IndexKey::Meaning, IndexKey::Value1,
-                                     IndexKey::Value2, IndexKey::Value3,  IndexKey::Value4};
+    constexpr RecordField hebrew[] = {RecordField::Word, RecordField::Value1, RecordField::Value2};
+    constexpr RecordField enochian[] = {RecordField::Word,   RecordField::Meaning, RecordField::Value1,
+                                     RecordField::Value2, RecordField::Value3,  RecordField::Value4};
     plain = timed([&] {
         reference<false>(w, "numerika.dat", hebrew);
         reference<false>(w, "numcalls.dat", enochian);

@@ -96,8 +96,8 @@ struct Screens {
         }
         hebrew.sync();
         comments.sync();
-        rebuildgroup(settings, IndexGroup::HebrewGreek, [] { return std::size_t{1'310'720}; });
-        rebuildgroup(settings, IndexGroup::Enochian, [] { return std::size_t{1'310'720}; });
+        rebuildgroup(settings, IndexGroup::HebrewGreek, [] { return ArrayMemoryBound; });
+        rebuildgroup(settings, IndexGroup::Enochian, [] { return ArrayMemoryBound; });
     }
 };
 

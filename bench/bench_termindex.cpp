@@ -69,14 +69,14 @@ std::vector<std::string> valueterms() {
 
 // The scan of a special index build: every record read once through the
 // data file's buffer, the first term its field holds.
-void scan(benchmark::State& state, const std::vector<std::string>& typed, int fieldcode) {
+void scan(benchmark::State& state, const std::vector<std::string>& typed, RecordField field) {
     Workspace& w = workspace();
-    const std::vector<SpecialTerm> terms = prepareterms(typed, fieldcode);
+    const std::vector<SpecialTerm> terms = prepareterms(typed, field);
     std::size_t found = 0;
     for (auto _ : state) {
         DataFile data;
         data.open(w.settings.dataname("numerika.dat"), OpenMode::ReadOnly);
-        const SpecialScan result = scanspecial(data, MaxWordRecords, fieldcode, terms);
+        const SpecialScan result = scanspecial(data, MaxWordRecords, field, terms);
         found = result.matches.size();
         benchmark::DoNotOptimize(result.matches.data());
     }
@@ -85,9 +85,9 @@ void scan(benchmark::State& state, const std::vector<std::string>& typed, int fi
 
 // The reference: the same records read the same way, each field searched
 // for the same terms with a plain substring search (values compared).
-void plainsearch(benchmark::State& state, const std::vector<std::string>& typed, int fieldcode) {
+void plainsearch(benchmark::State& state, const std::vector<std::string>& typed, RecordField field) {
     Workspace& w = workspace();
-    const std::vector<SpecialTerm> terms = prepareterms(typed, fieldcode);
+    const std::vector<SpecialTerm> terms = prepareterms(typed, field);
     std::size_t found = 0;
     for (auto _ : state) {
         DataFile data;
@@ -96,11 +96,11 @@ void plainsearch(benchmark::State& state, const std::vector<std::string>& typed,
         WordRecord r;
         for (int k = 1; k <= MaxWordRecords; ++k) {
             data.read(k, r);
-            const std::string_view field = fieldcode == FieldCode::Word ? std::string_view(r.word.data(), r.word.size())
-                                                                        : std::string_view(r.meaning.data(), r.meaning.size());
+            const std::string_view text = field == RecordField::Word ? std::string_view(r.word.data(), r.word.size())
+                                                                     : std::string_view(r.meaning.data(), r.meaning.size());
             for (std::size_t t = 0; t < terms.size(); ++t) {
-                const bool hit = istextfield(fieldcode) ? field.find(terms[t].text) != std::string_view::npos
-                                                        : r.value1 == terms[t].value;
+                const bool hit = istextfield(field) ? text.find(terms[t].text) != std::string_view::npos
+                                                    : r.value1 == terms[t].value;
                 if (hit) {
                     matches.push_back({static_cast<std::int16_t>(k), static_cast<int>(t)});
                     break;
@@ -113,14 +113,14 @@ void plainsearch(benchmark::State& state, const std::vector<std::string>& typed,
     state.counters["matches"] = static_cast<double>(found);
 }
 
-void BM_ScanWord20Terms(benchmark::State& state) { scan(state, wordterms(), FieldCode::Word); }
-void BM_ScanWord20Terms_reference(benchmark::State& state) { plainsearch(state, wordterms(), FieldCode::Word); }
-void BM_ScanMeaning20TermsAllMatch(benchmark::State& state) { scan(state, meaningterms(), FieldCode::Meaning); }
+void BM_ScanWord20Terms(benchmark::State& state) { scan(state, wordterms(), RecordField::Word); }
+void BM_ScanWord20Terms_reference(benchmark::State& state) { plainsearch(state, wordterms(), RecordField::Word); }
+void BM_ScanMeaning20TermsAllMatch(benchmark::State& state) { scan(state, meaningterms(), RecordField::Meaning); }
 void BM_ScanMeaning20TermsAllMatch_reference(benchmark::State& state) {
-    plainsearch(state, meaningterms(), FieldCode::Meaning);
+    plainsearch(state, meaningterms(), RecordField::Meaning);
 }
-void BM_ScanValue20Terms(benchmark::State& state) { scan(state, valueterms(), FieldCode::Value1); }
-void BM_ScanValue20Terms_reference(benchmark::State& state) { plainsearch(state, valueterms(), FieldCode::Value1); }
+void BM_ScanValue20Terms(benchmark::State& state) { scan(state, valueterms(), RecordField::Value1); }
+void BM_ScanValue20Terms_reference(benchmark::State& state) { plainsearch(state, valueterms(), RecordField::Value1); }
 BENCHMARK(BM_ScanWord20Terms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanWord20Terms_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanMeaning20TermsAllMatch)->Unit(benchmark::kMillisecond);

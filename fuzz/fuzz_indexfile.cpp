@@ -22,7 +22,7 @@ using fuzz::require;
 namespace {
 
 // The search's own contract, checked after findkey.
-void checksearch(IndexCursor& cursor, const SearchReport& report, int keytype, std::string_view text, int value) {
+void checksearch(IndexCursor& cursor, const SearchReport& report, RecordField keytype, std::string_view text, int value) {
     require(cursor.found == 0 || cursor.found == 1, "found is 0 or 1");
     require(cursor.position >= 0 && cursor.position <= cursor.count, "position within the index");
     require(report.probes <= 20, "the bisection halves the range at every probe");
@@ -82,7 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The key search under both entry count rules.
     const bool anytype = key.size() > 1 && (key[1] & 0x80) != 0;
-    const int keytype = anytype ? key[1] % 8 : keytypeofindex(n);
+    // Any field, including one no standard index keys on (location).
+    const int typebyte = key.size() > 1 ? key[1] : pick;
+    const RecordField keytype = anytype || !standard ? *fieldofcode(1 + typebyte % 7) : standard->key;
     const int value = key.size() > 3 ? static_cast<std::int16_t>(key[2] | (key[3] << 8)) : 0;
     const std::string_view text =
         key.size() > 4 ? std::string_view(reinterpret_cast<const char*>(key.data()) + 4, key.size() - 4)

@@ -51,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PrintJob job;
     job.keychoice = 1 + byteat(jobbytes, 0) % 10;
     job.format = 1 + byteat(jobbytes, 1) % 3;
-    const KeyItem item = keyitem(job.keychoice);
     const bool special = job.keychoice == KeyChoiceSpecial;
-    const int file = special ? 1 + (byteat(jobbytes, 2) & 1) : item.datafile;
+    const StandardIndex* item = standardindex(job.keychoice);
+    const int file = special ? 1 + (byteat(jobbytes, 2) & 1) : item->datafile;
     // A special index on a text field lists as words, on a value as values.
-    job.keytype = special ? 1 + byteat(jobbytes, 2) / 2 % 6 : item.keytype;
+    job.key = special ? *fieldofcode(1 + byteat(jobbytes, 2) / 2 % 7) : item->key;
     if (jobbytes.size() > 7)
         job.title.assign(reinterpret_cast<const char*>(jobbytes.data()) + 7, jobbytes.size() - 7);
     job.title.resize(TitleWidth, ' ');

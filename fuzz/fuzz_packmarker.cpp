@@ -16,7 +16,7 @@
 
 #include "FuzzFiles.h"
 #include "Workspace.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "records/IndexFiles.h"
@@ -44,8 +44,8 @@ void setup() {
     fuzz::writetext("numcalls.dat", "live enochian");  // no temporary: its rename was done before
     fuzz::writetext("comment.dat", "live comments");
     fuzz::writetext("comment.new", "packed comments");
-    const std::int16_t hebrew[] = {1, 2, makesignature(1, FieldCode::Word)};
-    const std::int16_t enoch[] = {1, makesignature(2, FieldCode::Meaning)};
+    const std::int16_t hebrew[] = {1, 2, makesignature(1, RecordField::Word)};
+    const std::int16_t enoch[] = {1, makesignature(2, RecordField::Meaning)};
     fuzz::writescratch("hebrew.spl", encodeindex(hebrew));
     fuzz::writescratch("enoch.spl", encodeindex(enoch));
 }

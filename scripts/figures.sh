@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-figures}
 # The figures the report must have; any other bench_*.cpp is run as well.
-expected="rebuild findkey termindex print terminal_bytes packs analysis"
+expected="rebuild findkey termindex print terminal_bytes packs analysis typing"
 
 echo "== Building the benchmarks (Release) in $build"
 # Release at -O2: GCC 12 at -O3 reports false -Wrestrict warnings inside

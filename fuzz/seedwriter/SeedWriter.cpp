@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../FuzzFiles.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "shared/SharedBlock.h"
 #include "platform/Handover.h"
 #include "platform/TextFile.h"
@@ -46,6 +46,7 @@ public:
         keysequences();
         packmarkers();
         listings();
+        transliterations();
     }
 
 private:
@@ -156,12 +157,12 @@ private:
     void specialindexes() {
         const Bytes data = records(hebrew);
         // Two matches of a meaning search of the Hebrew/Greek file: signature 258.
-        seed("termindex", "meaning_258", join({index({3, 1, makesignature(1, FieldCode::Meaning)}), data}));
+        seed("termindex", "meaning_258", join({index({3, 1, makesignature(1, RecordField::Meaning)}), data}));
         seed("termindex", "value1_516",
-             join({index({2, makesignature(2, FieldCode::Value1)}), records(enochian)}));
-        seed("termindex", "no_matches", join({index({makesignature(1, FieldCode::Word)}), data}));
+             join({index({2, makesignature(2, RecordField::Value1)}), records(enochian)}));
+        seed("termindex", "no_matches", join({index({makesignature(1, RecordField::Word)}), data}));
         seed("termindex", "bad_entries",
-             join({index({0, 40, -3, makesignature(1, FieldCode::Location)}), data}));
+             join({index({0, 40, -3, makesignature(1, RecordField::Location)}), data}));
         seed("termindex", "empty", join({Bytes{}, data}));
         seed("termindex", "odd_length", join({Bytes{1, 2, 1}, data}));
     }
@@ -203,7 +204,7 @@ private:
         SharedBlock block;
         setupdefinitions(block);
         block.settings = Settings{"A:", "B:", "C:\\NUMERIKA\\", "C:\\NUMERIKA\\DATA\\"};
-        for (int r = 0; r < BackgroundLines; ++r)
+        for (int r = 0; r < ScreenFileLines; ++r)
             block.ScreenLines[static_cast<std::size_t>(r)] = std::string(80, '\xb0');
         block.WorkRecord = hebrew[2];
         block.CommentLines[0] = std::string(76, 'k');
@@ -290,6 +291,25 @@ private:
         seed("keydecoder", "taught", Bytes{1, 4} + text("\x1b[5^") + Bytes{132} + chunk(1, "\x1b[5^"));
     }
 
+    // A language code byte, then typed text.
+    void transliterations() {
+        const struct {
+            const char* name;
+            std::uint8_t language;
+            const char* text;
+        } words[] = {
+            {"hebrew_pointed", 1, "\xd7\x91\xd6\xb0\xd6\xbc\xd7\xa8\xd6\xb5\xd7\x90\xd7\xa9\xd6\xb4\xd7\x81\xd7\x99\xd7\xaa"},
+            {"hebrew_maqaf", 1, "\xd7\x9e\xd7\x94\xd6\xbe\xd7\x96\xd7\x90\xd7\xaa"},
+            {"presentation_forms", 1, "\xef\xac\xaa\xef\xac\xa1\xef\xad\x8f"},
+            {"greek_polytonic", 3, "\xe1\xbc\xb8\xce\xb7\xcf\x83\xce\xbf\xe1\xbf\xa6\xcf\x82"},
+            {"greek_sampi", 3, "\xce\xb1\xcf\xa1"},
+            {"greek_in_hebrew", 1, "\xd7\xa9\xce\xb1"},
+            {"latin", 2, "MADRIAX Ts"},
+            {"either", 0, "\xd7\xa9\xce\xb1 \xc3\xa9"},
+        };
+        for (const auto& w : words) seed("transliterate", w.name, Bytes{w.language} + text(w.text));
+    }
+
     static std::string marker(const std::vector<std::string>& lines, const char* end = "\r\n") {
         std::string out;
         for (const auto& l : lines) out += l + end;
@@ -314,7 +334,8 @@ private:
         seed("packmarker", "foreign_name", "NUMERIKA PENDING PACK 1\r\nrename ../x numerika.dat\r\nend\r\n");
     }
 
-    // A listing job: key menu item, format, field byte, first and last
+    // A listing job: key menu item, format, field byte (bit 0 the data file,
+    // the rest 2 x (field code - 1) for a special index), first and last
     // (as offsets into the index), then the title.
     static Bytes job(int item, int format, int field, int first, int span, const std::string& title) {
         return Bytes{static_cast<std::uint8_t>(item - 1),
@@ -337,7 +358,7 @@ private:
         seed("listing", "long_with_comments", join({job(1, 3, 0, 0, 3, "All of them"), hword, data, lines}));
         seed("listing", "compact_values", join({job(3, 1, 0, 0, 1, ""), index({3, 1}), data, lines}));
         seed("listing", "termindex_meaning",
-             join({job(10, 1, 10, 0, 1, ""), index({3, 1, makesignature(1, FieldCode::Meaning)}), data, lines}));
+             join({job(10, 1, 2, 0, 1, ""), index({3, 1, makesignature(1, RecordField::Meaning)}), data, lines}));
         seed("listing", "enochian_meanings",
              join({job(9, 3, 0, 0, 1, ""), index({1, 2}), records(enochian), lines}));
         seed("listing", "bad_entry", join({job(1, 2, 0, 0, 3, ""), index({2, 0, 4, 3}), data, lines}));

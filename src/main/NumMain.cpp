@@ -2,14 +2,16 @@
 #include "main/NumMain.h"
 
 
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "main/termindex.h"
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
+#include "toolkit/colours.h"
 #include "toolkit/mouse.h"
 
 namespace numerika {
@@ -49,12 +51,9 @@ void NumMain::startup() {
 }
 
 void NumMain::readscreenfile() {
-    const auto lines = readlines(std::string(ScreenFileName), 1 << 20);
-    if (!lines) console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " could not be read.");
-    if (lines->size() < static_cast<std::size_t>(BackgroundLines))
-        console_.fatal("Cannot start: the screen file " + std::string(ScreenFileName) + " has " +
-                       std::to_string(lines->size()) + " lines; it needs 25.");
-    for (int i = 0; i < BackgroundLines; ++i) block_.ScreenLines[i] = (*lines)[i].substr(0, BackgroundWidth);
+    ScreenFileRead read = numerika::readscreenfile();
+    if (!read.lines) console_.fatal("Cannot start: " + read.error + ".");
+    block_.ScreenLines = std::move(*read.lines);
 }
 
 void NumMain::finishinterruptedpack() {
@@ -99,18 +98,16 @@ std::int64_t NumMain::countrecords(int datafile, bool& warned) {
 }
 
 bool NumMain::mainmenupass() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
 
     bool warned = false;
     const std::int64_t hebrewgreek = countrecords(1, warned);
     const std::int64_t enochian = countrecords(2, warned);
     if (warned) {
         // The warning used rows 22-24; the counts go back over the picture.
-        console_.color(2, 1);
         drawbackground(console_, block_);
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
     }
     auto [line1, line2] = countlines(hebrewgreek, enochian);
     block_.CountWindow.lines = {line1, line2};
@@ -120,7 +117,7 @@ bool NumMain::mainmenupass() {
     showwindow(console_, block_.MainMenu, block_.MousePresent);
     restorewindow(console_, block_.MainMenu);
     restorewindow(console_, block_.CountWindow);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
 
     switch (block_.MainMenu.winspec.choice) {
     case 1:
@@ -155,7 +152,7 @@ void NumMain::printouts() {
 bool NumMain::confirmexit() {
     showwindow(console_, block_.ExitWindow, block_.MousePresent);
     restorewindow(console_, block_.ExitWindow);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     const int k = block_.ExitWindow.winspec.choice;
     return k == 'Y' || k == 'y';
 }
@@ -166,8 +163,8 @@ std::string NumMain::programfolder() const {
 
 void NumMain::message(const std::string& line1, const std::string& line2, int seconds) {
     clearbottom(console_);
-    console_.printat(22, 3, line1.substr(0, 76));
-    if (!line2.empty()) console_.printat(23, 3, line2.substr(0, 76));
+    const int next = printwrapped(console_, 22, 3, line1);
+    if (!line2.empty()) printwrapped(console_, next, 3, line2);
     console_.pause(seconds);
     clearbottom(console_);
 }

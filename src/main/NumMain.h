@@ -13,7 +13,6 @@
 
 namespace numerika {
 
-inline constexpr std::string_view ScreenFileName = "numerika.scr";
 inline constexpr std::string_view PrintProgramName = "numprint";
 inline constexpr std::string_view SortProgramName = "numsort";
 
@@ -60,7 +59,9 @@ private:
     // Analyse and add pieces.
     void showlanguage();
     void showletterhelp();
-    void showvalues();
+    // The word field of the screen: native letters go in as their
+    // transliteration, and the values and the counted units follow each key.
+    std::string typeword();
     void savework();
 
     // Maintenance pieces.

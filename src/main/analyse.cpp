@@ -6,10 +6,13 @@
 #include "analysis/Analyse.h"
 #include "main/NumMain.h"
 #include "main/letterhelp.h"
+#include "main/wordtyping.h"
 #include "shared/comments.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "records/AppendRecord.h"
 #include "records/DataFiles.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
@@ -39,8 +42,8 @@ std::string editfield(Console& console, int row, int col, std::size_t width) {
 }  // namespace
 
 void NumMain::analyseandadd() {
-    console_.color(7, 1);
-    CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    setcolour(console_, MessageColours);
+    CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 1, 1, 3, 80);
     DRAWFRAME(console_, 4, 1, 20, 80);
     DRAWFRAME(console_, 21, 1, 25, 80);
@@ -48,7 +51,7 @@ void NumMain::analyseandadd() {
     block_.WorkRecord.language = LanguageCode::Hebrew;
 
     for (;;) {
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         clearbottom(console_);
         showlanguage();
         console_.printat(22, 3, "Language:  ");
@@ -63,11 +66,13 @@ void NumMain::analyseandadd() {
 
         console_.printat(7, 3, std::string(74, ' '));
         console_.printat(7, 3, "Word to analyse: ");
-        block_.WorkRecord.setword(editfield(console_, 7, 21, WordWidth));
+        block_.WorkRecord.setword(typeword());
         analyseword(block_.letters, block_.WorkRecord);
-        showvalues();
+        showanalysevalues(console_, block_.WorkRecord);
 
         clearbottom(console_);
+        if (const std::string nothing = nothingcounts(block_.letters, block_.WorkRecord); !nothing.empty())
+            console_.printat(24, 3, nothing);  // it can still be saved
         console_.printat(22, 3, "Save to disk:  ");
         MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3);
         if (choice == 1) savework();  // "No" and Escape drop the word
@@ -86,24 +91,15 @@ void NumMain::showletterhelp() {
     for (int i = 0; i < 5; ++i) console_.printat(15 + i, 3, help[static_cast<std::size_t>(i)]);
 }
 
-void NumMain::showvalues() {
-    const WordRecord& w = block_.WorkRecord;
-    switch (w.language) {
-    case LanguageCode::Enochian:
-        console_.printat(9, 3, "Aurum Solis:" + displaynumber(w.value1));
-        console_.printat(9, 25, "Base-8:" + displaynumber(w.value2));
-        console_.printat(10, 3, "Greek Equivalents:  " + displaynumber(w.value3));
-        // The third value already ends beyond column 25, so the fourth goes a row down.
-        console_.printat(11, 25, "Hebrew equivalents:" + displaynumber(w.value4));
-        break;
-    case LanguageCode::Greek:
-        console_.printat(9, 3, "Value:" + displaynumber(w.value1));
-        break;
-    default:
-        console_.printat(9, 3, "Normal value:" + displaynumber(w.value1) + "   Value with final letters:" +
-                                   displaynumber(w.value2));
-        break;
-    }
+std::string NumMain::typeword() {
+    std::string text(WordWidth, ' ');
+    const FieldInput input{wordfilter(console_, block_.WorkRecord.language), [this](const std::string& typed) {
+                               followword(console_, block_.letters, block_.WorkRecord, typed);
+                           }};
+    int exitcode = 0;
+    console_.locate(7, 21);
+    EDITLINE(console_, text, exitcode, input);
+    return text;
 }
 
 void NumMain::savework() {
@@ -113,7 +109,7 @@ void NumMain::savework() {
     console_.printat(13, 3, "Location annotation: ");
     w.setlocation(editfield(console_, 13, 25, LocationWidth));
 
-    CLRWINDW(console_, 14, 2, 19, 79, 7, 1);
+    CLRWINDW(console_, 14, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     console_.printat(14, 3, "Comments:   (press Escape to end)");
     std::string text;
     EDITTEST(console_, text, 14, 1, 20, 80);

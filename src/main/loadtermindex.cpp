@@ -27,7 +27,7 @@ void loadspecialindex(Console& console, SharedBlock& block) {
         return;
     }
     // The Search menu next opens on the item of the index's field code.
-    block.SearchMenu.winspec.choice = static_cast<std::int16_t>(chosen->fieldcode);
+    block.SearchMenu.winspec.choice = static_cast<std::int16_t>(fieldcode(chosen->field));
     if (const FileStatus s = opendatafile(console, block.settings, cur, chosen->datafile); s != FileStatus::Ok) {
         cur.closeindex();
         report(console, "Cannot open the data file of " + chosen->name + ": " + std::string(statusmessage(s)));

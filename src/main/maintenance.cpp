@@ -8,6 +8,7 @@
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
 #include "records/SortOptions.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/savedblock.h"
 
@@ -24,7 +25,7 @@ public:
         TGSIZE(10, 2, 15, 78, size);
         saved_.assign(static_cast<std::size_t>(size), ' ');
         SCRSAVE(console_, 10, 2, 15, 78, saved_);
-        CLRWINDW(console_, 10, 2, 15, 78, 7, 1);
+        CLRWINDW(console_, 10, 2, 15, 78, MessageColours.fg, MessageColours.bg);
         CENTERTEXT(console_, 11, title);
     }
     ~ProgressPanel() override { SCRREST(console_, saved_); }
@@ -42,12 +43,7 @@ public:
     void checkingrecord(std::int64_t r) override { show(13, "Checking record:", r); }
 
 private:
-    void show(int row, const char* label, std::int64_t n) {
-        console_.printat(row, 30, label + displaynumber(n));
-        // The display is sent on every wait for input; a long pack shows
-        // its progress now and then on the way.
-        if (n % 512 == 0) console_.refresh();
-    }
+    void show(int row, const char* label, std::int64_t n) { console_.printat(row, 30, label + displaynumber(n)); }
 
     Console& console_;
     std::string saved_;
@@ -56,13 +52,12 @@ private:
 }  // namespace
 
 void NumMain::maintenance() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     for (;;) {
         showwindow(console_, block_.MaintenanceMenu, block_.MousePresent);
         restorewindow(console_, block_.MaintenanceMenu);
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         const int item = block_.MaintenanceMenu.winspec.choice;
         switch (item) {
         case 1:
@@ -93,6 +88,7 @@ void NumMain::packdata(int datafile) {
                                                     : "     Packing the Enochian data file.     ");
         result = packdatafile(block_.settings, datafile, panel);
         if (result.ok) CENTERTEXT(console_, 14, "File packed. Special indexes deleted.");
+        console_.refresh();  // the panel as the pack left it, before its restore
     }
     if (!result.ok)
         message("Pack stopped: " + result.error, result.pending ? "" : "The data file is as it was before the pack.", 3);
@@ -108,6 +104,7 @@ void NumMain::packcomments() {
         ProgressPanel panel(console_, "Re-packing the comment file.");
         result = packcommentfile(block_.settings, panel);
         if (result.ok) console_.printat(14, 30, "File packed.");
+        console_.refresh();
     }
     if (!result.ok) {
         message("Pack stopped: " + result.error, result.pending ? "" : "The comment and data files are as they were.",

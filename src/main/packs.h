@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "records/IndexFiles.h"
 #include "records/Settings.h"
 

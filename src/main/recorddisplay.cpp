@@ -9,6 +9,7 @@
 #include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/menubar.h"
 
@@ -32,13 +33,6 @@ std::string_view languagename(int language) {
 }
 
 std::string dn(long v) { return displaynumber(v); }
-
-// Inserts the deleted mark in front of the word; its 30th character drops
-// out. A marked word takes a further mark, and each recovery removes one.
-void putdeletedmark(WordRecord& record) {
-    std::copy_backward(record.word.begin(), record.word.end() - 1, record.word.end());
-    record.word[0] = DeletedMark;
-}
 
 }  // namespace
 
@@ -66,7 +60,7 @@ void RecordDisplay::showrecord() {
     }
     block_.framedrawn = 1;
 
-    console_.color(1, 7);
+    setcolour(console_, PanelColours);
     console_.printat(2, 3, "Record #:" + dn(cur.recordnumber) + "    ");
     console_.printat(2, 40, "Index: " + indexlabel(cur.indexnumber, cur.count));
     if (cur.recordnumber < 1) {
@@ -80,6 +74,14 @@ void RecordDisplay::showrecord() {
     if (const auto name = languagename(r.language); !name.empty())
         console_.printat(6, 50, "Language: " + std::string(name));
     console_.printat(8, 3, "Meaning: " + std::string(r.meaningtext()));
+    showvalues(r);
+    console_.printat(13, 3, "Location: " + std::string(r.location.data(), r.location.size()));
+    showcomments();
+    if (cur.data().lengthbytes() < static_cast<std::int64_t>(WordRecordSize) * cur.recordnumber)
+        console_.printat(24, 3, std::string(statusmessage(FileStatus::PartialRecord)));
+}
+
+void RecordDisplay::showvalues(const WordRecord& r) {
     switch (r.language) {
         case LanguageCode::Hebrew:
             console_.printat(10, 3, "Normal:" + dn(r.value1) + "    With final values:" + dn(r.value2));
@@ -92,10 +94,6 @@ void RecordDisplay::showrecord() {
             console_.printat(10, 3, "Normal:" + dn(r.value1));
             break;
     }
-    console_.printat(13, 3, "Location: " + std::string(r.location.data(), r.location.size()));
-    showcomments();
-    if (cur.data().lengthbytes() < static_cast<std::int64_t>(WordRecordSize) * cur.recordnumber)
-        console_.printat(24, 3, std::string(statusmessage(FileStatus::PartialRecord)));
 }
 
 void RecordDisplay::showcomments() {
@@ -162,7 +160,7 @@ void RecordDisplay::deleterecord() {
     console_.printat(24, 3, "Delete this record:? ");
     const std::string answer = console_.inputline();
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
-        putdeletedmark(block_.cursor.record);
+        block_.cursor.record.markdeleted();
         if (!writeback()) return;
         console_.printat(24, 3, std::string(76, ' '));
         console_.printat(24, 3, "* Record deleted  *  ");

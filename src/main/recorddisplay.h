@@ -71,6 +71,8 @@ private:
     // Why the entry at position shows no record.
     FileStatus entryproblem();
     void showcomments();
+    // Rows 10 and 11: the values of a record by its language.
+    void showvalues(const WordRecord& record);
     std::string commentpath() const;
 
     Console& console_;

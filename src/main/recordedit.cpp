@@ -6,8 +6,11 @@
 #include "main/recorddisplay.h"
 #include "shared/comments.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
+#include "platform/Blanks.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
@@ -27,17 +30,11 @@ void copyanalysis(const WordRecord& from, WordRecord& to) {
     to.value4 = from.value4;
 }
 
-std::string trimboth(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // Edits text (kept at its width) right after a prompt on row 22.
-void editafter(Console& console, std::string_view prompt, std::string& text) {
+void editafter(Console& console, std::string_view prompt, std::string& text, const FieldInput& input = {}) {
     console.printat(22, 3, std::string(prompt));
     int exitcode = 0;
-    EDITLINE(console, text, exitcode);
+    EDITLINE(console, text, exitcode, input);
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void RecordDisplay::editrecord() {
         int choice = 0;
         MENUBAR(console_, 22, 3, block_.EditBar, choice, block_.MousePresent, 1, 7, 9, 3);
         if (choice < 1 || choice == 6) return;  // Escape or eXit
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         switch (choice) {
             case 1: editword(); break;
             case 2: editmeaning(); break;
@@ -69,7 +66,19 @@ void RecordDisplay::editword() {
     WordRecord& work = block_.WorkRecord;
     std::string text(work.word.data(), work.word.size());
     clearbottom(console_);
-    editafter(console_, "New word field (max 30 chars.): ", text);
+    // The values and the counted units follow each key, where the record
+    // shows them; the language is the one the values will be counted in.
+    WordRecord typed = work;
+    const std::int16_t language =
+        work.language >= 1 && work.language <= 3 ? work.language : LanguageCode::Hebrew;
+    const FieldInput input{wordfilter(console_, language), [this, &typed](const std::string& t) {
+                               typed.setword(t);
+                               analyseword(block_.letters, typed);
+                               for (int r = 10; r <= 11; ++r) console_.printat(r, 2, std::string(78, ' '));
+                               showvalues(typed);
+                               showunits(console_, block_.letters, typed);
+                           }};
+    editafter(console_, "New word field (max 30 chars.): ", text, input);
     work.setword(text);
     analyseword(block_.letters, work);
     copyanalysis(work, block_.cursor.record);
@@ -118,7 +127,7 @@ void RecordDisplay::editlocation() {
 
 void RecordDisplay::editcomments() {
     WordRecord& r = block_.cursor.record;
-    CLRWINDW(console_, 15, 2, 19, 78, 1, 7);
+    CLRWINDW(console_, 15, 2, 19, 78, PanelColours.fg, PanelColours.bg);
     clearbottom(console_);
 
     std::vector<CommentRecord> old;
@@ -126,7 +135,7 @@ void RecordDisplay::editcomments() {
     if (r.commentstart != 0) {
         // Lines missing from the file are simply not offered for editing.
         readwordcomments(commentpath(), r, old);
-        for (const CommentRecord& line : old) text += trimboth(line.trimmed()) + " ";
+        for (const CommentRecord& line : old) text += std::string(trimblanks(line.trimmed())) + " ";
     }
     for (std::string& line : block_.CommentLines) line.assign(CommentLineWidth, ' ');
     console_.printat(22, 3, "Type in new comment (max 76 characters/line).");

@@ -6,8 +6,11 @@
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
+#include "platform/Blanks.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/keycode.h"
 
 namespace numerika {
@@ -21,9 +24,8 @@ constexpr int ItemReturn = 12;
 }  // namespace
 
 std::optional<std::int16_t> parsevaluekey(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text = trimblanks(text);
+    if (text.empty()) return std::nullopt;
     if (text.front() == '+') {
         text.remove_prefix(1);
         if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
@@ -46,14 +48,13 @@ void SearchScreens::searchmenu() {
 }
 
 bool SearchScreens::searchpass() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     MenuWindow& menu = block_.SearchMenu;
     const std::int16_t previous = menu.winspec.choice;
     showwindow(console_, menu, block_.MousePresent);
     restorewindow(console_, menu);
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     const int item = menu.winspec.choice;
     if (item < 1 || item > ItemReturn) {
         // Escape: the menu again, opening where it was.
@@ -99,16 +100,17 @@ void SearchScreens::keysearch(int item) {
         return;
     }
     setentrycount(cur, EntryCountRule::IndexEntries);
-    const int keytype = keytypeofindex(item);
-    const bool text = istextkey(keytype);
+    const RecordField key = standardindex(item)->key;
+    const bool text = istextfield(key);
     const std::string missing = text ? "Word not found." : "Value not found.";
     do {
         clearbottom(console_);
         std::string keytext;
         std::int16_t keyvalue = 0;
-        if (keytype == KeyType::Word)
-            keytext = asktext("Word to search for (max 30 chars):");
-        else if (keytype == KeyType::Meaning)
+        if (key == RecordField::Word)
+            keytext = asktext("Word to search for (max 30 chars):",
+                              wordfilter(console_, wordlanguageoffile(cur.datafile)));
+        else if (key == RecordField::Meaning)
             keytext = asktext("Meaning to search for (max 30 chars):");
         else
             keyvalue = askvalue();
@@ -118,7 +120,7 @@ void SearchScreens::keysearch(int item) {
             tellandwait(missing + " The index is empty.");
             return;
         }
-        const SearchReport report = findkey(cur, keytype, keytext, keyvalue);
+        const SearchReport report = findkey(cur, key, keytext, keyvalue);
         display_.showrecord();
         if (!usable(report.status)) {
             tellandwait(std::string(statusmessage(report.status)));
@@ -128,9 +130,9 @@ void SearchScreens::keysearch(int item) {
     } while (display_.recordmenu() == 1);
 }
 
-std::string SearchScreens::asktext(std::string_view prompt) {
+std::string SearchScreens::asktext(std::string_view prompt, const CharFilter& filter) {
     console_.printat(22, 3, std::string(prompt) + "? ");
-    std::string key = console_.inputline();
+    std::string key = console_.inputline(filter);
     key.resize(30, ' ');
     return key;
 }
@@ -145,8 +147,7 @@ std::int16_t SearchScreens::askvalue() {
 }
 
 void SearchScreens::tellandwait(const std::string& line) {
-    console_.printat(22, 3, line.substr(0, 76));
-    console_.printat(23, 3, "Press any key to continue.");
+    console_.printat(printwrapped(console_, 22, 3, line, 23), 3, "Press any key to continue.");
     KEYCODE(console_);
 }
 

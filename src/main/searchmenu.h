@@ -45,7 +45,8 @@ private:
     // for as long as the record menu answers "Find".
     void keysearch(int item);
     // Reads a text key of 30 characters (cut or blank-padded).
-    std::string asktext(std::string_view prompt);
+    // filter: the typed characters' filter (a word's), or none.
+    std::string asktext(std::string_view prompt, const CharFilter& filter = {});
     // Reads a value key, asking again until it is a whole 16-bit number.
     std::int16_t askvalue();
     // Two lines on rows 22 and 23 and a wait for any key.

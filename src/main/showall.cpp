@@ -6,6 +6,7 @@
 #include "search/KeySearch.h"
 #include "shared/screenareas.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/menubar.h"
 #include "toolkit/strings.h"
 
@@ -17,20 +18,13 @@ constexpr int LinesPerPage = 15;
 constexpr int FirstRow = 5;
 constexpr std::size_t LeaderEnd = 40;  // the leader runs to this column less the cells meaning covers
 
-// The key of a record for a key type: its text or its value.
+// The key of a record on an index's field: its text or its value.
 struct RecordKey {
     std::string text;
     int value = 0;
 };
-RecordKey keyof(const WordRecord& r, int keytype) {
-    switch (keytype) {
-        case KeyType::Word: return {std::string(r.wordtext()), 0};
-        case KeyType::Meaning: return {std::string(r.meaningtext()), 0};
-        case KeyType::Value1: return {"", r.value1};
-        case KeyType::Value2: return {"", r.value2};
-        case KeyType::Value3: return {"", r.value3};
-        default: return {"", r.value4};
-    }
+RecordKey keyof(const WordRecord& r, RecordField key) {
+    return {std::string(trimright(fieldtext(r, key))), fieldvalue(r, key)};
 }
 
 class BriefListing {
@@ -59,24 +53,24 @@ private:
     // Sets first_ and key_; the number of lines.
     long bounds() {
         const int n = cursor_.indexnumber;
-        if (n == SpecialIndexNumber || keytypeofindex(n) == 0) {
+        const StandardIndex* index = standardindex(n);
+        if (index == nullptr) {  // a special index, or none open
             first_ = 1;
             return cursor_.count;
         }
-        const int keytype = keytypeofindex(n);
-        const RecordKey key = keyof(cursor_.record, keytype);
-        keyshown_ = istextkey(keytype) ? key.text : displaynumber(key.value);
+        const RecordKey key = keyof(cursor_.record, index->key);
+        keyshown_ = istextfield(index->key) ? key.text : displaynumber(key.value);
         first_ = cursor_.position;
         if (cursor_.recordnumber < 1) return 0;  // no record on display, so no key to match
-        backtofirstequal(cursor_, keytype, key.text, key.value);
+        backtofirstequal(cursor_, index->key, key.text, key.value);
         first_ = cursor_.position;
-        forwardtolastmatch(cursor_, keytype, key.text, key.value);
+        forwardtolastmatch(cursor_, index->key, key.text, key.value);
         return cursor_.position - first_ + 1;
     }
 
     void header() {
         clearheader(console_);
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         console_.printat(2, 3, "Show all: " + keyshown_);
         console_.printat(2, 40, "Index: " + showalllabel(cursor_.indexnumber, cursor_.count));
     }

@@ -9,10 +9,13 @@
 #include "main/loadtermindex.h"
 #include "search/termindexfile.h"
 #include "shared/screenareas.h"
+#include "shared/wordentry.h"
 #include "main/showall.h"
 #include "main/termsearch.h"
+#include "platform/Blanks.h"
 #include "platform/FileSystem.h"
 #include "records/IndexCursor.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/keycode.h"
@@ -25,12 +28,12 @@ namespace numerika {
 namespace {
 
 constexpr int ReturnFromDataFileMenu = 3;
-constexpr int ReturnFromFieldMenu = 8;
 constexpr int TermFieldWidth = 78;
 // The counters are redrawn at most this often, so that a person can read
 // them and the terminal is not written for every record.
 constexpr double ProgressSeconds = 0.2;
 
+// By field code.
 struct FieldLabels {
     std::string_view hebrewgreek, enochian;
 };
@@ -52,11 +55,10 @@ public:
     // One pass from the heading to the end of the save question; false when
     // the user returned to the Search menu.
     bool pass() {
-        console_.color(2, 1);
         drawbackground(console_, block_);
         console_.color(12, 1);
         CENTERTEXT(console_, 2, "B U I L D   S P E C I A L   I N D E X");
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
 
         const int datafile = menuchoice(block_.DataFileMenu);
         if (datafile < 1 || datafile == ReturnFromDataFileMenu) {
@@ -64,21 +66,23 @@ public:
             return false;
         }
         waitforbuttonrelease();
-        const int fieldcode = menuchoice(block_.FieldMenu);
+        // The Field menu lists the fields in the order of their field codes.
+        const std::optional<RecordField> chosen = fieldofcode(menuchoice(block_.FieldMenu));
         restorewindow(console_, block_.FieldMenu);
         restorewindow(console_, block_.DataFileMenu);
-        if (fieldcode < 1 || fieldcode == ReturnFromFieldMenu) return false;
+        if (!chosen) return false;  // Escape or "Return to Search menu"
+        const RecordField field = *chosen;
 
         if (const FileStatus s = opendatafile(console_, block_.settings, cursor_, datafile); s != FileStatus::Ok) {
             tellandwait("Cannot open " + std::string(datafilename(datafile)) + ": " + std::string(statusmessage(s)));
             return true;
         }
-        showform(datafile, fieldcode);
-        const std::optional<std::vector<std::string>> typed = readterms();
+        showform(datafile, field);
+        const std::optional<std::vector<std::string>> typed = readterms(datafile, field);
         if (!typed) return true;
-        const std::vector<SpecialTerm> terms = prepareterms(*typed, fieldcode);
+        const std::vector<SpecialTerm> terms = prepareterms(*typed, field);
 
-        const SpecialScan scan = searchrecords(fieldcode, terms);
+        const SpecialScan scan = searchrecords(field, terms);
         if (scan.status != FileStatus::Ok) {
             tellandwait("Record" + displaynumber(static_cast<long>(scan.searched + 1)) + "cannot be read: " +
                         std::string(statusmessage(scan.status)));
@@ -93,11 +97,11 @@ public:
         }
         console_.printat(23, 2, std::string(78, ' '));
         console_.printat(23, 3, "Sorting found records.");
-        const std::vector<std::int16_t> entries = sortmatches(scan.matches, terms, fieldcode);
+        const std::vector<std::int16_t> entries = sortmatches(scan.matches, terms, field);
 
         console_.printat(24, 3, "Creating temporary index file.");
         cursor_.closeindex();
-        if (!writetempindex(block_.settings, entries, makesignature(datafile, fieldcode))) {
+        if (!writetempindex(block_.settings, entries, makesignature(datafile, field))) {
             tellandwait("Cannot write the temporary index " + tempindexpath(block_.settings));
             return true;
         }
@@ -131,18 +135,18 @@ private:
         if (block_.MousePresent) numerika::waitforbuttonrelease(console_);
     }
 
-    void showform(int datafile, int fieldcode) {
-        CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    void showform(int datafile, RecordField field) {
+        CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
         console_.showcursor(false);
         console_.locate(5, 3);
         console_.print("File: ");
         console_.color(9, 3);
         console_.print(datafile == 1 ? "Hebrew / Greek" : "Enochian");
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         console_.print("      Field: ");
         console_.color(9, 3);
-        console_.print(fieldlabel(fieldcode, datafile));
-        console_.color(7, 1);
+        console_.print(fieldlabel(field, datafile));
+        setcolour(console_, MessageColours);
         console_.printat(7, 3, "Enter the text/numbers you want to find. Delimiters are: , : ; \\ | \"");
         console_.printat(8, 3, "Put a plus sign at the end of the line to enter more.");
     }
@@ -150,16 +154,20 @@ private:
     // The terms of one or more lines, each typed over the last one; nothing
     // when the first line is empty or left with the down arrow, or when no
     // line held a term.
-    std::optional<std::vector<std::string>> readterms() {
+    // Terms of the word field take native letters as their transliteration.
+    std::optional<std::vector<std::string>> readterms(int datafile, RecordField searched) {
+        FieldInput input;
+        if (searched == RecordField::Word) input.filter = wordfilter(console_, wordlanguageoffile(datafile));
         std::vector<std::string> terms;
         for (bool first = true;; first = false) {
             std::string field(TermFieldWidth, ' ');
             console_.locate(10, 2);
             console_.showcursor(false);
             int exitcode = 0;
-            EDITLINE(console_, field, exitcode);
+            EDITLINE(console_, field, exitcode, input);
             console_.showcursor(false);
-            const bool blank = field.find_first_not_of(' ') == std::string::npos;
+            if (input.filter) console_.printat(24, 3, std::string(76, ' '));  // a refusal told there
+            const bool blank = allblank(field);
             if (first && (blank || exitcode == -1)) return std::nullopt;
             TermLine line = splittermline(field);
             for (std::string& t : line.terms) {
@@ -172,7 +180,7 @@ private:
         return terms;
     }
 
-    SpecialScan searchrecords(int fieldcode, const std::vector<SpecialTerm>& terms) {
+    SpecialScan searchrecords(RecordField field, const std::vector<SpecialTerm>& terms) {
         console_.printat(23, 3, "Records searched:");
         auto show = [this](std::int64_t searched, std::int64_t found) {
             console_.printat(23, 21, displaynumber(static_cast<long>(searched)));
@@ -187,7 +195,7 @@ private:
                 shown = now;
             }
         };
-        const SpecialScan scan = scanspecial(cursor_.data(), cursor_.count, fieldcode, terms, progress);
+        const SpecialScan scan = scanspecial(cursor_.data(), cursor_.count, field, terms, progress);
         show(scan.searched, static_cast<std::int64_t>(scan.matches.size()));
         return scan;
     }
@@ -195,7 +203,7 @@ private:
     // "Save this index?": No drops "temp.idx"; Yes gives it a name.
     void keepornot() {
         clearbottom(console_);
-        console_.color(1, 7);
+        setcolour(console_, PanelColours);
         console_.printat(22, 3, "Save this index?  ");
         int choice = 0;
         MENUBAR(console_, 22, 21, block_.KeepIndexBar, choice, block_.MousePresent, 1, 7, 9, 3);
@@ -228,8 +236,7 @@ private:
     // A line on row 22 and a wait for any key.
     void tellandwait(const std::string& line) {
         clearbottom(console_);
-        console_.printat(22, 3, line.substr(0, 76));
-        console_.printat(23, 3, "Press any key to continue.");
+        console_.printat(printwrapped(console_, 22, 3, line, 23), 3, "Press any key to continue.");
         KEYCODE(console_);
     }
 
@@ -241,9 +248,8 @@ private:
 
 }  // namespace
 
-std::string_view fieldlabel(int fieldcode, int datafile) {
-    if (fieldcode < 1 || fieldcode > 7) return "";
-    const FieldLabels& l = Labels[fieldcode - 1];
+std::string_view fieldlabel(RecordField field, int datafile) {
+    const FieldLabels& l = Labels[fieldcode(field) - 1];
     return datafile == 2 ? l.enochian : l.hebrewgreek;
 }
 

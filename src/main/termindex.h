@@ -11,13 +11,14 @@
 #include "main/searchmenu.h"
 #include "shared/SharedBlock.h"
 #include "platform/Console.h"
+#include "records/RecordField.h"
 
 namespace numerika {
 
-// The label shown after "      Field: " for a field code 1..7 and a data
-// file (1 Hebrew/Greek, 2 Enochian); "Invalid field" for value3 and value4
-// of the Hebrew/Greek file, which are searched all the same.
-std::string_view fieldlabel(int fieldcode, int datafile);
+// The label shown after "      Field: " for a field and a data file
+// (1 Hebrew/Greek, 2 Enochian); "Invalid field" for value3 and value4 of
+// the Hebrew/Greek file, which are searched all the same.
+std::string_view fieldlabel(RecordField field, int datafile);
 
 // Runs the build screens until "Return to Search menu" is chosen in the
 // data file or the field menu. Works on block.cursor (it closes and opens

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "records/IndexFiles.h"
+#include "platform/Blanks.h"
 #include "records/IndexSort.h"
 #include "toolkit/strtok.h"
 
@@ -12,33 +12,7 @@ namespace numerika {
 
 namespace {
 
-std::string_view trimblanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool isdecimaldigit(char c) { return c >= '0' && c <= '9'; }
-
-// The text field a field code searches (word, meaning, location).
-std::string_view textfield(const WordRecord& r, int fieldcode) {
-    switch (fieldcode) {
-        case FieldCode::Word: return {r.word.data(), r.word.size()};
-        case FieldCode::Meaning: return {r.meaning.data(), r.meaning.size()};
-        default: return {r.location.data(), r.location.size()};
-    }
-}
-
-std::int16_t valuefield(const WordRecord& r, int fieldcode) {
-    switch (fieldcode) {
-        case FieldCode::Value1: return r.value1;
-        case FieldCode::Value2: return r.value2;
-        case FieldCode::Value3: return r.value3;
-        default: return r.value4;
-    }
-}
-
-std::size_t fieldwidth(int fieldcode) { return fieldcode == FieldCode::Location ? LocationWidth : WordWidth; }
 
 template <class Entry, class Order>
 std::vector<std::int16_t> sortedrecords(std::vector<Entry>& entries, Order order) {
@@ -62,7 +36,7 @@ TermLine splittermline(std::string_view typed) {
     Tokenizer tokens;
     const std::string delimiters(TermDelimiters);
     for (std::string t = tokens.next(std::string(text), delimiters); !t.empty(); t = tokens.next("", delimiters))
-        if (t.find_first_not_of(' ') != std::string::npos) line.terms.push_back(std::move(t));
+        if (!allblank(t)) line.terms.push_back(std::move(t));
     return line;
 }
 
@@ -98,14 +72,14 @@ std::optional<std::int16_t> termvalue(std::string_view term) {
     return static_cast<std::int16_t>(value);
 }
 
-std::vector<SpecialTerm> prepareterms(std::span<const std::string> terms, int fieldcode) {
+std::vector<SpecialTerm> prepareterms(std::span<const std::string> terms, RecordField field) {
     std::vector<SpecialTerm> out;
     out.reserve(terms.size());
     for (const std::string& t : terms) {
         SpecialTerm term;
         term.text = std::string(trimright(t));
-        if (istextfield(fieldcode)) {
-            if (term.text.size() > fieldwidth(fieldcode)) term.text.resize(fieldwidth(fieldcode));
+        if (istextfield(field)) {
+            if (term.text.size() > fieldwidth(field)) term.text.resize(fieldwidth(field));
             term.matchable = !term.text.empty();
         } else if (const auto v = termvalue(term.text)) {
             term.value = *v;
@@ -117,20 +91,20 @@ std::vector<SpecialTerm> prepareterms(std::span<const std::string> terms, int fi
     return out;
 }
 
-int firstmatch(const WordRecord& record, int fieldcode, std::span<const SpecialTerm> terms) {
-    if (istextfield(fieldcode)) {
-        const std::string_view field = textfield(record, fieldcode);
+int firstmatch(const WordRecord& record, RecordField field, std::span<const SpecialTerm> terms) {
+    if (istextfield(field)) {
+        const std::string_view text = fieldtext(record, field);
         for (std::size_t i = 0; i < terms.size(); ++i)
-            if (terms[i].matchable && field.find(terms[i].text) != std::string_view::npos) return static_cast<int>(i);
+            if (terms[i].matchable && text.find(terms[i].text) != std::string_view::npos) return static_cast<int>(i);
     } else {
-        const std::int16_t value = valuefield(record, fieldcode);
+        const std::int16_t value = fieldvalue(record, field);
         for (std::size_t i = 0; i < terms.size(); ++i)
             if (terms[i].matchable && terms[i].value == value) return static_cast<int>(i);
     }
     return -1;
 }
 
-SpecialScan scanspecial(DataFile& data, std::int64_t count, int fieldcode, std::span<const SpecialTerm> terms,
+SpecialScan scanspecial(DataFile& data, std::int64_t count, RecordField field, std::span<const SpecialTerm> terms,
                         const ScanProgress& progress, int every) {
     SpecialScan scan;
     if (every < 1) every = 1;
@@ -142,7 +116,7 @@ SpecialScan scanspecial(DataFile& data, std::int64_t count, int fieldcode, std::
             break;
         }
         scan.searched = r;
-        if (const int m = firstmatch(record, fieldcode, terms); m >= 0)
+        if (const int m = firstmatch(record, field, terms); m >= 0)
             scan.matches.push_back(SpecialMatch{static_cast<std::int16_t>(r), m});
         if (progress && r % every == 0) progress(r, static_cast<std::int64_t>(scan.matches.size()));
     }
@@ -152,8 +126,8 @@ SpecialScan scanspecial(DataFile& data, std::int64_t count, int fieldcode, std::
 }
 
 std::vector<std::int16_t> sortmatches(std::span<const SpecialMatch> matches, std::span<const SpecialTerm> terms,
-                                      int fieldcode) {
-    if (istextfield(fieldcode)) {
+                                      RecordField field) {
+    if (istextfield(field)) {
         std::vector<TextKeyEntry<SortKeyWidth>> entries(matches.size());
         for (std::size_t i = 0; i < matches.size(); ++i) {
             entries[i].recordnumber = matches[i].recordnumber;

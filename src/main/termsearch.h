@@ -13,6 +13,7 @@
 
 #include "records/DataFiles.h"
 #include "records/FileStatus.h"
+#include "records/RecordField.h"
 #include "records/WordRecord.h"
 
 namespace numerika {
@@ -47,14 +48,14 @@ struct SpecialTerm {
     std::int16_t value = 0;  // value fields
     bool matchable = true;   // false for a value term outside the 16-bit range
 };
-// Terms for field code 1..7 (1 word, 2 meaning, 3 location, 4..7 value1..4).
-std::vector<SpecialTerm> prepareterms(std::span<const std::string> terms, int fieldcode);
+// Terms for a search of the field.
+std::vector<SpecialTerm> prepareterms(std::span<const std::string> terms, RecordField field);
 
 // The number (0-based) of the first term that the record's field matches,
 // or -1. A text term matches when it occurs anywhere in the full
 // fixed-width field, trailing blanks included, case-sensitive (a deleted
 // mark is part of the word); a value term when it equals the value.
-int firstmatch(const WordRecord& record, int fieldcode, std::span<const SpecialTerm> terms);
+int firstmatch(const WordRecord& record, RecordField field, std::span<const SpecialTerm> terms);
 
 struct SpecialMatch {
     std::int16_t recordnumber = 0;
@@ -74,13 +75,13 @@ using ScanProgress = std::function<void(std::int64_t searched, std::int64_t foun
 // Reads records 1..count of the data file once each, through its buffer,
 // and collects every record whose field matches a term. progress, when
 // given, is called after every `every` records and after the last one.
-SpecialScan scanspecial(DataFile& data, std::int64_t count, int fieldcode, std::span<const SpecialTerm> terms,
+SpecialScan scanspecial(DataFile& data, std::int64_t count, RecordField field, std::span<const SpecialTerm> terms,
                         const ScanProgress& progress = {}, int every = 256);
 
 // The record numbers of the matches in index order: by sort key (the first
 // 10 characters of the matching term, blank-padded, as unsigned bytes; or
 // its value as a signed number), then by record number.
 std::vector<std::int16_t> sortmatches(std::span<const SpecialMatch> matches, std::span<const SpecialTerm> terms,
-                                      int fieldcode);
+                                      RecordField field);
 
 }  // namespace numerika

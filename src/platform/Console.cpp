@@ -29,6 +29,7 @@ void Console::print(std::string_view text) {
         }
         // At row 25, column 80 the cursor stays: no scroll.
     }
+    refreshifdue();
 }
 
 int Console::waitkey() {
@@ -38,12 +39,19 @@ int Console::waitkey() {
     }
 }
 
-std::string Console::inputline() {
+std::string Console::inputline(const CharFilter& filter) {
+    std::optional<UnicodeKeys> unicode;
+    if (filter) unicode.emplace(*this);
     std::string line;
     const int startcol = col_;
+    const bool wasvisible = cursorvisible_;
+    cursorvisible_ = true;
     for (;;) {
         const int k = waitkey();
-        if (k == key::Enter) return line;
+        if (k == key::Enter) {
+            cursorvisible_ = wasvisible;
+            return line;
+        }
         if (k == key::Backspace) {
             if (!line.empty()) {
                 line.pop_back();
@@ -56,12 +64,22 @@ std::string Console::inputline() {
             print(std::string(line.size(), ' '));
             locate(row_, startcol);
             line.clear();
-        } else if (k >= 32 && k <= 255) {
-            if (startcol + static_cast<int>(line.size()) >= ScreenCols) {
+        } else if ((k >= 32 && k <= 255) || (filter && k == key::Character)) {
+            std::string typed(1, static_cast<char>(k));
+            if (filter) {
+                auto converted = filter(k, keycodepoint());
+                if (!converted) {
+                    tone(999, 1);
+                    continue;
+                }
+                typed = std::move(*converted);
+            }
+            // The last cell the typed text takes must not pass column 79.
+            if (startcol + static_cast<int>(line.size() + typed.size()) > ScreenCols) {
                 tone(999, 1);
             } else {
-                line.push_back(static_cast<char>(k));
-                print(std::string(1, static_cast<char>(k)));
+                line += typed;
+                print(typed);
             }
         }
         // Extended keys and other control codes are ignored.

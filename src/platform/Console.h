@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,16 @@
 #include "platform/ScreenBuffer.h"
 
 namespace numerika {
+
+// The bound of the memory measure (arraymemory): room for the largest sort
+// array (32767 entries of 33 bytes), never the machine's gigabytes.
+inline constexpr std::size_t ArrayMemoryBound = 1'310'720;
+
+// Turns one typed character (its key code, 32..255 or key::Character, and
+// the character it was typed as) into the code page 437 text it puts into a
+// field, one or more cells; nothing refuses it. A field that takes words
+// supplies one; every other field takes the key code as it is.
+using CharFilter = std::function<std::optional<std::string>(int key, char32_t codepoint)>;
 
 struct VideoState {
     int mode = 3;  // 80-column colour text
@@ -101,10 +112,22 @@ public:
     virtual void waitinput() = 0;
     // Waits for a key and returns its code.
     int waitkey();
+    // The character the key last returned by keynow() was typed as: its
+    // Unicode code point for a key typed as text, 0 for other keys (and
+    // for a key code that came without one, as in a script of codes).
+    char32_t keycodepoint() const { return keycodepoint_; }
+    // While on, a typed character that code page 437 lacks arrives as
+    // key::Character; while off (the default) it is refused with a beep.
+    void unicodekeys(bool on) { unicodekeys_ = on; }
+    bool unicodekeys() const { return unicodekeys_; }
     // A typed line: echo at the cursor in the current colour, Backspace
     // removes the last character, Escape clears the line, Enter ends it.
-    // Characters that would pass column 80 are refused with a beep.
-    std::string inputline();
+    // Characters that would pass column 80 are refused with a beep. With a
+    // filter, typed characters (characters code page 437 lacks included)
+    // go through it first; a refused one beeps. The cursor is shown at the
+    // input position while the line is read and has its former visibility
+    // again afterwards.
+    std::string inputline(const CharFilter& filter = {});
 
     // ---- mouse driver model ------------------------------------------------
     // Reset: true when a mouse is present. Only then are the others used.
@@ -127,16 +150,22 @@ public:
     virtual void pause(int seconds) = 0;
     // Waits the given time without regard to keys.
     virtual void delay(double seconds) = 0;
-    // Bytes available for one array: bounded, never the machine's memory.
+    // Bytes available for one array: at most ArrayMemoryBound, never the
+    // machine's memory.
     virtual std::size_t arraymemory() = 0;
     // Sends pending screen changes to the display now.
     virtual void refresh() = 0;
+    // Sends them when the display has not been brought up to date for a
+    // while (0.2 s on a terminal) and no input was read meanwhile: work that
+    // prints its progress without reading keys shows it at that rate. Cheap
+    // when nothing is due; print() calls it.
+    virtual void refreshifdue() {}
 
     // ---- program hand-over -------------------------------------------------
     // Ends this program and starts another one in its place, handing over
     // the shared-block bytes and the current screen. The path is the
     // settings' ProgramPath joined to a program name ("nummain"); a name
-    // without a directory (or with only a DOS drive and directory) is looked
+    // without a directory (or with only a drive and backslash directory) is looked
     // up beside the running program, never in the current directory or the
     // search path.
     [[noreturn]] virtual void startprogram(const std::string& program,
@@ -150,6 +179,8 @@ public:
     [[noreturn]] virtual void fatal(const std::string& message) = 0;
 
 protected:
+    // Input sources tell which character the key they return was typed as.
+    void setkeycodepoint(char32_t codepoint) { keycodepoint_ = codepoint; }
     // Input sources feed the mouse model through these.
     MouseState& mousemodel() { return mouse_; }
     void mousemoved(int x, int y);  // absolute position on the 640 x 200 grid
@@ -167,6 +198,24 @@ private:
     int cursorend_ = 7;
     std::uint8_t attr_ = 0x07;
     MouseState mouse_{};
+    char32_t keycodepoint_ = 0;
+    bool unicodekeys_ = false;
+};
+
+// Takes characters that code page 437 lacks as key::Character for as long
+// as it lives, then puts the console back as it was.
+class UnicodeKeys {
+public:
+    explicit UnicodeKeys(Console& console) : console_(console), was_(console.unicodekeys()) {
+        console_.unicodekeys(true);
+    }
+    ~UnicodeKeys() { console_.unicodekeys(was_); }
+    UnicodeKeys(const UnicodeKeys&) = delete;
+    UnicodeKeys& operator=(const UnicodeKeys&) = delete;
+
+private:
+    Console& console_;
+    bool was_;
 };
 
 // Attribute byte of a colour pair (background's blink bit dropped).

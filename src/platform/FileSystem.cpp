@@ -1,12 +1,19 @@
 // POSIX implementation of the file-system services.
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE  // FNM_CASEFOLD
+#endif
 #include "platform/FileSystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace numerika {
@@ -15,10 +22,6 @@ namespace {
 
 bool statof(const std::string& path, struct stat& st) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
-}
-
-char lowerascii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 struct DirCloser {
@@ -30,6 +33,12 @@ struct DirCloser {
 bool fileexists(const std::string& path) {
     struct stat st{};
     return statof(path, st) && S_ISREG(st.st_mode);
+}
+
+PathKind pathkind(const std::string& path) {
+    struct stat st{};
+    if (!statof(path, st)) return PathKind::Missing;
+    return S_ISREG(st.st_mode) ? PathKind::Ordinary : PathKind::Other;
 }
 
 bool directoryexists(const std::string& path) {
@@ -71,30 +80,6 @@ std::string basenameof(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Iterative matcher with one back-track point for the last '*', so a
-// pattern of many stars costs O(pattern x name), never exponential time.
-bool wildcardmatch(std::string_view pattern, std::string_view name) {
-    std::size_t p = 0, n = 0;
-    std::size_t starp = std::string_view::npos, starn = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            starp = p++;
-            starn = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == '?' || lowerascii(pattern[p]) == lowerascii(name[n]))) {
-            ++p;
-            ++n;
-        } else if (starp != std::string_view::npos) {
-            p = starp + 1;
-            n = ++starn;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
-
 std::vector<std::string> listfiles(const std::string& pattern) {
     std::vector<std::string> names;
     const std::string dir = directoryof(pattern);
@@ -104,7 +89,7 @@ std::vector<std::string> listfiles(const std::string& pattern) {
     while (const dirent* e = ::readdir(d.get())) {
         const std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
-        if (!wildcardmatch(mask, name)) continue;
+        if (::fnmatch(mask.c_str(), e->d_name, FNM_CASEFOLD | FNM_NOESCAPE) != 0) continue;
         // Only ordinary files and directories; a symbolic link counts as
         // what it points to.
         struct stat st{};
@@ -113,6 +98,18 @@ std::vector<std::string> listfiles(const std::string& pattern) {
         if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) names.emplace_back(name);
     }
     return names;
+}
+
+bool changedirectory(const std::string& dir, std::string& why) {
+    if (::chdir(dir.c_str()) == 0) return true;
+    why = std::strerror(errno);
+    return false;
+}
+
+std::string canonicalpath(const std::string& path) {
+    std::error_code error;
+    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    return error ? path : resolved.string();
 }
 
 }  // namespace numerika

@@ -13,6 +13,10 @@ namespace numerika {
 
 // True when path names an existing ordinary file (a directory is not one).
 bool fileexists(const std::string& path);
+// What a name stands for: nothing, an ordinary file, or something else (a
+// directory, a pipe, a device, a socket) that no reader may open as a file.
+enum class PathKind { Missing, Ordinary, Other };
+PathKind pathkind(const std::string& path);
 // True when path names an existing directory.
 bool directoryexists(const std::string& path);
 // Length in bytes of an ordinary file, nothing when it is missing or not one.
@@ -26,19 +30,25 @@ bool renamefile(const std::string& from, const std::string& to);
 bool syncdirectoryof(const std::string& path);
 
 // pattern is a path whose last component may hold the wildcards * (any run
-// of characters) and ? (one character), matched case-insensitively so that
-// upper-case names copied from old disks match lower-case patterns.
-// Returns the bare names of the ordinary files and subdirectories that
-// match, in the directory's own (readdir) order, "." and ".." excluded.
-// A missing directory gives an empty list.
+// of characters, a leading dot included) and ? (one character), matched by
+// fnmatch(3) without regard to case, since a data file's name is one name in
+// any case ("ABC.SPL" matches "*.spl"); [...] is a set as fnmatch reads it,
+// and a backslash is an ordinary character. Returns the bare names of the
+// ordinary files and subdirectories that match, in the directory's own
+// (readdir) order, "." and ".." excluded. A missing directory gives an
+// empty list.
 std::vector<std::string> listfiles(const std::string& pattern);
-
-// The wildcard match listfiles uses, ASCII case-insensitive.
-bool wildcardmatch(std::string_view pattern, std::string_view name);
 
 // The directory part of a path including its trailing separator ("" for a
 // bare name), and the bare name after it.
 std::string directoryof(const std::string& path);
 std::string basenameof(const std::string& path);
+
+// Makes dir the current directory; false when it cannot (with the
+// system's reason in why).
+bool changedirectory(const std::string& dir, std::string& why);
+// The absolute path with symbolic links, "." and ".." resolved as far as
+// the path exists (a missing last part is kept as named).
+std::string canonicalpath(const std::string& path);
 
 }  // namespace numerika

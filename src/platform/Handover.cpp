@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/Checksum.h"
+#include "platform/LittleEndian.h"
+
 namespace numerika {
 
 namespace {
@@ -13,24 +16,10 @@ constexpr std::size_t CellBytes = 2 * ScreenRows * ScreenCols;
 constexpr std::size_t CursorBytes = 5;
 constexpr std::size_t FixedSize = HandoverHeaderSize + CellBytes + CursorBytes;
 
-void put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-    out[at] = static_cast<std::uint8_t>(v);
-    out[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-    put16(out, at, v & 0xFFFF);
-    put16(out, at + 2, v >> 16);
-}
-std::uint32_t get16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8));
-}
-std::uint32_t get32(std::span<const std::uint8_t> b, std::size_t at) { return get16(b, at) | (get16(b, at + 2) << 16); }
-
-std::uint32_t fnv1a(std::span<const std::uint8_t> bytes) {
-    std::uint32_t h = 2166136261u;
-    for (std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
-    return h;
-}
+void put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint16_t v) { storele16(out.data() + at, v); }
+void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) { storele32(out.data() + at, v); }
+std::uint16_t get16(std::span<const std::uint8_t> b, std::size_t at) { return loadle16(b.data() + at); }
+std::uint32_t get32(std::span<const std::uint8_t> b, std::size_t at) { return loadle32(b.data() + at); }
 
 }  // namespace
 

@@ -201,8 +201,18 @@ InputEvent KeyDecoder::pop() {
     return e;
 }
 
-void KeyDecoder::key(int code) {
-    if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0});
+std::vector<InputEvent::Kind> KeyDecoder::takerequests() {
+    std::vector<InputEvent::Kind> requests;
+    std::erase_if(events_, [&requests](const InputEvent& e) {
+        const bool request = e.kind == InputEvent::Kind::Repaint || e.kind == InputEvent::Kind::Suspend;
+        if (request) requests.push_back(e.kind);
+        return request;
+    });
+    return requests;
+}
+
+void KeyDecoder::key(int code, char32_t codepoint) {
+    if (code != 0) events_.push_back(InputEvent{InputEvent::Kind::Key, code, {}, 0, codepoint});
 }
 
 void KeyDecoder::decode(bool settle) {
@@ -225,8 +235,14 @@ void KeyDecoder::decode(bool settle) {
             key(key::Backspace);
         } else if (b == '\r' || b == '\n') {
             key(key::Enter);
+        } else if (b == 0x03) {
+            key(key::Escape);  // Ctrl+C: the usual way to cancel, as Escape does
+        } else if (b == 0x0C) {
+            events_.push_back(InputEvent{InputEvent::Kind::Repaint, 0, {}, 0});  // Ctrl+L
+        } else if (b == 0x1A) {
+            events_.push_back(InputEvent{InputEvent::Kind::Suspend, 0, {}, 0});  // Ctrl+Z
         } else {
-            key(b);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
+            key(b, b >= 32 ? b : 0);  // Tab, Ctrl+letters, printable ASCII; NUL gives nothing
         }
         pending_.erase(0, used);
         settle = false;  // only the head of the queue had run out of time
@@ -366,10 +382,12 @@ KeyDecoder::Step KeyDecoder::utf8(std::size_t& used) {
     const auto code = cp437::fromunicode(u);
     // A glyph of the control range (a smiley, an arrow) would arrive as a
     // control key, so it is refused like a character the code page lacks.
-    if (!code || *code < 32 || *code == 127) {
-        events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u});
+    // The house (code 127) is text like any code from 32 to 255: the
+    // Backspace key sends the byte 127, the house comes only as UTF-8.
+    if (!code || *code < 32) {
+        events_.push_back(InputEvent{InputEvent::Kind::Refused, 0, {}, u, u});
     } else {
-        key(*code);
+        key(*code, u);
     }
     return Step::Done;
 }

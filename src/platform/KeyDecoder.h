@@ -23,11 +23,16 @@ struct MouseReport {
 };
 
 struct InputEvent {
-    enum class Kind { Key, Mouse, Refused };
+    // Repaint (Ctrl+L) and Suspend (Ctrl+Z) are requests to the console,
+    // never keys of a program.
+    enum class Kind { Key, Mouse, Refused, Repaint, Suspend };
     Kind kind = Kind::Key;
     int key = 0;        // Kind::Key: a key code, never 0
     MouseReport mouse;  // Kind::Mouse
     char32_t refused = 0;  // Kind::Refused: a character code page 437 lacks (or an invalid byte)
+    // The character typed, for a Key typed as text and for a Refused valid
+    // character; 0 for other keys and for invalid bytes.
+    char32_t codepoint = 0;
 };
 
 class KeyDecoder {
@@ -58,6 +63,9 @@ public:
     bool empty() const { return events_.empty(); }
     bool keywaiting() const;  // a Key event is queued (mouse events aside)
     InputEvent pop();         // the oldest event; the queue must not be empty
+    // Removes the Repaint and Suspend requests from the queue, in order, so
+    // they act at once even while keys wait behind a pause.
+    std::vector<InputEvent::Kind> takerequests();
 
 private:
     enum class Step { NeedMore, Done };
@@ -68,7 +76,7 @@ private:
     Step csi(std::size_t& used);
     Step utf8(std::size_t& used);
     void mouse(int button, int col, int row, bool release);
-    void key(int code);
+    void key(int code, char32_t codepoint = 0);
 
     std::string pending_;
     std::int64_t pendingsince_ = 0;

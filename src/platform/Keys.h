@@ -45,6 +45,11 @@ inline constexpr int CtrlPageDown = scan(118);
 inline constexpr int CtrlHome = scan(119);
 inline constexpr int CtrlPageUp = scan(132);
 
+// A typed character that code page 437 has no code for (a Hebrew letter),
+// delivered only while a field asks for such characters
+// (Console::unicodekeys); Console::keycodepoint() tells which it was.
+inline constexpr int Character = scan(255);
+
 // Ctrl+letter gives the letter's position in the alphabet (Ctrl+A = 1).
 inline constexpr int ctrl(char letter) { return (letter | 0x20) - 'a' + 1; }
 

@@ -41,7 +41,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 bool RecordFile::open(const std::string& path, std::size_t recordsize, OpenMode mode) {
     close();
     if (recordsize == 0 || path.empty()) return false;
-    int flags = O_CLOEXEC;
+    // O_NONBLOCK: a pipe or a device under the name must not hold the open
+    // for ever; it is refused below (on an ordinary file the flag changes
+    // nothing).
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     switch (mode) {
         case OpenMode::ReadOnly: flags |= O_RDONLY; break;
         case OpenMode::ReadWrite: flags |= O_RDWR; break;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/KeyDecoder.h"
+
 namespace numerika {
 
 namespace {
@@ -21,6 +23,19 @@ ScriptedConsole& ScriptedConsole::keys(std::initializer_list<int> codes) {
 
 ScriptedConsole& ScriptedConsole::type(std::string_view text) {
     for (char c : text) script_.emplace_back(Key{static_cast<unsigned char>(c)});
+    return *this;
+}
+
+ScriptedConsole& ScriptedConsole::typeutf8(std::string_view text) {
+    // The terminal's own decoder, so a script types exactly what a user would.
+    KeyDecoder decoder;
+    decoder.feed(text, 0);
+    decoder.expire(KeyDecoder::EscapeTimeoutMs);
+    while (!decoder.empty()) {
+        const InputEvent e = decoder.pop();
+        if (e.kind == InputEvent::Kind::Key) script_.emplace_back(Key{e.key, e.codepoint});
+        if (e.kind == InputEvent::Kind::Refused) script_.emplace_back(Key{key::Character, e.codepoint});
+    }
     return *this;
 }
 
@@ -91,10 +106,15 @@ bool ScriptedConsole::keywaiting() {
 
 int ScriptedConsole::keynow() {
     if (keywaiting()) {
-        const int code = std::get<Key>(script_.front()).code;
+        const Key k = std::get<Key>(script_.front());
         script_.pop_front();
         emptypolls_ = 0;
-        return code;
+        if (k.code == key::Character && (!unicodekeys() || k.codepoint == 0)) {
+            tone(999, 1);  // as the terminal refuses a character it cannot deliver
+            return 0;
+        }
+        setkeycodepoint(k.codepoint);
+        return k.code;
     }
     if (!script_.empty()) {
         // A mouse event is consumed by one poll, as if it arrived between
@@ -147,6 +167,13 @@ void ScriptedConsole::advance(double seconds) {
     clock_.hour = whole / 3600;
     clock_.minute = whole / 60 % 60;
     clock_.second = whole % 60;
+}
+
+void ScriptedConsole::refresh() {
+    ++refreshes_;
+    std::string frame;
+    for (int r = 1; r <= ScreenRows; ++r) frame += row(r) + (r < ScreenRows ? "\n" : "");
+    frames_.push_back(std::move(frame));
 }
 
 void ScriptedConsole::startprogram(const std::string& program, std::span<const std::uint8_t> block) {

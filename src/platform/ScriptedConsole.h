@@ -32,6 +32,7 @@ class ScriptedConsole : public Console {
 public:
     struct Key {
         int code;
+        char32_t codepoint = 0;  // the character it was typed as, when typed as text
     };
     // Pointer at a text cell with the buttons as given.
     struct Mouse {
@@ -61,6 +62,10 @@ public:
     // ---- script ------------------------------------------------------------
     ScriptedConsole& keys(std::initializer_list<int> codes);
     ScriptedConsole& type(std::string_view text);  // each byte as a key
+    // Each character of UTF-8 text as a terminal delivers it: its code page
+    // 437 code, or key::Character when the code page lacks it (taken only
+    // while the console takes such characters, else refused with a beep).
+    ScriptedConsole& typeutf8(std::string_view text);
     ScriptedConsole& key(int code) { return keys({code}); }
     ScriptedConsole& mouse(int row, int col, bool left = false, bool right = false);
     ScriptedConsole& motion(int dx, int dy);
@@ -83,6 +88,9 @@ public:
     void setarraymemory(std::size_t bytes) { memory_ = bytes; }
     void sethandedover(std::optional<std::vector<std::uint8_t>> block) { handed_ = std::move(block); }
     int refreshes() const { return refreshes_; }
+    // The screen's rows (trailing blanks removed, joined by '\n') at each
+    // refresh(): what a display would have shown of work between two waits.
+    const std::vector<std::string>& frames() const { return frames_; }
 
     // ---- Console -----------------------------------------------------------
     int keynow() override;
@@ -92,7 +100,7 @@ public:
     void pause(int seconds) override;
     void delay(double seconds) override;
     std::size_t arraymemory() override { return memory_; }
-    void refresh() override { ++refreshes_; }
+    void refresh() override;
     [[noreturn]] void startprogram(const std::string& program,
                                    std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handed_; }
@@ -110,6 +118,7 @@ private:
     std::optional<std::vector<std::uint8_t>> handed_;
     long emptypolls_ = 0;
     int refreshes_ = 0;
+    std::vector<std::string> frames_;
 };
 
 }  // namespace numerika

@@ -34,10 +34,13 @@ private:
     int fd_;
 };
 
+// O_NONBLOCK: a pipe or a device under the name must not hold the open
+// for ever; the callers then refuse whatever is not an ordinary file (on
+// one, the flag changes nothing).
 int openretry(const char* path, int flags, mode_t mode = 0644) {
     int fd;
     do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
+        fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -85,7 +88,7 @@ std::optional<std::vector<std::string>> readlines(const std::string& path, std::
     std::string line;
     bool open = false;  // characters since the last terminator
     for (const std::uint8_t b : *bytes) {
-        if (b == 26) break;  // DOS end-of-file mark
+        if (b == 26) break;  // end-of-file mark (character 26)
         if (b == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(std::move(line));

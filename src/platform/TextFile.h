@@ -16,7 +16,7 @@ namespace numerika {
 
 // The lines of a text file without their terminators (CR LF or LF; a lone
 // CR before the LF is dropped). A last line without a terminator counts; a
-// file ending in a terminator has no extra empty line. A DOS end-of-file
+// file ending in a terminator has no extra empty line. An end-of-file
 // mark (code 26) ends the text. Nothing when the file cannot be read or
 // is larger than maxbytes.
 std::optional<std::vector<std::string>> readlines(const std::string& path,

@@ -49,20 +49,10 @@ int Listing::printpageheader() {
     out_.line(attcolumn("Indexed on: " + std::string(headername(job_.keychoice)), DateColumn, date));
     const std::string limits = indexnumber_ == SpecialIndexNumber ? "Index name: " + job_.indexname
                                                   : "For: " + job_.lowlimit + " to " + job_.highlimit;
-    out_.line(attcolumn(limits, DateColumn, "Page" + plainnumber(page_)));
+    out_.line(attcolumn(limits, DateColumn, "Page " + plainnumber(page_)));
     out_.line(std::string(80, '-'));
     written += 3;
     return written;
-}
-
-int Listing::keyvalue(const WordRecord& r) const {
-    switch (job_.keytype) {
-        case 2: return r.value1;
-        case 3: return r.value2;
-        case 4: return r.value3;
-        case 5: return r.value4;
-        default: return 0;
-    }
 }
 
 void Listing::compactline(const WordRecord& r, bool meaningfirst) {
@@ -79,7 +69,7 @@ void Listing::compactline(const WordRecord& r, bool meaningfirst) {
 }
 
 void Listing::compactvalue(const WordRecord& r) {
-    const int v = keyvalue(r);
+    const int v = fieldvalue(r, job_.key);
     const std::string meaning = rightjustify(fieldtext(r.meaning), 30);
     if (v != group_) {
         group_ = v;
@@ -93,14 +83,14 @@ void Listing::compactvalue(const WordRecord& r) {
 }
 
 bool Listing::mediumlines(const WordRecord& r, bool withcomments) {
-    if (isvaluekey(job_.keytype)) {
-        const int v = keyvalue(r);
+    if (isvaluefield(job_.key)) {
+        const int v = fieldvalue(r, job_.key);
         if (v != group_) {
             group_ = v;
             line(plainnumber(v) + " " + std::string(40, '-'));
         }
     }
-    const bool meaningkey = job_.keytype == KeyType::Meaning;
+    const bool meaningkey = job_.key == RecordField::Meaning;
     const std::string second = rightjustify(meaningkey ? fieldtext(r.word) : fieldtext(r.meaning), 30);
     const std::array<FieldValue, 2> pair{meaningkey ? fieldtext(r.meaning) : fieldtext(r.word),
                                          std::string_view(second)};
@@ -206,8 +196,8 @@ ListingResult Listing::printlong() { return listing(Layout::Long); }
 ListingResult Listing::run() {
     switch (job_.format) {
         case FormatCompact:
-            if (isvaluekey(job_.keytype)) return printcompactvalues();
-            if (job_.keytype == KeyType::Meaning) return printcompactmeanings();
+            if (isvaluefield(job_.key)) return printcompactvalues();
+            if (job_.key == RecordField::Meaning) return printcompactmeanings();
             return printcompactwords();  // words, and a special index on location
         case FormatMedium: return printmedium();
         case FormatLong: return printlong();

@@ -43,7 +43,7 @@ public:
     ListingResult printmedium();
     ListingResult printlong();
 
-    // The listing that format and keytype choose; a format of -1 (or an
+    // The listing that format and key choose; a format of -1 (or an
     // unknown one) prints nothing and returns Completed with no pages.
     ListingResult run();
 
@@ -56,7 +56,6 @@ private:
     void compactline(const WordRecord& r, bool meaningfirst);
     void compactvalue(const WordRecord& r);
     bool mediumlines(const WordRecord& r, bool withcomments);
-    int keyvalue(const WordRecord& r) const;
     void line(std::string_view text);
 
     Console& console_;

@@ -7,7 +7,9 @@
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
+#include "toolkit/colours.h"
 #include "toolkit/mouse.h"
 
 namespace numerika {
@@ -19,28 +21,9 @@ void place(WindowSpec& s, int top, int left) {
     s.edge = 2;
     s.top = static_cast<std::int16_t>(top);
     s.left = static_cast<std::int16_t>(left);
-    s.borderfg = 4;
-    s.borderbg = 7;
-    s.textfg = 1;
-    s.textbg = 7;
-    s.hilitefg = 10;
-    s.hilitebg = 1;
-    s.titlefg = 1;
-    s.titlebg = 7;
-    s.footfg = 1;
-    s.footbg = 7;
+    setwindowcolours(s, MenuWindowColours);
 }
 
-// The background screen for a start without a hand-over: "numerika.scr"
-// from the current directory or from beside the program; blank lines when
-// there is none.
-void loadscreenfile(SharedBlock& block) {
-    auto lines = readlines("numerika.scr");
-    if (!lines) lines = readlines(programdirectory() + "numerika.scr");
-    if (!lines) return;
-    for (std::size_t i = 0; i < block.ScreenLines.size() && i < lines->size(); ++i)
-        block.ScreenLines[i] = (*lines)[i].substr(0, BackgroundWidth);
-}
 
 }  // namespace
 
@@ -71,7 +54,9 @@ void NumPrint::startup() {
         // Started on its own: a block of its own, so that nummain gets a
         // sound one at the end.
         setupdefinitions(block_);
-        loadscreenfile(block_);
+        ScreenFileRead screen = readscreenfile();
+        if (!screen.lines) console_.fatal("numprint: " + screen.error + ".");
+        block_.ScreenLines = std::move(*screen.lines);
     }
 }
 
@@ -118,7 +103,6 @@ void NumPrint::run() {
 }
 
 void NumPrint::drawbackdrop() {
-    console_.color(2, 1);
     drawbackground(console_, block_);
 }
 
@@ -135,7 +119,7 @@ void NumPrint::deviceproblem(const std::string& text) {
 
 void NumPrint::notice(const std::string& text) {
     clearbottom(console_);
-    console_.printat(22, 3, text.substr(0, 76));
+    printwrapped(console_, 22, 3, text);
     console_.pause(2);
     clearbottom(console_);
 }

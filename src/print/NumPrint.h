@@ -14,6 +14,7 @@
 #include "print/Listing.h"
 #include "print/PrintJob.h"
 #include "records/CommentFile.h"
+#include "toolkit/editline.h"
 
 namespace numerika {
 
@@ -56,7 +57,7 @@ private:
     // read error.
     bool findrange();
     void readlimits();
-    void editfield(int row, const std::string& prompt, std::string& field);
+    void editfield(int row, const std::string& prompt, std::string& field, const FieldInput& input = {});
     // Runs the device menu until a device is ready or the printout dropped.
     bool pickdevice(OutputChoice& out);
     bool opendiskfile(OutputChoice& out);

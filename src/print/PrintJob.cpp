@@ -1,25 +1,25 @@
-// The key menu's table of data files, key types and header names.
+// The key menu's header names.
 #include "print/PrintJob.h"
 
 #include <array>
 
 namespace numerika {
 
-KeyItem keyitem(int keychoice) {
-    static constexpr std::array<KeyItem, 10> items{{
-        {1, 1, "Hebrew / Greek Words"},
-        {1, 2, "Hebrew / Greek Normal Values"},
-        {1, 3, "Hebrew with Final Values"},
-        {2, 1, "Enochian Words"},
-        {2, 2, "Enochian Aurum Solis Values"},
-        {2, 3, "Enochian Octal Values"},
-        {2, 4, "Enochian Greek Equivalent Values"},
-        {2, 5, "Enochian Hebrew Sound Equiv."},
-        {2, 6, "Enochian Meanings"},
-        {0, 0, "Special Index"},
-    }};
-    if (keychoice < 1 || keychoice > static_cast<int>(items.size())) return {0, 0, ""};
-    return items[static_cast<std::size_t>(keychoice - 1)];
+std::string_view headername(int keychoice) {
+    static constexpr std::array<std::string_view, 10> names{
+        "Hebrew / Greek Words",
+        "Hebrew / Greek Normal Values",
+        "Hebrew with Final Values",
+        "Enochian Words",
+        "Enochian Aurum Solis Values",
+        "Enochian Octal Values",
+        "Enochian Greek Equivalent Values",
+        "Enochian Hebrew Sound Equiv.",
+        "Enochian Meanings",
+        "Special Index",
+    };
+    if (keychoice < 1 || keychoice > static_cast<int>(names.size())) return {};
+    return names[static_cast<std::size_t>(keychoice - 1)];
 }
 
 }  // namespace numerika

@@ -1,13 +1,13 @@
 // The settings of one printout, filled by the set-up dialogs and read by the
-// listing, and the per-key facts of the key menu (data file, index, key
-// type, header name).
+// listing, and the header names of the key menu's items. Items 1..9 are the
+// standard indexes of those numbers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "search/KeyCompare.h"
+#include "records/RecordField.h"
 
 namespace numerika {
 
@@ -24,7 +24,7 @@ inline constexpr std::size_t TitleWidth = 76;
 
 struct PrintJob {
     int keychoice = 0;  // key menu item 1..11
-    int keytype = 0;    // 1 word, 2..5 value1..value4, 6 meaning; 0 none
+    RecordField key = RecordField::Word;  // the field the open index orders by
     int format = 0;     // 1 compact, 2 medium, 3 long, -1 none chosen
     int first = 0;      // positions in the open index, from 1
     int last = 0;
@@ -34,21 +34,7 @@ struct PrintJob {
     std::string indexname;  // special index: its name as listed
 };
 
-// Facts of key menu items 1..9; item 10 (special index) has only its
-// header name.
-struct KeyItem {
-    int datafile;  // 1 Hebrew/Greek, 2 Enochian
-    int keytype;
-    std::string_view headername;
-};
-
-// Items 1..10; anything else gives an item with datafile 0 and no name.
-KeyItem keyitem(int keychoice);
-
 // The header name of a key menu item ("" outside 1..10).
-inline std::string_view headername(int keychoice) { return keyitem(keychoice).headername; }
-
-// True for the key types that order by a value field.
-constexpr bool isvaluekey(int keytype) { return keytype >= 2 && keytype <= 5; }
+std::string_view headername(int keychoice);
 
 }  // namespace numerika

@@ -6,6 +6,8 @@
 #include "search/KeySearch.h"
 #include "print/limits.h"
 #include "print/printtext.h"
+#include "shared/wordentry.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/editline.h"
 #include "toolkit/savedblock.h"
@@ -58,7 +60,7 @@ bool NumPrint::choosecontents() {
     TGSIZE(1, 1, ScreenRows, ScreenCols, size);
     std::string whole(static_cast<std::size_t>(size), ' ');
     SCRSAVE(console_, 1, 1, ScreenRows, ScreenCols, whole);
-    CLRWINDW(console_, 5, 2, 19, 79, 7, 1);
+    CLRWINDW(console_, 5, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 4, 1, 20, 80);
     console_.printat(5, 3, formatheading(job_.format));
 
@@ -85,21 +87,26 @@ bool NumPrint::choosecontents() {
     return ok;
 }
 
-void NumPrint::editfield(int row, const std::string& prompt, std::string& field) {
+void NumPrint::editfield(int row, const std::string& prompt, std::string& field, const FieldInput& input) {
     console_.printat(row, 3, prompt);
     int exitcode = 0;  // how the field was left does not matter here
-    EDITLINE(console_, field, exitcode);
+    EDITLINE(console_, field, exitcode, input);
     field = std::string(trimblanks(field));
 }
 
 void NumPrint::readlimits() {
     const LimitPrompts prompts = limitprompts(job_.keychoice);
-    const bool text = istextkey(job_.keytype);
+    const bool text = istextfield(job_.key);
     const std::size_t width = text ? 30 : 5;
+    // Word limits take native letters as their transliteration; a refusal
+    // is told on the row of the limits' messages.
+    FieldInput input;
+    if (job_.key == RecordField::Word)
+        input.filter = wordfilter(console_, wordlanguageoffile(block_.cursor.datafile), MessagePlace{10, 3});
     auto readone = [&](int row, const char* prompt, std::string& limit) {
         for (;;) {
             std::string field(width, ' ');
-            editfield(row, prompt, field);
+            editfield(row, prompt, field, input);
             limit = field;
             if (text || limitvalue(limit)) break;
             console_.printat(10, 3, " A value must lie between -32768 and 32767. ");
@@ -108,7 +115,7 @@ void NumPrint::readlimits() {
     };
     readone(8, prompts.lower, job_.lowlimit);
     readone(9, prompts.upper, job_.highlimit);
-    if (limitsswapped(job_.keytype, job_.lowlimit, job_.highlimit)) {
+    if (limitsswapped(job_.key, job_.lowlimit, job_.highlimit)) {
         std::swap(job_.lowlimit, job_.highlimit);
         console_.printat(10, 3, prompts.swapped);
     }
@@ -116,9 +123,9 @@ void NumPrint::readlimits() {
 
 bool NumPrint::findrange() {
     IndexCursor& cursor = block_.cursor;
-    const bool text = istextkey(job_.keytype);
+    const bool text = istextfield(job_.key);
     auto search = [&](const std::string& limit) {
-        return findkey(cursor, job_.keytype, text ? std::string_view(limit) : std::string_view(),
+        return findkey(cursor, job_.key, text ? std::string_view(limit) : std::string_view(),
                        text ? 0 : *limitvalue(limit));
     };
     auto failed = [&](FileStatus s) {
@@ -134,7 +141,7 @@ bool NumPrint::findrange() {
 
     if (failed(search(job_.highlimit).status)) return false;
     if (cursor.found == 1) {
-        const FileStatus s = forwardtolastmatch(cursor, job_.keytype, text ? std::string_view(job_.highlimit) : "",
+        const FileStatus s = forwardtolastmatch(cursor, job_.key, text ? std::string_view(job_.highlimit) : "",
                                                 text ? 0 : *limitvalue(job_.highlimit));
         if (failed(s)) return false;
     } else {

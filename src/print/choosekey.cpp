@@ -41,21 +41,21 @@ bool NumPrint::choosekey() {
 }
 
 bool NumPrint::openstandard(int item) {
-    const KeyItem k = keyitem(item);
+    const StandardIndex& index = *standardindex(item);
     IndexCursor& cursor = block_.cursor;
-    FileStatus s = opendatafile(console_, block_.settings, cursor, k.datafile, DiskPrompt::Skip);
+    FileStatus s = opendatafile(console_, block_.settings, cursor, index.datafile, DiskPrompt::Skip);
     if (s != FileStatus::Ok) {
-        notice(std::string(datafilename(k.datafile)) + ": " + std::string(statusmessage(s)));
+        notice(std::string(datafilename(index.datafile)) + ": " + std::string(statusmessage(s)));
         return false;
     }
     s = openindexfile(console_, block_.settings, cursor, item);
     if (s != FileStatus::Ok) {
-        notice(std::string(standardindex(item)->filename) + ": " + std::string(statusmessage(s)) +
+        notice(std::string(index.filename) + ": " + std::string(statusmessage(s)) +
                " Sort the files.");
         return false;
     }
     setentrycount(cursor, EntryCountRule::DataRecords);
-    job_.keytype = k.keytype;
+    job_.key = index.key;
     return true;
 }
 

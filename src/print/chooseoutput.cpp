@@ -6,8 +6,10 @@
 #include <array>
 
 #include "print/OpenFilesSource.h"
-#include "print/ownfiles.h"
+#include "records/OwnFiles.h"
+#include "records/FileNames.h"
 #include "records/WordRecord.h"
+#include "toolkit/colours.h"
 #include "toolkit/editline.h"
 
 namespace numerika {
@@ -38,8 +40,8 @@ void NumPrint::chooseoutput() {
         showwindow(console_, confirmmenu_, block_.MousePresent);
         restorewindow(console_, confirmmenu_);
         if (confirmmenu_.winspec.choice != ProceedItem) return;  // a port opened is closed unused
-        if (job_.format < 1) return;  // no format chosen: nothing to print
         if (out.diskfile && !opendiskfile(out)) continue;
+        if (job_.format < 1) return;  // no format chosen: the file stays empty
         console_.printat(9, 3, " Press <ESC> key to cancel printout. ");
         printlisting(out);
         return;
@@ -50,7 +52,7 @@ bool NumPrint::pickdevice(OutputChoice& out) {
     for (;;) {
         showwindow(console_, devicemenu_, block_.MousePresent);
         restorewindow(console_, devicemenu_);
-        console_.color(7, 1);
+        setcolour(console_, MessageColours);
         const int item = devicemenu_.winspec.choice;
         if (item >= 1 && item <= static_cast<int>(PortItems.size())) {
             const PortItem& p = PortItems[static_cast<std::size_t>(item - 1)];
@@ -61,8 +63,8 @@ bool NumPrint::pickdevice(OutputChoice& out) {
         } else if (item == DiskFileItem) {
             // The default goes to the data directory; a directory too long for
             // the field is left out rather than cut into another name.
-            std::string name = block_.settings.dataname("printout.txt");
-            if (name.size() > NameWidth) name = "printout.txt";
+            std::string name = block_.settings.dataname(PrintoutFileName);
+            if (name.size() > NameWidth) name = PrintoutFileName;
             name.resize(NameWidth, ' ');
             console_.printat(5, 3, " Enter name for output file. ");
             console_.locate(6, 3);

@@ -49,8 +49,8 @@ std::optional<int> limitvalue(std::string_view text) {
     return static_cast<int>(v);
 }
 
-bool limitsswapped(int keytype, const std::string& lower, const std::string& upper) {
-    if (istextkey(keytype)) return comparetext(upper, lower) < 0;
+bool limitsswapped(RecordField key, const std::string& lower, const std::string& upper) {
+    if (istextfield(key)) return comparetext(upper, lower) < 0;
     return limitnumber(upper) < limitnumber(lower);
 }
 

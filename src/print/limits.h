@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "records/RecordField.h"
+
 namespace numerika {
 
-// The number at the start of the text, as a BASIC VAL reads it: leading
-// blanks skipped, an optional sign, digits with an optional fraction and
-// exponent; 0 when there is none.
+// The number read from the start of the text: leading blanks skipped, an
+// optional sign, digits with an optional fraction and exponent; reading
+// stops at the first character that does not fit, and 0 when there is none.
 double limitnumber(std::string_view text);
 
 // The limit as a value key: limitnumber to the nearest whole number, a half
@@ -19,6 +21,6 @@ std::optional<int> limitvalue(std::string_view text);
 
 // True when the upper limit sorts below the lower one: for text keys as
 // text (unsigned character codes, case-sensitive), for value keys by value.
-bool limitsswapped(int keytype, const std::string& lower, const std::string& upper);
+bool limitsswapped(RecordField key, const std::string& lower, const std::string& upper);
 
 }  // namespace numerika

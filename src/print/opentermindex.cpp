@@ -1,28 +1,12 @@
 // Item A of the key menu: a saved special index chosen with the shared
-// picker, opened with the data file its signature names. Its key type comes
-// from the field the index was built on (none for location, which prints
-// in the compact word layout with no value groups).
+// picker, opened with the data file its signature names. Its key is the
+// field the index was built on (location prints in the compact word layout
+// with no value groups).
 #include "search/picklist.h"
 #include "print/NumPrint.h"
 #include "records/IndexCursor.h"
 
 namespace numerika {
-
-namespace {
-
-int keytypeoffield(int fieldcode) {
-    switch (fieldcode) {
-        case FieldCode::Word: return 1;
-        case FieldCode::Meaning: return 6;
-        case FieldCode::Value1: return 2;
-        case FieldCode::Value2: return 3;
-        case FieldCode::Value3: return 4;
-        case FieldCode::Value4: return 5;
-        default: return 0;  // location
-    }
-}
-
-}  // namespace
 
 bool NumPrint::openspecial() {
     const std::optional<ChosenIndex> chosen = choosespecialindex(console_, block_.settings);
@@ -43,7 +27,7 @@ bool NumPrint::openspecial() {
     cursor.count = static_cast<std::int16_t>(cursor.recordentries());
     cursor.indexnumber = SpecialIndexNumber;
     job_.indexname = chosen->name;
-    job_.keytype = keytypeoffield(chosen->fieldcode);
+    job_.key = chosen->field;
     return true;
 }
 

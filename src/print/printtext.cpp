@@ -60,13 +60,6 @@ std::string plainnumber(long n) {
     return out;
 }
 
-std::string_view trimblanks(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(start, end - start + 1);
-}
-
 std::string centreinwidth(std::string_view text, std::size_t width) {
     const std::string_view core = trimblanks(text);
     if (core.size() >= width) return std::string(core);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/Blanks.h"
 #include "platform/Console.h"
 
 namespace numerika {
@@ -37,8 +38,5 @@ std::string rightjustify(std::string_view text, std::size_t width);
 
 // The date as mm-dd-yyyy.
 std::string printdate(const ClockReading& clock);
-
-// Text without leading and trailing blanks.
-std::string_view trimblanks(std::string_view text);
 
 }  // namespace numerika

@@ -23,15 +23,10 @@ AppendResult appendrecord(Console& console, const Settings& settings, IndexCurso
         return result;
     }
 
-    WordRecord out;
-    out.word = record.word;
-    out.meaning = record.meaning;
-    out.language = record.language;
-    out.value1 = record.value1;
-    out.value2 = record.value2;
-    out.value3 = record.value3;
-    out.value4 = record.value4;
-    out.location = record.location;
+    // Every field of the word; the comment pointers are this append's own.
+    WordRecord out = record;
+    out.commentstart = 0;
+    out.commentcount = 0;
 
     // A full data file is refused before anything is written, so that no
     // attempt leaves comment lines behind.

@@ -9,7 +9,7 @@ namespace numerika {
 
 FileStatus CommentFile::open(const std::string& path, OpenMode mode) {
     file_.close();
-    if (mode != OpenMode::ReadWriteCreate && !fileexists(path)) return FileStatus::Missing;
+    if (const FileStatus s = presence(path, mode); s != FileStatus::Ok) return s;
     return file_.open(path, CommentRecordSize, mode) ? FileStatus::Ok : FileStatus::OpenFailed;
 }
 

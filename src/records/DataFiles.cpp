@@ -12,7 +12,7 @@ std::string_view datafilename(int datafile) {
 }
 
 std::string_view datapackname(int datafile) {
-    return datafile == 1 ? "numerika.new" : datafile == 2 ? "numcalls.new" : "";
+    return datafile == 1 ? HebrewGreekPackName : datafile == 2 ? EnochianPackName : "";
 }
 
 int datafileoflanguage(std::int16_t language) {
@@ -32,7 +32,7 @@ std::int64_t datarecordcount(std::int64_t bytes) {
 
 FileStatus DataFile::open(const std::string& path, OpenMode mode) {
     file_.close();
-    if (mode != OpenMode::ReadWriteCreate && !fileexists(path)) return FileStatus::Missing;
+    if (const FileStatus s = presence(path, mode); s != FileStatus::Ok) return s;
     return file_.open(path, WordRecordSize, mode) ? FileStatus::Ok : FileStatus::OpenFailed;
 }
 

@@ -8,15 +8,11 @@
 #include <string_view>
 
 #include "platform/RecordFile.h"
+#include "records/FileNames.h"
 #include "records/FileStatus.h"
 #include "records/WordRecord.h"
 
 namespace numerika {
-
-inline constexpr std::string_view HebrewGreekFileName = "numerika.dat";  // data file 1
-inline constexpr std::string_view EnochianFileName = "numcalls.dat";     // data file 2
-inline constexpr std::string_view CommentFileName = "comment.dat";
-inline constexpr std::string_view CommentPackName = "comment.new";
 
 // "numerika.dat" / "numcalls.dat" for 1 / 2, "" for any other number.
 std::string_view datafilename(int datafile);

@@ -8,7 +8,8 @@
 
 namespace numerika {
 
-// Returns when directory + name exists. Otherwise blanks rows 22-24 from
+// Returns when directory + name exists (an ordinary file or anything else
+// by that name, which the caller's open then refuses). Otherwise blanks rows 22-24 from
 // column 2 to 79, shows "Put disk with <name> in drive <drive>" at row 22,
 // column 3 and "Press <Enter> to continue:? " at row 23, column 3, reads a
 // line (discarded) and looks again. There is no other way out.

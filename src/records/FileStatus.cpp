@@ -1,6 +1,8 @@
 // Message texts of the records layer's file statuses.
 #include "records/FileStatus.h"
 
+#include "platform/FileSystem.h"
+
 namespace numerika {
 
 std::string_view statusmessage(FileStatus s) {
@@ -9,6 +11,7 @@ std::string_view statusmessage(FileStatus s) {
         case FileStatus::PartialRecord: return "Damaged data file: the last record is incomplete.";
         case FileStatus::NotOpen: return "No file is open.";
         case FileStatus::Missing: return "File not found.";
+        case FileStatus::NotOrdinary: return "The name is not an ordinary file (a directory, pipe or device).";
         case FileStatus::OpenFailed: return "The file cannot be opened.";
         case FileStatus::NoSuchRecord: return "No such record in the data file.";
         case FileStatus::NoSuchEntry: return "No such entry in the index.";
@@ -26,6 +29,15 @@ std::string_view statusmessage(FileStatus s) {
         case FileStatus::WriteFailed: return "The file could not be written. Is the disk full?";
     }
     return "Unknown file error.";
+}
+
+FileStatus presence(const std::string& path, OpenMode mode) {
+    switch (pathkind(path)) {
+        case PathKind::Ordinary: return FileStatus::Ok;
+        case PathKind::Other: return FileStatus::NotOrdinary;
+        case PathKind::Missing: break;
+    }
+    return mode == OpenMode::ReadWriteCreate ? FileStatus::Ok : FileStatus::Missing;
 }
 
 }  // namespace numerika

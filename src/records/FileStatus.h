@@ -2,7 +2,10 @@
 // message texts that a screen shows on rows 22-24 (each fits 76 columns).
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "platform/RecordFile.h"
 
 namespace numerika {
 
@@ -11,6 +14,7 @@ enum class FileStatus {
     PartialRecord,      // read a trailing partial record, missing bytes zero
     NotOpen,            // no data file / index / comment file open
     Missing,            // the file does not exist
+    NotOrdinary,        // the name is a directory, a pipe or a device
     OpenFailed,         // exists but cannot be opened
     NoSuchRecord,       // record number outside the data file
     NoSuchEntry,        // position outside the open index
@@ -33,5 +37,10 @@ constexpr bool usable(FileStatus s) {
 
 // The text a screen shows for a status ("" for Ok).
 std::string_view statusmessage(FileStatus s);
+
+// Whether a file may be opened in the mode: NotOrdinary for a directory,
+// pipe or device, Missing when there is none and the mode does not create
+// one, else Ok.
+FileStatus presence(const std::string& path, OpenMode mode);
 
 }  // namespace numerika

@@ -42,29 +42,26 @@ FileStatus opendatafile(Console& console, const Settings& settings, IndexCursor&
     return FileStatus::Ok;
 }
 
-FileStatus openindexfile(Console& console, const Settings& settings, IndexCursor& cursor, int n) {
+FileStatus openstandardindex(const Settings& settings, IndexCursor& cursor, int n) {
     cursor.closeindex();
     const StandardIndex* index = standardindex(n);
-    bool mismatch = false;
-    FileStatus status = FileStatus::BadFileNumber;
-    if (index) {
-        if (index->datafile != cursor.datafile) {
-            mismatch = true;
-            status = FileStatus::IndexMismatch;
-        } else {
-            status = cursor.index_.open(settings.dataname(index->filename));
-            if (status == FileStatus::Ok && cursor.index_.oddlength()) {
-                cursor.index_.close();
-                status = FileStatus::OddIndexLength;
-            }
-            if (status == FileStatus::Ok) cursor.recordentries_ = std::min<std::int64_t>(
-                cursor.index_.entries(), MaxWordRecords);
-        }
-    } else {
-        printline(console, "Error: openindexfile -- bad file number.");
-    }
     cursor.indexnumber = static_cast<std::int16_t>(n);
-    if (mismatch) printline(console, "Error: openindexfile -- file / index mismatch.");
+    if (!index) return FileStatus::BadFileNumber;
+    if (index->datafile != cursor.datafile) return FileStatus::IndexMismatch;
+    FileStatus status = cursor.index_.open(settings.dataname(index->filename));
+    if (status == FileStatus::Ok && cursor.index_.oddlength()) {
+        cursor.index_.close();
+        status = FileStatus::OddIndexLength;
+    }
+    if (status == FileStatus::Ok)
+        cursor.recordentries_ = std::min<std::int64_t>(cursor.index_.entries(), MaxWordRecords);
+    return status;
+}
+
+FileStatus openindexfile(Console& console, const Settings& settings, IndexCursor& cursor, int n) {
+    const FileStatus status = openstandardindex(settings, cursor, n);
+    if (status == FileStatus::BadFileNumber) printline(console, "Error: openindexfile -- bad file number.");
+    if (status == FileStatus::IndexMismatch) printline(console, "Error: openindexfile -- file / index mismatch.");
     return status;
 }
 

@@ -56,7 +56,7 @@ public:
     void closeall() { closeindex(); closedata(); }
 
 private:
-    friend FileStatus openindexfile(Console&, const Settings&, IndexCursor&, int);
+    friend FileStatus openstandardindex(const Settings&, IndexCursor&, int);
     friend FileStatus openspecialindex(IndexCursor&, const std::string&);
 
     DataFile data_;
@@ -86,6 +86,10 @@ FileStatus opendatafile(Console& console, const Settings& settings, IndexCursor&
 // at the cursor (then the next line), without waiting; neither opens
 // anything. A missing file gives Missing, with no message.
 FileStatus openindexfile(Console& console, const Settings& settings, IndexCursor& cursor, int n);
+
+// openindexfile without its messages, for callers that have no screen:
+// BadFileNumber or IndexMismatch open nothing and say nothing.
+FileStatus openstandardindex(const Settings& settings, IndexCursor& cursor, int n);
 
 // Closes the open index and opens a special index (a ".spl" or "temp.idx"
 // path) as the open index: indexnumber = 10, count = its record entries.

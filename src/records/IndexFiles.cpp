@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/FileSystem.h"
+#include "platform/LittleEndian.h"
 #include "platform/TextFile.h"
 
 namespace numerika {
@@ -19,7 +20,7 @@ const StandardIndex* standardindex(int number) {
 
 FileStatus IndexFile::open(const std::string& path) {
     file_.close();
-    if (!fileexists(path)) return FileStatus::Missing;
+    if (const FileStatus s = presence(path, OpenMode::ReadOnly); s != FileStatus::Ok) return s;
     return file_.open(path, IndexEntrySize, OpenMode::ReadOnly) ? FileStatus::Ok
                                                                 : FileStatus::OpenFailed;
 }
@@ -36,7 +37,7 @@ EntryRead IndexFile::read(std::int64_t k) {
         e.status = FileStatus::ReadFailed;
         return e;
     }
-    e.entry = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+    e.entry = loadle16signed(b.data());
     e.status = FileStatus::Ok;
     return e;
 }
@@ -44,11 +45,7 @@ EntryRead IndexFile::read(std::int64_t k) {
 std::vector<std::uint8_t> encodeindex(std::span<const std::int16_t> entries) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(entries.size() * IndexEntrySize);
-    for (const std::int16_t v : entries) {
-        const auto u = static_cast<std::uint16_t>(v);
-        bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(u >> 8));
-    }
+    for (const std::int16_t v : entries) appendle16(bytes, static_cast<std::uint16_t>(v));
     return bytes;
 }
 

@@ -6,66 +6,56 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/RecordFile.h"
+#include "records/FileNames.h"
 #include "records/FileStatus.h"
+#include "records/RecordField.h"
 #include "records/Settings.h"
 
 namespace numerika {
 
 inline constexpr std::size_t IndexEntrySize = 2;
 inline constexpr std::int16_t SpecialIndexNumber = 10;  // indexnumber of a special index
-inline constexpr std::string_view TempIndexName = "temp.idx";
-inline constexpr std::string_view SpecialIndexExtension = ".spl";
-inline constexpr std::string_view SpecialIndexPattern = "*.spl";
 inline constexpr std::size_t MaxSpecialIndexes = 50;  // names a listing considers
-
-enum class IndexKey { Word, Meaning, Value1, Value2, Value3, Value4 };
 
 struct StandardIndex {
     std::int16_t number;        // 1..9, the Search menu item
     std::string_view filename;  // in DataPath
     std::int16_t datafile;      // 1 "numerika.dat", 2 "numcalls.dat"
-    IndexKey key;
+    RecordField key;
 };
 
 inline constexpr std::array<StandardIndex, 9> StandardIndexes{{
-    {1, "hword.idx", 1, IndexKey::Word},
-    {2, "hsng.idx", 1, IndexKey::Value1},
-    {3, "hfin.idx", 1, IndexKey::Value2},  // only records with value2 != 0
-    {4, "ewords.idx", 2, IndexKey::Word},
-    {5, "eas.idx", 2, IndexKey::Value1},
-    {6, "eoctal.idx", 2, IndexKey::Value2},
-    {7, "egeo.idx", 2, IndexKey::Value3},
-    {8, "ehse.idx", 2, IndexKey::Value4},
-    {9, "emn.idx", 2, IndexKey::Meaning},
+    {1, "hword.idx", 1, RecordField::Word},
+    {2, "hsng.idx", 1, RecordField::Value1},
+    {3, "hfin.idx", 1, RecordField::Value2},  // only records with value2 != 0
+    {4, "ewords.idx", 2, RecordField::Word},
+    {5, "eas.idx", 2, RecordField::Value1},
+    {6, "eoctal.idx", 2, RecordField::Value2},
+    {7, "egeo.idx", 2, RecordField::Value3},
+    {8, "ehse.idx", 2, RecordField::Value4},
+    {9, "emn.idx", 2, RecordField::Meaning},
 }};
 
 // The table row of index number n, or nullptr outside 1..9.
 const StandardIndex* standardindex(int number);
 
-// Field codes of special indexes (the low byte of the signature entry).
-struct FieldCode {
-    static constexpr int Word = 1;
-    static constexpr int Meaning = 2;
-    static constexpr int Location = 3;
-    static constexpr int Value1 = 4;
-    static constexpr int Value2 = 5;
-    static constexpr int Value3 = 6;
-    static constexpr int Value4 = 7;
-};
-constexpr bool istextfield(int fieldcode) { return fieldcode >= 1 && fieldcode <= 3; }
-
-constexpr std::int16_t makesignature(int datafile, int fieldcode) {
-    return static_cast<std::int16_t>(datafile * 256 + fieldcode);
+// The signature entry of a special index: 256 x data file + field code.
+constexpr std::int16_t makesignature(int datafile, RecordField field) {
+    return static_cast<std::int16_t>(datafile * 256 + fieldcode(field));
 }
 // Integer division and remainder as the readers take them.
 constexpr int signaturedatafile(std::int16_t signature) { return signature / 256; }
-constexpr int signaturefield(std::int16_t signature) { return signature % 256; }
+constexpr int signaturefieldcode(std::int16_t signature) { return signature % 256; }
+constexpr std::optional<RecordField> signaturefield(std::int16_t signature) {
+    return fieldofcode(signaturefieldcode(signature));
+}
 
 struct EntryRead {
     FileStatus status = FileStatus::NotOpen;  // Ok, NoSuchEntry, NotOpen, ReadFailed

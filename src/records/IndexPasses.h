@@ -25,8 +25,7 @@ struct PassMessage {
 struct IndexPass {
     int number;                  // 1..9, the order of the passes
     IndexGroup group;
-    std::string_view indexname;  // in DataPath
-    IndexKey key;
+    const StandardIndex* index;  // the index it writes: its file and key
     bool nonzeroonly;            // take only records whose key is not 0
     int clearfirst, clearlast;   // rows cleared before the pass (0, 0: none)
     PassMessage heading;         // shown with the reading message (pass 6)

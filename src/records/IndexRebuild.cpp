@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/LittleEndian.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
 
@@ -18,25 +19,25 @@ std::int64_t roundedquotient(std::size_t memory, std::int64_t divisor) {
     return roundhalfeven(static_cast<std::int64_t>(memory), divisor);
 }
 
-bool istextkey(IndexKey key) { return key == IndexKey::Word || key == IndexKey::Meaning; }
-
 // Where a pass finds its key in the 84 bytes of a WordRecord: word at 0 and
 // meaning at 30 (30 bytes each), value1..value4 at 62, 64, 66, 68 (int16
-// little-endian). Reading the key straight from the record bytes spares
+// little-endian), location at 70. Reading the key straight from the record bytes spares
 // decoding the whole record on every pass.
-constexpr std::size_t keyoffset(IndexKey key) {
+constexpr std::size_t keyoffset(RecordField key) {
     switch (key) {
-        case IndexKey::Word: return 0;
-        case IndexKey::Meaning: return 30;
-        case IndexKey::Value1: return 62;
-        case IndexKey::Value2: return 64;
-        case IndexKey::Value3: return 66;
-        default: return 68;
+        case RecordField::Word: return 0;
+        case RecordField::Meaning: return 30;
+        case RecordField::Value1: return 62;
+        case RecordField::Value2: return 64;
+        case RecordField::Value3: return 66;
+        case RecordField::Value4: return 68;
+        case RecordField::Location: return 70;
     }
+    return 0;
 }
 
 std::int16_t valueat(const WordRecord::Bytes& bytes, std::size_t offset) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
+    return loadle16signed(bytes.data() + offset);
 }
 
 template <class Entry>
@@ -61,8 +62,9 @@ bool opendata(const Settings& settings, IndexGroup group, RecordFile& file) {
 
 class GroupRun {
 public:
-    GroupRun(const Settings& settings, IndexGroup group, const PassObserver& observer)
-        : settings_(settings), group_(group), observer_(observer) {}
+    GroupRun(const Settings& settings, IndexGroup group, const PassObserver& observer,
+             const PassEntriesSink* sink = nullptr)
+        : settings_(settings), group_(group), observer_(observer), sink_(sink) {}
 
     GroupResult run(const MemoryMeasure& memory) {
         const std::string path = settings_.dataname(groupdatafile(group_));
@@ -84,7 +86,7 @@ public:
         std::vector<ValueSortEntry> values;
         bool textmade = false, valuemade = false;
         for (const IndexPass& pass : indexpasses(group_)) {
-            const bool text = istextkey(pass.key);
+            const bool text = istextfield(pass.index->key);
             // One array at a time, each sized when it is made: the text
             // array is released before the value array exists.
             if (text && !textmade) {
@@ -100,7 +102,7 @@ public:
             const bool ok = text ? textpass(pass, std::span(texts)) : valuepass(pass, std::span(values));
             if (!ok) return result_;
         }
-        commitwordindex();
+        if (!sink_) commitwordindex();
         return result_;
     }
 
@@ -139,11 +141,19 @@ private:
     // and commitwordindex renames it at the end. A rebuild cut off anywhere
     // before leaves the old word index, which the next check finds out of
     // step (after a pack or an addition) and so rebuilds the whole group.
-    bool finish(const IndexPass& pass, auto array, std::int64_t k) {
+    template <class Entry>
+    bool finish(const IndexPass& pass, std::span<const Entry> array, std::int64_t k) {
         notify(pass, PassStep::Writing, k);
-        const std::string path = settings_.dataname(pass.indexname);
-        const bool word = pass.indexname == groupwordindex(group_);
-        if (writeindex(settings_, word ? stagingname(pass.indexname) : std::string(pass.indexname), array, k))
+        if (sink_) {
+            std::vector<std::int16_t> entries(static_cast<std::size_t>(k));
+            for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = array[i].recordnumber;
+            (*sink_)(pass, entries);
+            return true;
+        }
+        const std::string_view name = pass.index->filename;
+        const std::string path = settings_.dataname(name);
+        const bool word = name == groupwordindex(group_);
+        if (writeindex(settings_, word ? stagingname(name) : std::string(name), array, k))
             return true;
         fail(RebuildStatus::WriteFailed, "Cannot write the index file " + path + "; the old one is kept.");
         return false;
@@ -161,13 +171,16 @@ private:
     bool textpass(const IndexPass& pass, std::span<TextSortEntry> array) {
         notify(pass, PassStep::Reading, 0);
         const auto n = static_cast<std::int64_t>(array.size());
-        const std::size_t at = keyoffset(pass.key);
+        const std::size_t at = keyoffset(pass.index->key);
+        // A key narrower than the sort key (location) is blank padded.
+        const std::size_t width = std::min(fieldwidth(pass.index->key), TextSortEntry{}.key.size());
         WordRecord::Bytes bytes;
         for (std::int64_t r = 1; r <= n; ++r) {
             if (!readrecord(r, bytes)) return false;
             TextSortEntry& e = array[static_cast<std::size_t>(r - 1)];
             e.recordnumber = static_cast<std::int16_t>(r);
-            std::memcpy(e.key.data(), bytes.data() + at, e.key.size());
+            e.key.fill(' ');
+            std::memcpy(e.key.data(), bytes.data() + at, width);
         }
         notify(pass, PassStep::Sorting, n);
         sorttext(1, static_cast<int>(n), array);
@@ -178,7 +191,7 @@ private:
         notify(pass, PassStep::Reading, 0);
         const auto n = static_cast<std::int64_t>(array.size());
         std::int64_t k = 0;
-        const std::size_t at = keyoffset(pass.key);
+        const std::size_t at = keyoffset(pass.index->key);
         WordRecord::Bytes bytes;
         for (std::int64_t r = 1; r <= n; ++r) {
             if (!readrecord(r, bytes)) return false;
@@ -194,6 +207,7 @@ private:
     const Settings& settings_;
     IndexGroup group_;
     const PassObserver& observer_;
+    const PassEntriesSink* sink_;
     const WordRecord::Bytes blank_ = WordRecord{}.encode();
     RecordFile file_;
     GroupResult result_;
@@ -210,6 +224,11 @@ std::int64_t valuecapacity(std::size_t memory) {
 GroupResult rebuildgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
                          const PassObserver& observer) {
     return GroupRun(settings, group, observer).run(memory);
+}
+
+GroupResult sortgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
+                      const PassEntriesSink& sink) {
+    return GroupRun(settings, group, {}, &sink).run(memory);
 }
 
 WordIndexCheck checkwordindex(const Settings& settings, IndexGroup group) {

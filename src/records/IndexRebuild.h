@@ -56,6 +56,13 @@ struct GroupResult {
 GroupResult rebuildgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
                          const PassObserver& observer = {});
 
+// The entries each pass of rebuildgroup would write, handed to sink
+// instead of written: the same reading, limits and sort, no file touched
+// except that a missing data file is created empty as rebuildgroup does.
+using PassEntriesSink = std::function<void(const IndexPass& pass, std::span<const std::int16_t> entries)>;
+GroupResult sortgroup(const Settings& settings, IndexGroup group, const MemoryMeasure& memory,
+                      const PassEntriesSink& sink);
+
 struct WordIndexCheck {
     RebuildStatus status = RebuildStatus::Ok;  // Ok, OpenFailed or WriteFailed
     std::int64_t records = 0;                  // record count of the data file

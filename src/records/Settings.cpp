@@ -30,8 +30,9 @@ std::string settingsitem(std::string_view line) {
 
 SettingsRead readsettings(const std::string& path) {
     SettingsRead result;
-    if (!fileexists(path)) {
-        result.error = "The settings file " + path + " is missing.";
+    if (const PathKind kind = pathkind(path); kind != PathKind::Ordinary) {
+        result.error = "The settings file " + path +
+                       (kind == PathKind::Missing ? " is missing." : " is not an ordinary file.");
         return result;
     }
     const auto lines = readlines(path, 64 * 1024);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace numerika {
+#include "records/FileNames.h"
 
-inline constexpr std::string_view SettingsFileName = "numerika.set";
+namespace numerika {
 
 struct Settings {
     std::string programdrive;  // drive shown in program-file disk prompts

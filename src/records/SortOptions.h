@@ -10,8 +10,6 @@
 
 namespace numerika {
 
-inline constexpr std::string_view SortOptionsFileName = "sortopts.dat";
-
 // Overwrites ProgramPath + "sortopts.dat" with the option and CR LF.
 bool writesortoptions(const Settings& settings, char option);
 // The first line of the file, read as an input item (leading blanks

@@ -4,29 +4,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/LittleEndian.h"
 #include "records/CommentRecord.h"
 
 namespace numerika {
 
 namespace {
 
-void put16(std::uint8_t* p, std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
-    p[0] = static_cast<std::uint8_t>(u & 0xFF);
-    p[1] = static_cast<std::uint8_t>(u >> 8);
-}
-void put32(std::uint8_t* p, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
-}
-std::int16_t get16(const std::uint8_t* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-std::int32_t get32(const std::uint8_t* p) {
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
+void put16(std::uint8_t* p, std::int16_t v) { storele16(p, static_cast<std::uint16_t>(v)); }
+void put32(std::uint8_t* p, std::int32_t v) { storele32(p, static_cast<std::uint32_t>(v)); }
+std::int16_t get16(const std::uint8_t* p) { return loadle16signed(p); }
+std::int32_t get32(const std::uint8_t* p) { return loadle32signed(p); }
 template <std::size_t N>
 void puttext(std::uint8_t* p, const TextField<N>& f) {
     std::memcpy(p, f.data(), N);
@@ -44,11 +32,6 @@ void setfield(std::span<char> field, std::string_view text) {
     std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
 }
 
-std::string_view trimright(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 std::string_view trimmedfield(std::span<const char> field) {
     return trimright(std::string_view(field.data(), field.size()));
 }
@@ -64,7 +47,6 @@ void WordRecord::setmeaning(std::string_view text) { setfield(meaning, uppercase
 void WordRecord::setlocation(std::string_view text) { setfield(location, uppercase(text)); }
 
 void WordRecord::markdeleted() {
-    if (isdeleted()) return;
     std::copy_backward(word.begin(), word.end() - 1, word.end());
     word[0] = DeletedMark;
 }

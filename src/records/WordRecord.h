@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Blanks.h"
+
 namespace numerika {
 
 inline constexpr std::size_t WordRecordSize = 84;
@@ -46,8 +48,6 @@ constexpr TextField<N> blankfield() {
 void setfield(std::span<char> field, std::string_view text);
 // The field with trailing blanks removed.
 std::string_view trimmedfield(std::span<const char> field);
-// Text with trailing blanks removed.
-std::string_view trimright(std::string_view text);
 
 struct WordRecord {
     TextField<WordWidth> word = blankfield<WordWidth>();
@@ -76,8 +76,8 @@ struct WordRecord {
     void setlocation(std::string_view text);
 
     bool isdeleted() const { return word[0] == DeletedMark; }
-    // Inserts DeletedMark in front of word (its 30th character drops out);
-    // does nothing when already marked.
+    // Inserts DeletedMark in front of word (its 30th character drops out).
+    // A marked word takes a further mark, and each recover() removes one.
     void markdeleted();
     // Removes the first character of word and pads a blank at the end;
     // does nothing when not marked.

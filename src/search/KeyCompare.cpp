@@ -7,23 +7,7 @@
 namespace numerika {
 
 namespace {
-
-std::string_view textfield(const WordRecord& record, int keytype) {
-    return keytype == KeyType::Word ? record.wordtext() : record.meaningtext();
-}
-
-int valuefield(const WordRecord& record, int keytype) {
-    switch (keytype) {
-        case KeyType::Value1: return record.value1;
-        case KeyType::Value2: return record.value2;
-        case KeyType::Value3: return record.value3;
-        case KeyType::Value4: return record.value4;
-    }
-    return 0;
-}
-
 int sign(int v) { return (v > 0) - (v < 0); }
-
 }  // namespace
 
 int comparetext(std::string_view a, std::string_view b) {
@@ -37,19 +21,17 @@ int comparetext(std::string_view a, std::string_view b) {
     return sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
 }
 
-int comparekey(const WordRecord& record, int keytype, std::string_view keytext, int keyvalue) {
-    if (istextkey(keytype)) return comparetext(textfield(record, keytype), keytext);
-    if (keytype >= KeyType::Value1 && keytype <= KeyType::Value4)
-        return sign(valuefield(record, keytype) - keyvalue);
-    return 0;
+int comparekey(const WordRecord& record, RecordField key, std::string_view keytext, int keyvalue) {
+    if (istextfield(key)) return comparetext(fieldtext(record, key), keytext);
+    return sign(fieldvalue(record, key) - keyvalue);
 }
 
-int comparekeyprefix(const WordRecord& record, int keytype, std::string_view keytext, int keyvalue) {
-    if (!istextkey(keytype)) return comparekey(record, keytype, keytext, keyvalue);
-    const std::string_view key = trimright(keytext);
-    const std::string_view field = textfield(record, keytype);
-    if (field.substr(0, key.size()) == key) return 0;
-    return comparetext(field, key);
+int comparekeyprefix(const WordRecord& record, RecordField key, std::string_view keytext, int keyvalue) {
+    if (!istextfield(key)) return comparekey(record, key, keytext, keyvalue);
+    const std::string_view start = trimright(keytext);
+    const std::string_view field = trimright(fieldtext(record, key));
+    if (field.substr(0, start.size()) == start) return 0;
+    return comparetext(field, start);
 }
 
 }  // namespace numerika

@@ -29,15 +29,15 @@ namespace {
 // below the key without having read entry count, that entry is read once
 // more: equal, it is the match; otherwise the nearest record stays the one
 // at the last probe.
-void lookatlastentry(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue,
+void lookatlastentry(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue,
                      SearchReport& report) {
     const IndexCursorState nearest = cursor.state();
     ++report.probes;
     if (usable(positionedread(cursor, cursor.count)) &&
-        comparekey(cursor.record, keytype, keytext, keyvalue) == 0) {
+        comparekey(cursor.record, key, keytext, keyvalue) == 0) {
         cursor.position = cursor.count;
         cursor.found = 1;
-        report.status = backtofirstequal(cursor, keytype, keytext, keyvalue);
+        report.status = backtofirstequal(cursor, key, keytext, keyvalue);
         return;
     }
     cursor.setstate(nearest);
@@ -45,7 +45,7 @@ void lookatlastentry(IndexCursor& cursor, int keytype, std::string_view keytext,
 
 }  // namespace
 
-SearchReport findkey(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue) {
+SearchReport findkey(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue) {
     SearchReport report;
     cursor.found = 0;
     const int count = cursor.count;
@@ -74,16 +74,16 @@ SearchReport findkey(IndexCursor& cursor, int keytype, std::string_view keytext,
             }
         }
         previous = mid;
-        const int c = comparekey(cursor.record, keytype, keytext, keyvalue);
+        const int c = comparekey(cursor.record, key, keytext, keyvalue);
         if (c == 0) {
             cursor.position = static_cast<std::int16_t>(mid);
             cursor.found = 1;
-            report.status = backtofirstequal(cursor, keytype, keytext, keyvalue);
+            report.status = backtofirstequal(cursor, key, keytext, keyvalue);
             return report;
         }
         if (last) {
             cursor.position = static_cast<std::int16_t>(mid);
-            if (c < 0 && high == count && !probedcount) lookatlastentry(cursor, keytype, keytext, keyvalue, report);
+            if (c < 0 && high == count && !probedcount) lookatlastentry(cursor, key, keytext, keyvalue, report);
             return report;
         }
         if (mid == count) probedcount = true;
@@ -96,18 +96,18 @@ SearchReport findkey(IndexCursor& cursor, int keytype, std::string_view keytext,
     }
 }
 
-FileStatus backtofirstequal(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue) {
+FileStatus backtofirstequal(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue) {
     int p = cursor.position;
     while (p > 1) {
         if (!usable(positionedread(cursor, p - 1))) break;
-        if (comparekey(cursor.record, keytype, keytext, keyvalue) != 0) break;
+        if (comparekey(cursor.record, key, keytext, keyvalue) != 0) break;
         --p;
     }
     cursor.position = static_cast<std::int16_t>(p);
     return positionedread(cursor, p);
 }
 
-FileStatus forwardtolastmatch(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue) {
+FileStatus forwardtolastmatch(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue) {
     const int count = cursor.count;
     int i = cursor.position;
     if (i < count) {
@@ -118,7 +118,7 @@ FileStatus forwardtolastmatch(IndexCursor& cursor, int keytype, std::string_view
                 break;
             }
             if (!usable(positionedread(cursor, i)) ||
-                comparekeyprefix(cursor.record, keytype, keytext, keyvalue) != 0) {
+                comparekeyprefix(cursor.record, key, keytext, keyvalue) != 0) {
                 cursor.position = static_cast<std::int16_t>(i - 1);
                 break;
             }

@@ -9,6 +9,7 @@
 
 #include "records/FileStatus.h"
 #include "records/IndexCursor.h"
+#include "records/RecordField.h"
 
 namespace numerika {
 
@@ -47,17 +48,17 @@ struct SearchReport {
 // count is odd, so that entry is read once more when the search would
 // otherwise stop below the key without having seen it. count < 1: found 0, position 0, a blank buffer and
 // NoSuchEntry, without a read.
-SearchReport findkey(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue);
+SearchReport findkey(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue);
 
 // From position, steps back over entries whose records compare equal to the
 // key and reads the first of them. An entry that cannot be read ends the
 // run. Returns the status of the final read.
-FileStatus backtofirstequal(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue);
+FileStatus backtofirstequal(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue);
 
 // From position (whose entry is not tested), steps forward while the
 // records match by comparekeyprefix, up to count, and reads the last of
 // them. An entry that cannot be read ends the run. Returns the status of
 // the final read.
-FileStatus forwardtolastmatch(IndexCursor& cursor, int keytype, std::string_view keytext, int keyvalue);
+FileStatus forwardtolastmatch(IndexCursor& cursor, RecordField key, std::string_view keytext, int keyvalue);
 
 }  // namespace numerika

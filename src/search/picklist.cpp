@@ -7,6 +7,7 @@
 #include "search/termindexfile.h"
 #include "platform/FileSystem.h"
 #include "platform/Keys.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/halfeven.h"
 #include "toolkit/keycode.h"
@@ -20,14 +21,10 @@ constexpr int DisabledToneHz = 660;
 constexpr int DisabledToneTicks = 2;
 constexpr int DefaultRows = 22;
 
-struct Colour {
-    int fg = 0, bg = 0;
-};
-
 // Pair i (0..4) of the colour codes; a missing code reads as 0.
-Colour colourpair(std::string_view colours, std::size_t i) {
+ColourPair colourpair(std::string_view colours, std::size_t i) {
     auto code = [&](std::size_t at) { return at < colours.size() ? static_cast<unsigned char>(colours[at]) : 0; };
-    return Colour{code(2 * i), code(2 * i + 1)};
+    return ColourPair{code(2 * i), code(2 * i + 1)};
 }
 
 // The list on the screen: one page of rows names at a time.
@@ -117,7 +114,7 @@ private:
     // Line j of the page (1..rows) in the colour its name calls for.
     void drawline(int j, bool highlighted) {
         const int n = page_ * rows_ + j;
-        Colour c = isenabled(n) ? enabledcolour_ : disabledcolour_;
+        ColourPair c = isenabled(n) ? enabledcolour_ : disabledcolour_;
         if (highlighted) c = hilitecolour_;
         console_.color(c.fg, c.bg);
         console_.printat(top_ + j, left_ + 1, " " + shown_[static_cast<std::size_t>(n - 1)] + " ");
@@ -145,7 +142,7 @@ private:
     }
 
     Console& console_;
-    Colour enabledcolour_, disabledcolour_, hilitecolour_;
+    ColourPair enabledcolour_, disabledcolour_, hilitecolour_;
     std::vector<std::string> shown_;  // the names padded to one width
     std::span<const int> enabled_;
     int top_, left_, rows_;
@@ -196,8 +193,8 @@ int picklist(Console& console, int top, int left, std::string_view colours, std:
     std::string saved(area.bytes(), '\0');
     SCRSAVE(console, area.top, area.left, area.bottom, area.right, saved);
     console.showcursor(false);
-    const Colour box = colourpair(colours, 2);
-    const Colour heading = colourpair(colours, 3);
+    const ColourPair box = colourpair(colours, 2);
+    const ColourPair heading = colourpair(colours, 3);
     console.color(box.fg, box.bg);
     drawbox(console, top, left, bottom, right);
     SHADOW(console, top, left, bottom, right);
@@ -220,7 +217,15 @@ int picklist(Console& console, int top, int left, std::string_view colours, std:
     return result;
 }
 
-std::string specialpickcolours() { return std::string{1, 7, 8, 7, 4, 7, 1, 7, 10, 1}; }
+std::string specialpickcolours() {
+    constexpr ColourPair disabled{8, 7};  // dark grey on grey
+    std::string codes;
+    for (const ColourPair c : {PanelColours, disabled, MenuFrameColours, PanelColours, HighlightColours}) {
+        codes += static_cast<char>(c.fg);
+        codes += static_cast<char>(c.bg);
+    }
+    return codes;
+}
 
 std::optional<ChosenIndex> choosespecialindex(Console& console, const Settings& settings) {
     // Messages are written in the caller's colour, which the list changes.
@@ -236,15 +241,21 @@ std::optional<ChosenIndex> choosespecialindex(Console& console, const Settings& 
         const std::string path = settings.dataname(name);
         const SpecialIndexCheck check = checkspecialindex(path);
         if (check.problem == SpecialIndexProblem::None)
-            return ChosenIndex{name, path, check.signature, check.datafile, check.fieldcode, check.recordentries};
+            return ChosenIndex{name, path, check.signature, check.datafile, *fieldofcode(check.fieldcode),
+                               check.recordentries};
 
         const std::string message = check.problem == SpecialIndexProblem::Missing
                                         ? std::string("Requested index does not exist.")
                                         : specialindexproblem(name, check.problem);
+        // The cells under the message come back after the pause, so the
+        // background of row 24 stays whole.
+        const SavedBlock under{24, 3, 24, std::min(ScreenCols, 2 + static_cast<int>(message.size()))};
+        std::string saved(under.bytes(), '\0');
+        SCRSAVE(console, under.top, under.left, under.bottom, under.right, saved);
         console.color(attr & 0x0F, attr >> 4);
         console.printat(24, 3, message);
         console.pause(2);
-        console.printat(24, 3, std::string(message.size(), ' '));
+        SCRREST(console, saved);
     }
 }
 

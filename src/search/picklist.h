@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "records/RecordField.h"
 #include "records/Settings.h"
 
 namespace numerika {
@@ -57,7 +58,7 @@ struct ChosenIndex {
     std::string path;  // DataPath + name
     std::int16_t signature = 0;
     int datafile = 0;   // 1 or 2, from the signature
-    int fieldcode = 0;  // 1..7, from the signature
+    RecordField field = RecordField::Word;  // from the signature
     std::int64_t recordentries = 0;  // 1..32767
 };
 
@@ -65,8 +66,8 @@ struct ChosenIndex {
 // whatever the case of the extension) in a pick list at row 6, column 3
 // with the title " Select Index To Use " and 10 rows. Nothing listed, or
 // the list left by an arrow: nothing. A chosen name whose file has gone:
-// "Requested index does not exist." at row 24, column 3 for 2 seconds and
-// the list again, read afresh. A chosen index that is damaged (empty, of
+// "Requested index does not exist." at row 24, column 3 for 2 seconds, the
+// cells under it restored, and the list again, read afresh. A chosen index that is damaged (empty, of
 // odd length, or with a signature that names no data file or field) is
 // reported there the same way and is not offered as chosen. Opens nothing.
 std::optional<ChosenIndex> choosespecialindex(Console& console, const Settings& settings);

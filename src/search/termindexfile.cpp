@@ -1,6 +1,7 @@
 // Saved special indexes on disk: listing, checking, "temp.idx", names and saving.
 #include "search/termindexfile.h"
 
+#include "platform/Blanks.h"
 #include "platform/FileSystem.h"
 #include "records/IndexFiles.h"
 #include "records/WordRecord.h"
@@ -10,12 +11,6 @@ namespace numerika {
 namespace {
 
 constexpr std::string_view NameSigns = "(){}#$%^&!-_'~@";
-
-std::string_view trimboth(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool namecharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || NameSigns.find(c) != std::string_view::npos;
@@ -39,20 +34,20 @@ SpecialIndexCheck checkspecialindex(const std::string& path) {
     switch (sig.status) {
         case FileStatus::Ok: break;
         case FileStatus::Missing: check.problem = SpecialIndexProblem::Missing; return check;
+        case FileStatus::NotOrdinary: check.problem = SpecialIndexProblem::NotOrdinary; return check;
         case FileStatus::EmptySpecialIndex: check.problem = SpecialIndexProblem::Empty; return check;
         case FileStatus::OddIndexLength: check.problem = SpecialIndexProblem::OddLength; return check;
         default: check.problem = SpecialIndexProblem::Unreadable; return check;
     }
     check.signature = sig.signature;
     check.datafile = signaturedatafile(sig.signature);
-    check.fieldcode = signaturefield(sig.signature);
+    check.fieldcode = signaturefieldcode(sig.signature);
     check.recordentries = sig.recordentries;
     if (sig.recordentries < 1)
         check.problem = SpecialIndexProblem::NoRecords;
     else if (sig.recordentries > MaxWordRecords)
         check.problem = SpecialIndexProblem::TooLong;
-    else if ((check.datafile != 1 && check.datafile != 2) || check.fieldcode < FieldCode::Word ||
-             check.fieldcode > FieldCode::Value4)
+    else if ((check.datafile != 1 && check.datafile != 2) || !fieldofcode(check.fieldcode))
         check.problem = SpecialIndexProblem::BadSignature;
     else
         check.problem = SpecialIndexProblem::None;
@@ -65,6 +60,7 @@ std::string specialindexproblem(std::string_view name, SpecialIndexProblem probl
         case SpecialIndexProblem::None: return {};
         case SpecialIndexProblem::Missing: why = " does not exist."; break;
         case SpecialIndexProblem::Unreadable: why = " cannot be read; not loaded."; break;
+        case SpecialIndexProblem::NotOrdinary: why = " is not an ordinary file; not loaded."; break;
         case SpecialIndexProblem::Empty: why = " is empty; not loaded."; break;
         case SpecialIndexProblem::OddLength: why = " is damaged (odd length); not loaded."; break;
         case SpecialIndexProblem::NoRecords: why = " holds no records; not loaded."; break;
@@ -89,7 +85,7 @@ bool validindexname(std::string_view name) {
 std::string tempindexpath(const Settings& settings) { return settings.dataname(TempIndexName); }
 
 std::string specialindexpath(const Settings& settings, std::string_view name) {
-    return settings.dataname(std::string(trimboth(name)) + std::string(SpecialIndexExtension));
+    return settings.dataname(std::string(trimblanks(name)) + std::string(SpecialIndexExtension));
 }
 
 bool writetempindex(const Settings& settings, std::span<const std::int16_t> entries, std::int16_t signature) {

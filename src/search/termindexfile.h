@@ -25,6 +25,7 @@ enum class SpecialIndexProblem {
     None,
     Missing,        // no such file
     Unreadable,     // exists but cannot be opened or read
+    NotOrdinary,    // a directory, pipe or device by that name
     Empty,          // length 0: not even a signature entry
     OddLength,      // damaged: a stray byte
     NoRecords,      // only the signature entry
@@ -68,8 +69,9 @@ std::string specialindexpath(const Settings& settings, std::string_view name);
 bool writetempindex(const Settings& settings, std::span<const std::int16_t> entries, std::int16_t signature);
 
 // The saved special indexes that the name would replace: the ".spl" files
-// whose name matches name + ".spl" without regard to case (on the original
-// disks "ABC.SPL" and "abc.spl" were one file). Empty when the name is new.
+// whose name matches name + ".spl" without regard to case: an index name
+// is one name in any case, so "ABC.SPL" and "abc.spl" are the same index.
+// Empty when the name is new.
 std::vector<std::string> existingspecialindexes(const Settings& settings, std::string_view name);
 
 // Gives "temp.idx" the name's ".spl" file name, replacing an index of that

@@ -12,6 +12,9 @@
 
 #include <cstring>
 
+#include "platform/Checksum.h"
+#include "platform/LittleEndian.h"
+
 #include "toolkit/savedblock.h"
 
 namespace numerika {
@@ -27,27 +30,13 @@ constexpr std::size_t MaxLines = 16;     // lines of one window
 constexpr std::size_t MaxBarItems = 8;
 constexpr std::size_t MaxText = 8192;    // a SavedBlock of the whole screen is 4008
 
-std::uint32_t fnv1a(std::span<const std::uint8_t> bytes) {
-    std::uint32_t h = 2166136261u;
-    for (std::uint8_t b : bytes) {
-        h ^= b;
-        h *= 16777619u;
-    }
-    return h;
-}
-
 class Writer {
 public:
     std::vector<std::uint8_t> out;
 
     void u8(std::uint8_t v) { out.push_back(v); }
-    void u16(std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    }
-    void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
+    void u16(std::uint16_t v) { appendle16(out, v); }
+    void u32(std::uint32_t v) { appendle32(out, v); }
     void i16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
     void bytes(const void* p, std::size_t n) {
         const auto* b = static_cast<const std::uint8_t*>(p);
@@ -120,7 +109,11 @@ public:
     }
     std::uint16_t u16() {
         const auto* p = take(2);
-        return p ? static_cast<std::uint16_t>(p[0] | (p[1] << 8)) : 0;
+        return p ? loadle16(p) : 0;
+    }
+    std::uint32_t u32() {
+        const auto* p = take(4);
+        return p ? loadle32(p) : 0;
     }
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
     std::string text(std::size_t limit = MaxText) {
@@ -264,8 +257,8 @@ std::optional<SharedBlock> SharedBlock::decode(std::span<const std::uint8_t> byt
     if (bytes.size() < HeaderSize || !std::equal(Magic.begin(), Magic.end(), bytes.begin())) return std::nullopt;
     Reader h(bytes.subspan(4, HeaderSize - 4));
     const std::uint16_t version = h.u16();
-    const std::uint32_t size = static_cast<std::uint32_t>(h.u16()) | (static_cast<std::uint32_t>(h.u16()) << 16);
-    const std::uint32_t sum = static_cast<std::uint32_t>(h.u16()) | (static_cast<std::uint32_t>(h.u16()) << 16);
+    const std::uint32_t size = h.u32();
+    const std::uint32_t sum = h.u32();
     if (version != Version || bytes.size() - HeaderSize != size) return std::nullopt;
     const auto payload = bytes.subspan(HeaderSize);
     if (fnv1a(payload) != sum) return std::nullopt;
@@ -277,7 +270,7 @@ std::optional<SharedBlock> SharedBlock::decode(std::span<const std::uint8_t> byt
     b.settings.programpath = r.text();
     b.settings.datapath = r.text();
     readletters(r, b.letters);
-    for (auto& line : b.ScreenLines) line = r.text(BackgroundWidth);
+    for (auto& line : b.ScreenLines) line = r.text(ScreenFileWidth);
     b.MousePresent = r.i16();
     IndexCursorState c;
     for (std::int16_t* f : {&c.datafile, &c.indexnumber, &c.count, &c.position, &c.recordnumber, &c.found})

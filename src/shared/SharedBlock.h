@@ -15,6 +15,7 @@
 #include "analysis/LetterTables.h"
 #include "platform/Console.h"
 #include "records/IndexCursor.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "records/WordRecord.h"
 #include "toolkit/menubar.h"
@@ -22,8 +23,6 @@
 
 namespace numerika {
 
-inline constexpr int BackgroundLines = 25;     // lines of "numerika.scr"
-inline constexpr int BackgroundWidth = 80;     // each cut to this many characters
 inline constexpr int CommentLineCount = 5;     // comment lines of one word
 inline constexpr int CommentLineWidth = 76;
 
@@ -49,7 +48,7 @@ struct SharedBlock {
     Settings settings;  // ProgramDrive, DataDrive, ProgramPath, DataPath
     LetterTables letters = standardlettertables();
     // The background screen, each line at most 80 characters (as read).
-    std::array<std::string, BackgroundLines> ScreenLines{};
+    ScreenFileLinesArray ScreenLines{};
     int MousePresent = 0;  // nonzero when a mouse driver answered at start
     // The one open data file and index; only its plain fields are handed on.
     IndexCursor cursor;

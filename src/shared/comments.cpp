@@ -1,6 +1,7 @@
 // splitcomments and countcommentlines.
 #include "shared/comments.h"
 
+#include "platform/Blanks.h"
 #include "toolkit/wrapline.h"
 
 namespace numerika {
@@ -18,7 +19,7 @@ void splitcomments(const std::string& text, std::span<std::string> lines, int wi
 int countcommentlines(const SharedBlock& block) {
     int n = 0;
     for (const std::string& line : block.CommentLines) {
-        if (line.find_first_not_of(' ') == std::string::npos) break;
+        if (allblank(line)) break;
         ++n;
     }
     return n;

@@ -3,33 +3,25 @@
 #include <string_view>
 
 #include "shared/SharedBlock.h"
+#include "toolkit/colours.h"
 
 namespace numerika {
 
 namespace {
 
-struct Colours {
-    int fg, bg;
-};
+// The search menus: frame and text blue on grey, the chosen line light red
+// on blue, title and footer red on grey.
+constexpr WindowColours SearchWindowColours{PanelColours, PanelColours, SearchHighlightColours, MenuFrameColours,
+                                            MenuFrameColours};
 
 // Fields 1..14 of a WindowSpec; choice stays as it was.
-void place(WindowSpec& s, int mode, int edge, int top, int left, Colours border, Colours text, Colours hilite,
-           Colours title, Colours foot) {
+void place(WindowSpec& s, int mode, int edge, int top, int left, const WindowColours& colours) {
     auto v = [](int x) { return static_cast<std::int16_t>(x); };
     s.mode = v(mode);
     s.edge = v(edge);
     s.top = v(top);
     s.left = v(left);
-    s.borderfg = v(border.fg);
-    s.borderbg = v(border.bg);
-    s.textfg = v(text.fg);
-    s.textbg = v(text.bg);
-    s.hilitefg = v(hilite.fg);
-    s.hilitebg = v(hilite.bg);
-    s.titlefg = v(title.fg);
-    s.titlebg = v(title.bg);
-    s.footfg = v(foot.fg);
-    s.footbg = v(foot.bg);
+    setwindowcolours(s, colours);
 }
 
 void define(MenuWindow& w, std::string_view title, const std::string& footer,
@@ -52,20 +44,20 @@ void setupdefinitions(SharedBlock& b) {
     // lower-right corner: the arrow keys and Enter.
     b.MenuHint = std::string(" <Character> ") + "\x18\x20\x19\x20\x11\xC4\xD9" + " or use mouse ";
 
-    place(b.CountWindow.winspec, 0, 2, 20, 10, {1, 7}, {1, 7}, {0, 0}, {0, 0}, {0, 0});
+    place(b.CountWindow.winspec, 0, 2, 20, 10, {PanelColours, PanelColours, {0, 0}, {0, 0}, {0, 0}});
     b.CountWindow.title.clear();
     b.CountWindow.footer.clear();
     b.CountWindow.lines.assign(2, std::string());  // the count lines, formed on every pass
 
-    place(b.MainMenu.winspec, 2, 2, 8, 22, {4, 7}, {1, 7}, {10, 1}, {1, 7}, {1, 7});
+    place(b.MainMenu.winspec, 2, 2, 8, 22, MenuWindowColours);
     define(b.MainMenu, " Main Menu ", b.MenuHint,
            {"Search data base", "Analyse words and add to data base", "Printouts", "File and index maintenance",
             "Exit to DOS"});
 
-    place(b.ExitWindow.winspec, 1, 1, 20, 25, {7, 2}, {7, 2}, {6, 0}, {0, 6}, {0, 6});
+    place(b.ExitWindow.winspec, 1, 1, 20, 25, {{7, 2}, {7, 2}, {6, 0}, {0, 6}, {0, 6}});
     define(b.ExitWindow, "", "", {" Press 'Y' to confirm exit. ", " any other key to continue. ", ""});
 
-    place(b.SearchMenu.winspec, 2, 2, 8, 16, {1, 7}, {1, 7}, {12, 1}, {4, 7}, {4, 7});
+    place(b.SearchMenu.winspec, 2, 2, 8, 16, SearchWindowColours);
     define(b.SearchMenu, " SEARCH THE DATA BASE ", b.MenuHint,
            {" 1. Hebrew and Greek Words", " 2.   Hebrew normal values", " 3.   Hebrew with final values",
             " 4. Enochian words", " 5.   Enochian Aurum Solis values", " 6.   Enochian - Base-eight system",
@@ -73,17 +65,17 @@ void setupdefinitions(SharedBlock& b) {
             " 9.   Enochian meanings", " A. Build special index", " B. Load special index",
             " C. Return to Main Menu"});
 
-    place(b.MaintenanceMenu.winspec, 2, 2, 8, 20, {4, 7}, {4, 7}, {15, 0}, {0, 7}, {0, 7});
+    place(b.MaintenanceMenu.winspec, 2, 2, 8, 20, {MenuFrameColours, MenuFrameColours, {15, 0}, {0, 7}, {0, 7}});
     define(b.MaintenanceMenu, " File Maintenance Menu ", b.MenuHint,
            {"1. Pack Hebrew / Greek data file", "2. Pack Enochian data file", "3. Pack Comment file",
             "4. Sort Hebrew / Greek file only", "5. Sort Enochian file only", "6. Check indexes / sort bad indexes",
             "7. Sort all files", "0. Return to Main Menu"});
 
-    place(b.DataFileMenu.winspec, 2, 2, 5, 21, {1, 7}, {1, 7}, {12, 1}, {4, 7}, {4, 7});
+    place(b.DataFileMenu.winspec, 2, 2, 5, 21, SearchWindowColours);
     define(b.DataFileMenu, " Which Data File? ", b.MenuHint,
            {"Hebrew / Greek data file         ", "Enochian data file", "Return to Search menu"});
 
-    place(b.FieldMenu.winspec, 2, 2, 11, 17, {1, 7}, {1, 7}, {12, 1}, {4, 7}, {4, 7});
+    place(b.FieldMenu.winspec, 2, 2, 11, 17, SearchWindowColours);
     define(b.FieldMenu, " Build Index On: ", b.MenuHint,
            {"1. Word", "2. Meaning", "3. Location Indicator", "4. Hebrew normal or Enochian Aurum Solis",
             "5. Hebrew final or Enochian Octal method", "6. Greek equivalent values", "7. Hebrew equivalent values",

@@ -10,8 +10,8 @@
 
 namespace numerika {
 
-// Each writes in the current colour.
-// ScreenLines 1..25 at rows 1..25, column 1.
+// ScreenLines 1..25 at rows 1..25, column 1, in BackgroundColours, which
+// stay set. The others write in the current colour.
 void drawbackground(Console& console, const SharedBlock& block);
 // 76 blanks at row 2 from column 2.
 void clearheader(Console& console);
@@ -19,6 +19,13 @@ void clearheader(Console& console);
 void clearbody(Console& console);
 // 78 blanks at each of rows 22..24 from column 2.
 void clearbottom(Console& console);
+
+// Width of a message line on rows 22..24, from column 3.
+inline constexpr int MessageWidth = 76;
+// Writes a message from (row, col), broken at blanks into lines of at most
+// MessageWidth characters on the rows below, never past lastrow (a text
+// that fits in one line is written as it is). Returns the row after it.
+int printwrapped(Console& console, int row, int col, const std::string& text, int lastrow = 24);
 
 // A number as it stands in running text: a blank (a minus sign when
 // negative), its decimal digits and one trailing blank (90 -> " 90 ").

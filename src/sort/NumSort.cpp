@@ -6,6 +6,7 @@
 #include "records/SortOptions.h"
 #include "sort/ElapsedTime.h"
 #include "sort/SortOption.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 
 namespace numerika {
@@ -48,20 +49,20 @@ void NumSort::run() {
     }
 
     const std::int64_t t1 = wholeseconds(console_.clock());
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     console_.printat(9, MessageColumn, elapsedline(elapsedseconds(t0, t1)));
     console_.refresh();
     console_.startprogram(settings_.programname("nummain"), {});
 }
 
 void NumSort::drawscreen() {
-    console_.color(7, 1);
-    CLRWINDW(console_, 1, 1, 25, 80, 7, 1);
+    setcolour(console_, MessageColours);
+    CLRWINDW(console_, 1, 1, 25, 80, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 1, 1, 3, 80);
     DRAWFRAME(console_, 4, 1, 25, 80);
     console_.color(11, 1);
     CENTERTEXT(console_, 2, "Rebuild Indexes");
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
 }
 
 void NumSort::readsettings() {
@@ -120,7 +121,7 @@ void NumSort::showpass(const IndexPass& pass, PassStep step, std::int64_t taken)
 }
 
 void NumSort::show(const PassMessage& message, const std::string& prefix) {
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     console_.printat(message.row, MessageColumn, prefix + std::string(message.text));
 }
 
@@ -133,7 +134,7 @@ void NumSort::refused(const std::string& message) {
     console_.color(15, 1);
     console_.printat(22, MessageColumn, message.substr(0, 76));
     console_.printat(23, MessageColumn, "Its indexes are left as they were.");
-    console_.color(7, 1);
+    setcolour(console_, MessageColours);
     console_.refresh();
     console_.pause(2);
 }

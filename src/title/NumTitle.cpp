@@ -13,8 +13,6 @@ namespace numerika {
 
 namespace {
 
-constexpr const char* ScreenFileName = "numerika.scr";
-
 // Mode 0 (show and return), double edge, every colour 7 on 1, at a corner.
 WindowSpec boxat(int top, int left) {
     WindowSpec w;
@@ -22,8 +20,7 @@ WindowSpec boxat(int top, int left) {
     w.edge = 2;
     w.top = static_cast<std::int16_t>(top);
     w.left = static_cast<std::int16_t>(left);
-    w.borderfg = w.textfg = w.hilitefg = w.titlefg = w.footfg = 7;
-    w.borderbg = w.textbg = w.hilitebg = w.titlebg = w.footbg = 1;
+    setwindowcolours(w, {MessageColours, MessageColours, MessageColours, MessageColours, MessageColours});
     return w;
 }
 
@@ -68,12 +65,9 @@ void NumTitle::seed() {
 }
 
 std::vector<std::string> NumTitle::readscreenfile() {
-    const auto lines = readlines(ScreenFileName);
-    if (!lines) console_.fatal("numerika: the screen file numerika.scr cannot be opened.");
-    if (lines->size() < static_cast<std::size_t>(ScreenFileLines))
-        console_.fatal("numerika: the screen file numerika.scr ends after " + std::to_string(lines->size()) +
-                       " of its 25 lines.");
-    return std::vector<std::string>(lines->begin(), lines->begin() + ScreenFileLines);
+    const ScreenFileRead read = numerika::readscreenfile();
+    if (!read.lines) console_.fatal("numerika: " + read.error + ".");
+    return std::vector<std::string>(read.lines->begin(), read.lines->end());
 }
 
 void NumTitle::shuffle(std::vector<std::string>& lines) {
@@ -87,7 +81,7 @@ void NumTitle::shuffle(std::vector<std::string>& lines) {
 // Each line's first 80 characters at its row; a shorter line is filled out
 // with blanks so nothing of an earlier screen shows beside it.
 void NumTitle::drawbackground(const std::vector<std::string>& lines) {
-    console_.color(2, 1);
+    setcolour(console_, BackgroundColours);
     for (int r = 1; r <= ScreenFileLines; ++r) {
         std::string line = lines[static_cast<std::size_t>(r - 1)].substr(0, ScreenCols);
         line.resize(ScreenCols, ' ');

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/random.h"
 
 namespace numerika {
-
-inline constexpr int ScreenFileLines = 25;
 
 struct TitlePlaces {
     std::string programdir;  // the programs and their shipped files, ending in '/'

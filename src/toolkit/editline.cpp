@@ -2,6 +2,8 @@
 // the paragraph editor.
 #include "toolkit/editline.h"
 
+#include <optional>
+
 #include "toolkit/keycode.h"
 
 namespace numerika {
@@ -46,7 +48,11 @@ int wordleft(std::string_view line, int p) {
     return p > 0 ? p + 1 : 0;
 }
 
-void EDITLINE(Console& console, std::string& text, int& exitcode) {
+void EDITLINE(Console& console, std::string& text, int& exitcode) { EDITLINE(console, text, exitcode, FieldInput{}); }
+
+void EDITLINE(Console& console, std::string& text, int& exitcode, const FieldInput& input) {
+    std::optional<UnicodeKeys> unicode;
+    if (input.filter) unicode.emplace(console);
     const int row = console.cursorrow();
     const int startcol = console.cursorcol();
     const int width = static_cast<int>(text.size());
@@ -56,7 +62,8 @@ void EDITLINE(Console& console, std::string& text, int& exitcode) {
     bool insert = true;
     bool ctrlq = false;
 
-    for (;;) {
+    for (bool first = true;; first = false) {
+        if (!first && input.changed) input.changed(text);
         console.showcursor(false);
         console.printat(row, startcol, text);
         showfieldcursor(console, row, startcol + p, insert);
@@ -91,33 +98,44 @@ void EDITLINE(Console& console, std::string& text, int& exitcode) {
         case key::Up: exitcode = 1; return;
         case key::Down: exitcode = -1; return;
         case key::Enter: exitcode = 0; return;
-        default:
-            if (k < 32 || k > 255) {
+        default: {
+            const bool character = (k >= 32 && k <= 255) || (input.filter && k == key::Character);
+            if (!character) {
                 console.tone(999, 1);
                 break;
             }
-            const char c = static_cast<char>(k);
-            const int typedat = p;
-            if (p < width) {
-                if (insert) {
-                    text.insert(static_cast<std::size_t>(p), 1, c);
-                    text.pop_back();  // the field's last character falls off
-                } else {
-                    text[static_cast<std::size_t>(p)] = c;
+            std::string cells(1, static_cast<char>(k));
+            if (input.filter) {
+                auto converted = input.filter(k, console.keycodepoint());
+                if (!converted) {
+                    console.tone(999, 1);
+                    break;
                 }
-                ++p;
-            } else {
+                cells = std::move(*converted);
+            }
+            const int n = static_cast<int>(cells.size());
+            const int typedat = p;
+            if (p < width && p + n <= width) {
+                if (insert) {
+                    text.insert(static_cast<std::size_t>(p), cells);
+                    text.resize(static_cast<std::size_t>(width));  // the field's last characters fall off
+                } else {
+                    text.replace(static_cast<std::size_t>(p), cells.size(), cells);
+                }
+                p += n;
+            } else if (n > 0) {
                 console.tone(777, 1);
             }
             // Ctrl+Q then y: blank from where the y went to the field's end;
             // past the end, where no y was taken, the last character.
-            if (c == 'y' && ctrlq && width > 0) {
+            if (k == 'y' && ctrlq && width > 0) {
                 p = typedat < width ? typedat : last;
                 text.replace(static_cast<std::size_t>(p), std::string::npos,
                              static_cast<std::size_t>(width - p), ' ');
             }
             ctrlq = false;
             break;
+        }
         }
     }
 }

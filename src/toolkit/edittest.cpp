@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "toolkit/editline.h"
+#include "platform/Blanks.h"
 #include "toolkit/keycode.h"
 #include "toolkit/wrapline.h"
 
 namespace numerika {
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // Every run of blanks made one.
 std::string singleblanks(const std::string& s) {
@@ -33,7 +28,7 @@ std::string singleblanks(const std::string& s) {
 // Lines from..H joined, each trimmed and followed by one blank.
 std::string joinedfrom(const std::vector<std::string>& lines, std::size_t from) {
     std::string all;
-    for (std::size_t k = from; k < lines.size(); ++k) all += trimmed(lines[k]) + ' ';
+    for (std::size_t k = from; k < lines.size(); ++k) all += std::string(trimblanks(lines[k])) + ' ';
     return singleblanks(all);
 }
 
@@ -62,7 +57,7 @@ public:
             console_.showcursor(true);
             if (!act(KEYCODE(console_))) break;
         }
-        text = trimmed(singleblanks(joinedfrom(lines_, 0)));
+        text = std::string(trimblanks(singleblanks(joinedfrom(lines_, 0))));
     }
 
 private:
@@ -161,7 +156,7 @@ private:
     // Enter: split the line at the cursor, only while the last line is blank
     // so nothing is pushed out of the area.
     void splitline() {
-        if (line_ >= height_ || at(height_).find_first_not_of(' ') != std::string::npos) {
+        if (line_ >= height_ || !allblank(at(height_))) {
             beep();
             return;
         }

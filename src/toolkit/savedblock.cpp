@@ -4,20 +4,19 @@
 
 #include <cstdint>
 
+#include "platform/LittleEndian.h"
+
 namespace numerika {
 
 namespace {
 
+// The buffer is text of bytes; its corners are signed 16-bit numbers.
 void put16(std::string& buffer, std::size_t at, int value) {
-    const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
-    buffer[at] = static_cast<char>(v & 0xFF);
-    buffer[at + 1] = static_cast<char>(v >> 8);
+    storele16(reinterpret_cast<std::uint8_t*>(buffer.data() + at), static_cast<std::uint16_t>(value));
 }
 
 int get16(const std::string& buffer, std::size_t at) {
-    const auto lo = static_cast<std::uint8_t>(buffer[at]);
-    const auto hi = static_cast<std::uint8_t>(buffer[at + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+    return loadle16signed(reinterpret_cast<const std::uint8_t*>(buffer.data() + at));
 }
 
 }  // namespace

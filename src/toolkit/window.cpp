@@ -109,4 +109,18 @@ void WINDOWS(Console& console, WindowSpec& winspec, std::vector<std::string>& li
     console.locate(cursorrow, cursorcol);
 }
 
+void setwindowcolours(WindowSpec& s, const WindowColours& c) {
+    auto v = [](int x) { return static_cast<std::int16_t>(x); };
+    s.borderfg = v(c.border.fg);
+    s.borderbg = v(c.border.bg);
+    s.textfg = v(c.text.fg);
+    s.textbg = v(c.text.bg);
+    s.hilitefg = v(c.hilite.fg);
+    s.hilitebg = v(c.hilite.bg);
+    s.titlefg = v(c.title.fg);
+    s.titlebg = v(c.title.bg);
+    s.footfg = v(c.foot.fg);
+    s.footbg = v(c.foot.bg);
+}
+
 }  // namespace numerika

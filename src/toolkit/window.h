@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/keynow.h"
 #include "toolkit/savedblock.h"
@@ -39,6 +40,9 @@ struct WindowSpec {
     std::int16_t choice = 0;
 };
 static_assert(sizeof(WindowSpec) == 30 && std::is_trivially_copyable_v<WindowSpec>);
+
+// Sets the ten colour fields of the window.
+void setwindowcolours(WindowSpec& winspec, const WindowColours& colours);
 
 // lines[0] is line 1 of the window. Every line is extended with blanks (or
 // cut) to the longest length; the caller's vector is changed. buffer receives

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/TextFile.h"
+#include "records/FileNames.h"
 #include "records/CommentRecord.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
@@ -30,7 +31,7 @@ NewDataBase failed(std::string why) {
 
 NewDataBase setupnewdatabase(const std::string& programdir, const std::string& here) {
     NewDataBase result;
-    const std::string screen = "numerika.scr";
+    const std::string screen(ScreenFileName);
     if (!fileexists(screen)) {
         const auto bytes = readfilebytes(programdir + screen);
         if (!bytes || !writefileatomically(screen, *bytes))

@@ -1,6 +1,7 @@
 // Reading the sample word list line by line.
 #include "workspace/WordList.h"
 
+#include "platform/Blanks.h"
 #include "records/CommentRecord.h"
 #include "records/WordRecord.h"
 
@@ -16,12 +17,6 @@ std::vector<std::string_view> splitfields(std::string_view line) {
         if (bar == std::string_view::npos) return fields;
         line.remove_prefix(bar + 1);
     }
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
 }
 
 std::int16_t languageof(std::string_view letter) {
@@ -43,7 +38,7 @@ WordList parsewordlist(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
         const std::string_view line = lines[i];
-        if (trimmed(line).empty() || line.front() == '#') continue;
+        if (trimblanks(line).empty() || line.front() == '#') continue;
         if (line.front() == '+') {
             if (list.words.empty()) return fail(number, "a comment line with no word before it");
             std::string_view text = line.substr(1);
@@ -59,11 +54,11 @@ WordList parsewordlist(const std::vector<std::string>& lines) {
         const auto fields = splitfields(line);
         if (fields.size() != 4) return fail(number, "not four fields separated by |");
         SampleWord w;
-        w.language = languageof(trimmed(fields[0]));
+        w.language = languageof(trimblanks(fields[0]));
         if (w.language == 0) return fail(number, "a language other than H, G or E");
-        w.word = std::string(trimmed(fields[1]));
-        w.meaning = std::string(trimmed(fields[2]));
-        w.location = std::string(trimmed(fields[3]));
+        w.word = std::string(trimblanks(fields[1]));
+        w.meaning = std::string(trimblanks(fields[2]));
+        w.location = std::string(trimblanks(fields[3]));
         if (w.word.empty()) return fail(number, "an empty word");
         if (w.word.size() > WordWidth) return fail(number, "a word longer than 30 characters");
         if (w.meaning.size() > MeaningWidth) return fail(number, "a meaning longer than 30 characters");

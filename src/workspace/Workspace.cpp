@@ -5,10 +5,12 @@
 #include <array>
 
 #include "analysis/Analyse.h"
+#include "platform/Console.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
+#include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "records/IndexRebuild.h"
 #include "workspace/WordList.h"
@@ -16,9 +18,6 @@
 namespace numerika {
 
 namespace {
-
-constexpr std::size_t ScreenLines = 25;
-constexpr std::size_t WorkspaceMemory = 1'310'720;  // room for two full arrays of 32767
 
 WorkspaceReport refusal(std::string message) {
     WorkspaceReport r;
@@ -37,21 +36,22 @@ bool holdsworkspace(const std::string& dir) {
 WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive) {
     if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
 
-    const std::string listpath = programdir + "words.txt";
+    const std::string listpath = programdir + std::string(WordListFileName);
     const auto lines = readlines(listpath);
     if (!lines) return refusal("Cannot read the word list " + listpath + ".");
     const WordList list = parsewordlist(*lines);
     if (!list.error.empty())
         return refusal(listpath + ", line " + std::to_string(list.errorline) + ": " + list.error + ".");
 
-    const std::string screenpath = programdir + "numerika.scr";
-    const auto screen = readfilebytes(screenpath);
-    const auto screenlines = readlines(screenpath);
-    if (!screen || !screenlines || screenlines->size() < ScreenLines)
-        return refusal("The screen file " + screenpath + " is missing or has fewer than 25 lines.");
+    const std::string screenpath = programdir + std::string(ScreenFileName);
+    // Checked as the programs will read it, then copied byte for byte.
+    if (const ScreenFileRead check = readscreenfile(screenpath); !check.lines)
+        return refusal("Cannot make the workspace: " + check.error + ".");
+    const auto screen = readfilebytes(screenpath, ScreenFileMaxBytes);
+    if (!screen) return refusal("Cannot make the workspace: the screen file " + screenpath + " cannot be read.");
 
     Settings settings{programdir, datadrive, programdir, ""};
-    if (!writefileatomically(dir + "numerika.scr", *screen) || !writesettings(settings, dir + std::string(SettingsFileName)))
+    if (!writefileatomically(dir + std::string(ScreenFileName), *screen) || !writesettings(settings, dir + std::string(SettingsFileName)))
         return refusal("Cannot write the settings and screen files in " + dir + ".");
 
     // The data and comment files, appended word by word: the word record
@@ -94,7 +94,7 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& program
     Settings here = settings;
     here.datapath = dir;
     for (const IndexGroup group : {IndexGroup::HebrewGreek, IndexGroup::Enochian}) {
-        const GroupResult r = rebuildgroup(here, group, [] { return WorkspaceMemory; });
+        const GroupResult r = rebuildgroup(here, group, [] { return ArrayMemoryBound; });
         if (r.status != RebuildStatus::Ok) return refusal(r.message);
     }
     report.made = true;

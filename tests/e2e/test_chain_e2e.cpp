@@ -4,29 +4,15 @@
 // "sortopts.dat" goes through the title program back to nummain.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "e2e/E2eFiles.h"
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-using numerika::e2e::readfile;
-using numerika::e2e::writefile;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
-
-const std::string Bin = NUMERIKA_BIN_DIR;
-const std::string Source = NUMERIKA_SOURCE_DIR;
-
-
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
@@ -39,24 +25,14 @@ const char* const Indexes[] = {"hword.idx", "hsng.idx",   "hfin.idx", "ewords.id
 class ChainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        for (const char* program : {"mkworkspace", "numerika", "nummain", "numsort"})
-            if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("nk_chain_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "prog");
-        for (const char* program : {"numerika", "nummain", "numprint", "numsort"})
-            fs::create_symlink(Bin + "/" + program, root_ / "prog" / program);
-        ASSERT_TRUE(makeworkspace(Bin, workspace()));
-        writefile(workspace() / "numerika.set", "A:\r\nC:\r\n" + (root_ / "prog").string() + "/\r\n\r\n");
-    }
-    void TearDown() override {
-        if (!root_.empty()) fs::remove_all(root_);
+        E2E_REQUIRE("mkworkspace", "numerika", "nummain", "numsort");
+        linkprograms(root_ / "prog");
+        ASSERT_TRUE(makeworkspace(workspace()));
+        writesettings(workspace(), (root_ / "prog").string());
     }
     fs::path workspace() const { return root_ / "workspace"; }
 
-    fs::path root_;
+    const TestDir root_{"chain_e2e"};
 };
 
 }  // namespace
@@ -67,7 +43,7 @@ TEST_F(ChainTest, SortAllFilesRunsNumsortAndReturnsToAFreshMainMenu) {
     writefile(workspace() / "hword.idx", std::string(6, '\x01'));  // out of step: must come back whole
     fs::remove(workspace() / "egeo.idx");
 
-    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", workspace().string());
+    TmuxSession pane(nummain(), workspace().string());
     ASSERT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
     pane.keys({"F"});
     ASSERT_TRUE(pane.waitfor("7. Sort all files")) << pane.text();
@@ -82,37 +58,21 @@ TEST_F(ChainTest, SortAllFilesRunsNumsortAndReturnsToAFreshMainMenu) {
     EXPECT_EQ(readfile((root_ / "prog" / "sortopts.dat")), "7\r\n");
     for (int k = 0; k < 9; ++k) EXPECT_EQ(readfile(workspace() / Indexes[k]), built[k]) << Indexes[k];
 
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }
 
 TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
     writefile(root_ / "prog" / "sortopts.dat", "9\r\n");
     const std::string before = readfile(workspace() / "hword.idx");
 
-    TmuxSession pane(TmuxSession::quote((root_ / "prog" / "numsort").string()) + "; echo status=$?; exec sleep 60",
-                     workspace().string());
+    TmuxSession pane(reporting(TmuxSession::quote((root_ / "prog" / "numsort").string())), workspace().string());
     ASSERT_TRUE(pane.waitfor("Analysis and Data Base")) << pane.text();  // the title program's box
     ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
     EXPECT_EQ(readfile(workspace() / "hword.idx"), before);
 
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }
-
-// Removes a directory tree when the test ends, whatever its outcome.
-struct RemovedAtEnd {
-    fs::path dir;
-    ~RemovedAtEnd() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
 
 // The README's start command on a clone of the committed tree: it builds,
 // makes workspace/ from the shipped files and starts the title program,
@@ -121,27 +81,23 @@ struct RemovedAtEnd {
 // NUMERIKA_SKIP_FRESH_CLONE=1 leaves this test out of a quick run.
 TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    if (!fs::exists(fs::path(Source) / ".git")) GTEST_SKIP() << "the source tree is not a git repository";
+    if (!fs::exists(fs::path(SourceDir) / ".git")) GTEST_SKIP() << "the source tree is not a git repository";
     if (const char* skip = std::getenv("NUMERIKA_SKIP_FRESH_CLONE"); skip && std::string(skip) == "1")
         GTEST_SKIP() << "NUMERIKA_SKIP_FRESH_CLONE=1";
-    const RemovedAtEnd clone{fs::temp_directory_path() / ("nk_start_e2e_" + std::to_string(getpid()))};
-    fs::remove_all(clone.dir);
-    ASSERT_TRUE(run("git clone -q " + TmuxSession::quote(Source) + " " + TmuxSession::quote(clone.dir.string())));
+    const TestDir root("start_e2e");
+    const fs::path clone = root / "clone";
+    ASSERT_TRUE(run("git clone -q " + TmuxSession::quote(SourceDir) + " " + TmuxSession::quote(clone.string())));
 
     // The build's output scrolls by in the pane until the title program
     // takes the screen over.
-    TmuxSession pane(TmuxSession::quote((clone.dir / "scripts" / "start").string()) + "; echo status=$?; exec sleep 60",
-                     clone.dir.string());
+    TmuxSession pane(reporting(TmuxSession::quote((clone / "scripts" / "start").string())), clone.string());
     // The first start builds everything, which takes a while.
     ASSERT_TRUE(pane.waitfor("Analysis and Data Base", 240000)) << pane.text();
     ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
-    EXPECT_TRUE(fs::exists(clone.dir / "workspace" / "hword.idx"));
-    EXPECT_EQ(readfile(clone.dir / "workspace" / "numerika.set").find((clone.dir / "build" / "bin").string()), 0u);
+    EXPECT_TRUE(fs::exists(clone / "workspace" / "hword.idx"));
+    EXPECT_EQ(readfile(clone / "workspace" / "numerika.set").find((clone / "build" / "bin").string()), 0u);
 
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,19 +20,11 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/E2eFiles.h"
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-using numerika::e2e::readfile;
-using numerika::e2e::writefile;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
-
-const std::string Bin = NUMERIKA_BIN_DIR;
-const std::string Source = NUMERIKA_SOURCE_DIR;
 
 constexpr int HebrewGreekWords = 32767;  // a full data file: the pack takes a while
 constexpr int EnochianWords = 16000;
@@ -42,8 +33,6 @@ constexpr std::size_t LineBytes = 76;
 
 const char* const Indexes[] = {"hword.idx", "hsng.idx",   "hfin.idx", "ewords.idx", "emn.idx",
                                "eas.idx",   "eoctal.idx", "egeo.idx", "ehse.idx"};
-
-
 
 void put16(std::string& out, int v) {
     out += static_cast<char>(v & 0xFF);
@@ -158,23 +147,11 @@ struct Generated {
 class KillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        for (const char* program : {"nummain", "numsort", "numerika"})
-            if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("nk_kill_e2e_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "prog");
-        fs::create_directories(root_ / "pristine");
-        for (const char* program : {"numerika", "nummain", "numprint", "numsort"})
-            fs::create_symlink(Bin + "/" + program, root_ / "prog" / program);
+        E2E_REQUIRE("nummain", "numsort", "numerika");
+        linkprograms(root_ / "prog");
+        freshworkspace(root_ / "pristine", (root_ / "prog").string());
         generated_.write(root_ / "pristine");
-        writefile(root_ / "pristine" / "numerika.set", "A:\r\nC:\r\n" + (root_ / "prog").string() + "/\r\n\r\n");
-        fs::copy_file(fs::path(Source) / "data" / "numerika.scr", root_ / "pristine" / "numerika.scr");
         for (const char* name : Indexes) oldindexes_[name] = readfile(root_ / "pristine" / name);
-    }
-    void TearDown() override {
-        if (!root_.empty()) fs::remove_all(root_);
     }
 
     fs::path ws() const { return root_ / "ws"; }
@@ -187,10 +164,9 @@ protected:
     // a file; the pane says "status=N" when it ends.
     std::unique_ptr<TmuxSession> start(const std::string& program) {
         const std::string command = "sh -c " + TmuxSession::quote("echo $$ > " + (root_ / "pid").string() + "; exec " +
-                                                                   TmuxSession::quote((root_ / "prog" / program).string())) +
-                                    "; echo status=$?; exec sleep 60";
+                                                                   TmuxSession::quote((root_ / "prog" / program).string()));
         fs::remove(root_ / "pid");
-        return std::make_unique<TmuxSession>(command, ws().string());
+        return std::make_unique<TmuxSession>(reporting(command), ws().string());
     }
     pid_t pid() const {
         for (int tries = 0; tries < 500; ++tries) {
@@ -248,10 +224,7 @@ protected:
         std::string counts;
         for (const std::string& line : pane->lines())
             if (const auto at = line.find("records in Hebrew / Greek file."); at != std::string::npos) counts = line;
-        pane->keys({"E"});
-        EXPECT_TRUE(pane->waitfor("Press 'Y' to confirm exit.")) << pane->text();
-        pane->keys({"Y"});
-        EXPECT_TRUE(pane->waitfor("status=0")) << pane->text();
+        EXPECT_TRUE(exitnummain(*pane)) << pane->text();
         EXPECT_FALSE(exists("numpack.pnd"));
         return counts;
     }
@@ -292,7 +265,7 @@ protected:
         for (const char* name : Indexes) EXPECT_EQ(readfile(ws() / name), oldindexes_[name]) << name;
     }
 
-    fs::path root_;
+    const TestDir root_{"kill_e2e"};
     Generated generated_;
     std::map<std::string, std::string> oldindexes_;
 };
@@ -375,10 +348,7 @@ TEST_F(KillTest, RebuildKilledBetweenItsIndexesLeavesEachOldOrNew) {
     {
         auto pane = start("numsort");
         ASSERT_TRUE(pane->waitfor(" Main Menu ", 30000)) << pane->text();
-        pane->keys({"E"});
-        ASSERT_TRUE(pane->waitfor("Press 'Y' to confirm exit.")) << pane->text();
-        pane->keys({"Y"});
-        ASSERT_TRUE(pane->waitfor("status=0")) << pane->text();
+        ASSERT_TRUE(exitnummain(*pane)) << pane->text();
     }
     std::map<std::string, std::string> rebuilt;
     for (const char* name : Indexes) {
@@ -418,10 +388,7 @@ TEST_F(KillTest, RebuildKilledBetweenItsIndexesLeavesEachOldOrNew) {
     {
         auto pane = start("numsort");
         ASSERT_TRUE(pane->waitfor(" Main Menu ", 30000)) << pane->text();
-        pane->keys({"E"});
-        ASSERT_TRUE(pane->waitfor("Press 'Y' to confirm exit.")) << pane->text();
-        pane->keys({"Y"});
-        EXPECT_TRUE(pane->waitfor("status=0")) << pane->text();
+        EXPECT_TRUE(exitnummain(*pane)) << pane->text();
         for (const char* name : Indexes) EXPECT_EQ(readfile(ws() / name), rebuilt[name]) << name;
     }
     std::printf("[ kill e2e ] rebuild of %d + %d records: 3 kills, %d left old and new indexes side by side\n",

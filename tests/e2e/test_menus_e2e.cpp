@@ -4,20 +4,12 @@
 // with an SGR mouse report and reads the choices the probe wrote.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <functional>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TermCell;
-using numerika::e2e::TmuxSession;
+using namespace numerika::e2e;
 
 namespace {
 
@@ -35,25 +27,14 @@ std::string row(const TmuxSession& pane, int r) {
     return r >= 1 && r <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(r - 1)] : "";
 }
 
-bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 250 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return condition();
-}
-
 }  // namespace
 
 TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
-#ifndef MENU_PROBE
-    GTEST_SKIP() << "menu_probe is not built";
-#else
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("nk_menus_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path result = dir / "choices.txt";
-    std::filesystem::remove(result);
+    E2E_REQUIRE();
+    const TestDir dir("menus_e2e");
+    const fs::path result = dir / "choices.txt";
 
-    TmuxSession pane(TmuxSession::quote(MENU_PROBE) + " " + TmuxSession::quote(result.string()), dir.string());
+    TmuxSession pane(TmuxSession::quote(MENU_PROBE) + " " + TmuxSession::quote(result.string()), dir.path().string());
 
     // The window at row 4, column 20: double border with the title over it,
     // the lines, the footer glyphs (up and down arrows, the Enter sign) and
@@ -98,10 +79,5 @@ TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
     pane.literal("\033[<0;23;22M");
     pane.literal("\033[<0;23;22m");
     ASSERT_TRUE(pane.waitforexit()) << pane.text();
-    std::ifstream in(result);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "window 2\nbar 3\nmouse -1\n");
-    std::filesystem::remove_all(dir);
-#endif
+    EXPECT_EQ(readfile(result), "window 2\nbar 3\nmouse -1\n");
 }

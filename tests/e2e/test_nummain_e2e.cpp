@@ -3,49 +3,19 @@
 // risen, a data-file pack, the exit question, and the terminal handed back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-namespace fs = std::filesystem;
-
-namespace {
-
-const std::string NumMainProgram = std::string(NUMERIKA_BIN_DIR) + "/nummain";
-
-void writefile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Settings with the programs beside nummain and the data in the workspace,
-// the shipped background screen, and two empty data files.
-fs::path freshworkspace() {
-    const fs::path dir = fs::temp_directory_path() / ("nk_nummain_e2e_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    writefile(dir / "numerika.set", "A:\r\nC:\r\n" + std::string(NUMERIKA_BIN_DIR) + "/\r\n\r\n");
-    fs::copy_file(fs::path(NUMERIKA_SOURCE_DIR) / "data" / "numerika.scr", dir / "numerika.scr");
-    writefile(dir / "numerika.dat", "");
-    writefile(dir / "numcalls.dat", "");
-    return dir;
-}
-
-}  // namespace
+using namespace numerika::e2e;
 
 TEST(NumMainEndToEnd, AddAWordPackAndExit) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(fs::exists(NumMainProgram)) << "build nummain first: " << NumMainProgram;
-    const fs::path dir = freshworkspace();
+    E2E_REQUIRE("nummain");
+    const TestDir dir("nummain_e2e");
+    freshworkspace(dir.path());
 
-    TmuxSession s(TmuxSession::quote(NumMainProgram) +
-                      "; echo status=$?; echo tty: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon "
-                      "-e echo -e -echo); exec sleep 60",
-                  dir.string());
+    TmuxSession s(reporting(TmuxSession::quote(program("nummain")), true), dir.path().string());
     ASSERT_TRUE(s.waitfor(" 0 records in Hebrew / Greek file.")) << s.text();
     EXPECT_TRUE(s.waitfor(" 0 records in Enochian file.")) << s.text();
     EXPECT_TRUE(s.waitfor("Analyse words and add to data base"));
@@ -63,7 +33,7 @@ TEST(NumMainEndToEnd, AddAWordPackAndExit) {
     s.literal("king");
     s.keys({"Enter"});
     ASSERT_TRUE(s.waitfor("Location annotation:")) << s.text();
-    s.literal("tor");
+    s.literal("tor\xe2\x8c\x82");  // the house, code 127, is text like any other
     s.keys({"Enter"});
     ASSERT_TRUE(s.waitfor("Comments:   (press Escape to end)")) << s.text();
     s.literal("ruler of the land");
@@ -74,6 +44,7 @@ TEST(NumMainEndToEnd, AddAWordPackAndExit) {
     ASSERT_TRUE(s.waitfor(" 1 records in Hebrew / Greek file.")) << s.text();
     EXPECT_EQ(fs::file_size(dir / "numerika.dat"), 84u);
     EXPECT_EQ(fs::file_size(dir / "comment.dat"), 76u);
+    EXPECT_EQ(readfile(dir / "numerika.dat").substr(70, 8), "TOR\x7f    ");  // the location field
 
     // Pack the Hebrew/Greek file: nothing is marked, so the word stays.
     s.keys({"f"});
@@ -94,9 +65,5 @@ TEST(NumMainEndToEnd, AddAWordPackAndExit) {
     ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
     s.keys({"Y"});
     ASSERT_TRUE(s.waitfor("status=0")) << s.text();
-    EXPECT_TRUE(s.waitfor("tty: icanon echo")) << s.text();
-    EXPECT_EQ(s.query("#{alternate_on}"), "0");
-    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
-    EXPECT_EQ(s.query("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag}"), "0000");
-    fs::remove_all(dir);
+    expectrestored(s);
 }

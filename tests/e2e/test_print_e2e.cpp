@@ -5,39 +5,22 @@
 // again with its main menu on "Printouts".
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <functional>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "e2e/E2eFiles.h"
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-using numerika::e2e::readfile;
-using numerika::e2e::writefile;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
-
-const std::string Bin = NUMERIKA_BIN_DIR;
 
 std::string pad(std::string s, std::size_t n) {
     s.resize(std::max(s.size(), n), ' ');
     return s;
 }
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
 
 std::string today() {
     const std::time_t now = std::time(nullptr);
@@ -48,22 +31,15 @@ std::string today() {
     return text;
 }
 
-bool eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 250 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return condition();
-}
-
 }  // namespace
 
 TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    for (const char* program : {"mkworkspace", "nummain", "numprint"})
-        if (!fs::exists(Bin + "/" + program)) GTEST_SKIP() << program << " is not built";
-    const fs::path dir = fs::temp_directory_path() / ("nk_print_e2e_" + std::to_string(getpid()));
-    ASSERT_TRUE(makeworkspace(Bin, dir));
+    E2E_REQUIRE("mkworkspace", "nummain", "numprint");
+    const TestDir dir("print_e2e");
+    ASSERT_TRUE(makeworkspace(dir.path()));
     writefile(dir / "printout.txt", "an older printout");
 
-    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
+    TmuxSession pane(nummain(), dir.path().string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
     pane.keys({"P"});
     ASSERT_TRUE(pane.waitfor(" Key Printout On: ")) << pane.text();
@@ -90,7 +66,7 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
     const std::string crlf = "\r\n";
     const std::string expected =
         crlf + blanks(33) + "Numerika Data Base" + blanks(33) + crlf +
-        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page 1 " +
+        pad("Indexed on: Hebrew / Greek Words", 69) + today() + crlf + pad("For: ADM to ADNI", 69) + "Page  1 " +
         crlf + std::string(80, '-') + crlf +
         pad("ADM", 30) + blanks(38) + "MAN, ADAM" + crlf +
         blanks(21) + "Value:   45   w/Final:  605    Type:  1    Loc: GEN1:26 " + crlf + crlf +
@@ -118,9 +94,5 @@ TEST(PrintEndToEnd, MediumListingToTheDefaultDiskFileAndBackToNummain) {
         return cell.fg == 92 && cell.bg == 44;  // light green on blue
     })) << pane.colourtext();
 
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
-    fs::remove_all(dir);
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }

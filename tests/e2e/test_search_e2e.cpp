@@ -5,27 +5,16 @@
 // data file.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
 
-#include "e2e/E2eFiles.h"
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-using numerika::e2e::readfile;
-using numerika::e2e::writefile;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
-
-const std::string Bin = NUMERIKA_BIN_DIR;
 
 // The first match of pattern's group 1 in the pane's text, or "".
 std::string field(const TmuxSession& pane, const std::string& pattern) {
@@ -37,13 +26,11 @@ std::string field(const TmuxSession& pane, const std::string& pattern) {
 }  // namespace
 
 TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    for (const char* program : {"mkworkspace", "nummain"})
-        ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
-    const fs::path dir = fs::temp_directory_path() / ("nk_search_e2e_" + std::to_string(getpid()));
-    ASSERT_TRUE(makeworkspace(Bin, dir));
+    E2E_REQUIRE("mkworkspace", "nummain");
+    const TestDir dir("search_e2e");
+    ASSERT_TRUE(makeworkspace(dir.path()));
 
-    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
+    TmuxSession pane(nummain(), dir.path().string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
     pane.keys({"S"});
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
@@ -94,9 +81,14 @@ TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"1"});
     ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? ")) << pane.text();
-    pane.literal(word);
+    pane.literal(word.substr(0, 1));
+    ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? " + word.substr(0, 1))) << pane.text();
+    // The cursor stands where the next character goes (tmux counts from 0).
+    EXPECT_EQ(pane.query("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 21 39");
+    pane.literal(word.substr(1));
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitfor("Word: " + word + " ")) << pane.text();
+    EXPECT_EQ(pane.query("#{cursor_flag}"), "0");
     EXPECT_TRUE(pane.waitfor("Index: Hebrew words.")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Normal: " + value + " ")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Meaning: FOUND AGAIN")) << pane.text();
@@ -106,9 +98,5 @@ TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"C"});
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
-    fs::remove_all(dir);
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }

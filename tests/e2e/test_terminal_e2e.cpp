@@ -8,37 +8,15 @@
 
 #include <string>
 
-#include "TmuxSession.h"
+#include "e2e/E2e.h"
 #include "platform/Keys.h"
 
-using numerika::e2e::TermCell;
-using numerika::e2e::TmuxSession;
+using namespace numerika::e2e;
 namespace key = numerika::key;
 
 namespace {
 
 const std::string Probe = RENDER_PROBE;
-
-#define REQUIRE_TMUX() \
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
-
-// Runs the command, then reports its status and the terminal modes it left,
-// and keeps the pane open for inspection.
-std::string reporting(const std::string& command) {
-    return command +
-           "; echo status=$?; echo tty: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo)"
-           "; exec sleep 60";
-}
-
-// The terminal is as a shell wants it: line editing and echo on, normal
-// screen, cursor shown, no mouse reporting, autowrap on.
-void expectrestored(const TmuxSession& s) {
-    EXPECT_TRUE(s.waitfor("tty: icanon echo")) << s.text();
-    EXPECT_EQ(s.query("#{alternate_on}"), "0");
-    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
-    EXPECT_EQ(s.query("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag}"), "0000");
-    EXPECT_EQ(s.query("#{wrap_flag}"), "1");
-}
 
 int probepid(const TmuxSession& s) {
     for (const std::string& line : s.lines())
@@ -55,7 +33,7 @@ std::string keyrow(const TmuxSession& s) {
 }  // namespace
 
 TEST(TerminalE2E, GlyphsAndColoursAppearWhereWritten) {
-    REQUIRE_TMUX();
+    E2E_REQUIRE();
     struct Expect {
         int row, col;  // 0-based in the capture
         const char* glyph;
@@ -70,7 +48,7 @@ TEST(TerminalE2E, GlyphsAndColoursAppearWhereWritten) {
     };
     for (const std::string term : {"tmux-256color", "screen"}) {
         SCOPED_TRACE(term);
-        TmuxSession s(reporting(Probe), ".", 80, 25, term);
+        TmuxSession s(reporting(Probe, true), ".", 80, 25, term);
         ASSERT_TRUE(s.waitfor("READY")) << s.text();
         const auto grid = s.cells();
         ASSERT_GE(grid.size(), 25u);
@@ -95,8 +73,8 @@ TEST(TerminalE2E, GlyphsAndColoursAppearWhereWritten) {
 }
 
 TEST(TerminalE2E, KeysAreDecodedFromWhatTheTerminalSends) {
-    REQUIRE_TMUX();
-    TmuxSession s(reporting(Probe));
+    E2E_REQUIRE();
+    TmuxSession s(reporting(Probe, true));
     ASSERT_TRUE(s.waitfor("READY"));
     const auto expectkeys = [&](std::initializer_list<int> codes) {
         std::string want = "keys";
@@ -116,8 +94,8 @@ TEST(TerminalE2E, KeysAreDecodedFromWhatTheTerminalSends) {
 }
 
 TEST(TerminalE2E, MouseReportsMoveThePointerAndPressButtons) {
-    REQUIRE_TMUX();
-    TmuxSession s(reporting(Probe + " mouse"));
+    E2E_REQUIRE();
+    TmuxSession s(reporting(Probe + " mouse", true));
     ASSERT_TRUE(s.waitfor("READY"));
     EXPECT_EQ(s.query("#{mouse_any_flag}#{mouse_sgr_flag}"), "11");  // reporting asked for
     s.literal("\x1b[<0;11;6M");  // left press at column 11, row 6
@@ -129,8 +107,8 @@ TEST(TerminalE2E, MouseReportsMoveThePointerAndPressButtons) {
 }
 
 TEST(TerminalE2E, StartedProgramContinuesThePictureWithTheBlock) {
-    REQUIRE_TMUX();
-    TmuxSession s(reporting(Probe));
+    E2E_REQUIRE();
+    TmuxSession s(reporting(Probe, true));
     ASSERT_TRUE(s.waitfor("READY"));
     const int pid = probepid(s);
     s.keys({"c"});
@@ -147,8 +125,8 @@ TEST(TerminalE2E, StartedProgramContinuesThePictureWithTheBlock) {
 }
 
 TEST(TerminalE2E, SmallTerminalShowsANoticeUntilResized) {
-    REQUIRE_TMUX();
-    TmuxSession s(reporting(Probe));
+    E2E_REQUIRE();
+    TmuxSession s(reporting(Probe, true));
     ASSERT_TRUE(s.waitfor("READY"));
     s.resize(60, 20);
     EXPECT_TRUE(s.waitfor("Terminal too small.")) << s.text();
@@ -162,7 +140,7 @@ TEST(TerminalE2E, SmallTerminalShowsANoticeUntilResized) {
 }
 
 TEST(TerminalE2E, TerminalIsRestoredOnEveryWayOut) {
-    REQUIRE_TMUX();
+    E2E_REQUIRE();
     const struct {
         const char* how;
         std::string command;
@@ -177,7 +155,7 @@ TEST(TerminalE2E, TerminalIsRestoredOnEveryWayOut) {
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.how);
-        TmuxSession s(reporting(w.command));
+        TmuxSession s(reporting(w.command, true));
         if (w.keys != nullptr) {
             ASSERT_TRUE(s.waitfor("READY")) << s.text();
             if (*w.keys != '\0') {

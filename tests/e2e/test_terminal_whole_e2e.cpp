@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,20 +20,15 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 #include "platform/cp437.h"
 
-using numerika::e2e::TmuxSession;
-namespace fs = std::filesystem;
+using namespace numerika::e2e;
 
 namespace {
 
-const std::string NumMain = std::string(NUMERIKA_BIN_DIR) + "/nummain";
-const std::string NumSort = std::string(NUMERIKA_BIN_DIR) + "/numsort";
-
-#define REQUIRE_PROGRAMS()                                                        \
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";      \
-    ASSERT_TRUE(fs::exists(NumMain)) << "build nummain first: " << NumMain
+const std::string NumMain = program("nummain");
+const std::string NumSort = program("numsort");
 
 std::string bytes(int first, int last) {
     std::string s;
@@ -87,24 +83,10 @@ std::string glyphs(const std::string& text) {
     return out;
 }
 
-void writefile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
+// A fresh workspace of the test's own.
 class Workspace {
 public:
-    explicit Workspace(const std::string& tag) {
-        dir_ = fs::temp_directory_path() / ("nk-whole-" + tag + "-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        writefile(dir_ / "numerika.set", "A:\r\nC:\r\n" + std::string(NUMERIKA_BIN_DIR) + "/\r\n\r\n");
-        fs::copy_file(fs::path(NUMERIKA_SOURCE_DIR) / "data" / "numerika.scr", dir_ / "numerika.scr");
-        writefile(dir_ / "numerika.dat", "");
-        writefile(dir_ / "numcalls.dat", "");
-    }
-    ~Workspace() { fs::remove_all(dir_); }
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
+    explicit Workspace(const std::string& tag) : dir_("whole_" + tag) { freshworkspace(dir_.path()); }
 
     // One Hebrew record, its comment lines and its word index.
     void controlrecord(const ControlRecord& r) {
@@ -115,25 +97,17 @@ public:
         writefile(dir_ / "hword.idx", std::string("\x01\x00", 2));
     }
 
-    const fs::path& dir() const { return dir_; }
+    const fs::path& dir() const { return dir_.path(); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
 private:
-    fs::path dir_;
+    TestDir dir_;
 };
 
 // Starts the program with its pid in the file "pid" (sh execs it, so the
 // pid is the program's own).
 std::string launch(const std::string& program) {
     return "sh -c 'echo $$ > pid; exec \"$0\"' " + TmuxSession::quote(program);
-}
-
-// Runs the command, then reports its status and the terminal modes it left,
-// and keeps the pane open for inspection.
-std::string reporting(const std::string& command) {
-    return command +
-           "; echo status=$?; echo tty: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo)"
-           "; exec sleep 60";
 }
 
 int readpid(const Workspace& ws) {
@@ -144,16 +118,6 @@ int readpid(const Workspace& ws) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return -1;
-}
-
-// The terminal is as a shell wants it: line editing and echo on, normal
-// screen, cursor shown, no mouse reporting, autowrap on.
-void expectrestored(const TmuxSession& s) {
-    EXPECT_TRUE(s.waitfor("tty: icanon echo")) << s.text();
-    EXPECT_EQ(s.query("#{alternate_on}"), "0");
-    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
-    EXPECT_EQ(s.query("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag}"), "0000");
-    EXPECT_EQ(s.query("#{wrap_flag}"), "1");
 }
 
 // utime + stime of a process in clock ticks, or -1 once it is gone (or a
@@ -176,12 +140,12 @@ long cputicks(int pid) {
 }  // namespace
 
 TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     Workspace ws("glyphs");
     const ControlRecord control;
     ws.controlrecord(control);
 
-    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
     const std::string title = s.query("#{pane_title}");
     s.keys({"s"});
@@ -215,10 +179,7 @@ TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
     ASSERT_TRUE(s.waitfor("SEARCH THE DATA BASE")) << s.text();
     s.keys({"c"});
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
-    s.keys({"e"});
-    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
-    s.keys({"Y"});
-    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    ASSERT_TRUE(exitnummain(s)) << s.text();
     expectrestored(s);
     // A second look: the shell's screen, none of the program's left over.
     const std::string after = s.text();
@@ -228,7 +189,7 @@ TEST(TerminalWholeE2E, StoredControlCodesShowAsGlyphsAndChangeNoMode) {
 }
 
 TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     const struct {
         const char* how;
         int signal;       // 0: none sent
@@ -241,7 +202,7 @@ TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
     for (const auto& w : ways) {
         SCOPED_TRACE(w.how);
         Workspace ws("signal");
-        TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+        TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
         ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
         EXPECT_EQ(s.query("#{alternate_on}"), "1");
         const int pid = readpid(ws);
@@ -254,20 +215,20 @@ TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
     SCOPED_TRACE("fatal error at start-up");
     Workspace ws("fatal");
     fs::remove(ws.dir() / "numerika.scr");
-    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("status=1")) << s.text();
     EXPECT_NE(s.text().find("numerika.scr"), std::string::npos) << "the message stays readable\n" << s.text();
     expectrestored(s);
 }
 
 TEST(TerminalWholeE2E, AFatalMessageShowsControlBytesFromTheSettingsAsGlyphs) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     ASSERT_TRUE(fs::exists(NumSort)) << "build numsort first: " << NumSort;
     Workspace ws("fatalbytes");
     // A program path with an escape sequence in it, as a damaged settings
     // file might hold: numsort names the missing "sortopts.dat" under it.
     writefile(ws.dir() / "numerika.set", "A:\r\nC:\r\n\x1b]2;PWNED\x07/\r\n\r\n");
-    TmuxSession s(reporting(launch(NumSort)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumSort), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("status=1")) << s.text();
     EXPECT_NE(s.text().find("sortopts.dat"), std::string::npos) << s.text();
     EXPECT_NE(s.query("#{pane_title}"), "PWNED") << "the settings' bytes reached the terminal as a sequence";
@@ -275,9 +236,9 @@ TEST(TerminalWholeE2E, AFatalMessageShowsControlBytesFromTheSettingsAsGlyphs) {
 }
 
 TEST(TerminalWholeE2E, TooSmallAndBackRedrawsTheSameScreen) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     Workspace ws("resize");
-    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const std::string before = s.colourtext();
@@ -290,15 +251,12 @@ TEST(TerminalWholeE2E, TooSmallAndBackRedrawsTheSameScreen) {
     ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(s.colourtext(), before) << "the screen after the resize differs:\n" << s.text();
-    s.keys({"e"});
-    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
-    s.keys({"Y"});
-    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    ASSERT_TRUE(exitnummain(s)) << s.text();
     expectrestored(s);
 }
 
 TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
-    REQUIRE_PROGRAMS();
+    E2E_REQUIRE("nummain", "numsort");
     const struct {
         const char* how;
         std::string command;
@@ -336,5 +294,145 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
             continue;
         }
         EXPECT_LE(last - before, 30) << "CPU ticks used on the way out";
+    }
+}
+
+// Ctrl+L repaints the whole screen after something else wrote over it, and
+// Ctrl+C leaves a screen as Escape does.
+TEST(TerminalWholeE2E, CtrlLRepaintsAndCtrlCActsAsEscape) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("ctrll");
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+    {
+        std::ofstream tty(s.query("#{pane_tty}"), std::ios::binary);
+        tty << "\x1b[0m\x1b[2J\x1b[3;5H\x1b[41mgarbage from another program\x1b[20;1Hmore" << std::flush;
+    }
+    ASSERT_TRUE(s.waitfor("garbage from another program")) << s.text();
+    s.keys({"C-l"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"C-c"});  // as Escape: the exit question is answered "no"
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+    expectrestored(s);
+}
+
+// Ctrl+Z in a shell with job control: the shell gets its terminal back and
+// reports the stopped job; "fg" brings back the same screen.
+TEST(TerminalWholeE2E, CtrlZSuspendsAndFgGivesTheSameScreen) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("ctrlz");
+    TmuxSession s("PS1='shell> ' exec bash --norc --noprofile -i", ws.dir().string());
+    ASSERT_TRUE(s.waitfor("shell>")) << s.text();
+    s.literal(TmuxSession::quote(NumMain));
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string before = s.colourtext();
+
+    s.keys({"C-z"});
+    ASSERT_TRUE(s.waitfor("Stopped")) << s.text();
+    EXPECT_EQ(s.query("#{alternate_on}"), "0");
+    EXPECT_EQ(s.query("#{cursor_flag}"), "1");
+    s.literal("stty -a | grep -o -w -e -icanon -e icanon; fg");
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(s.colourtext(), before) << s.text();
+
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("shell>")) << s.text();
+    const std::string after = s.text();
+    EXPECT_NE(after.find("\nicanon"), std::string::npos) << "the stopped program left raw mode on:\n" << after;
+}
+
+// A terminal without an alternate screen: the last picture is cleared at the
+// end, so the shell's prompt starts on an empty screen.
+TEST(TerminalWholeE2E, WithoutAnAlternateScreenTheEndClearsTheScreen) {
+    E2E_REQUIRE("nummain");
+    for (const char* term : {"linux", "vt100"}) {
+        Workspace ws(std::string("noalt-") + term);
+        TmuxSession s(reporting(launch(NumMain)), ws.dir().string(), 80, 25, term);
+        ASSERT_TRUE(s.waitfor("Main Menu")) << term << "\n" << s.text();
+        s.keys({"e"});
+        ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << term << "\n" << s.text();
+        s.keys({"Y"});
+        ASSERT_TRUE(s.waitfor("status=0")) << term << "\n" << s.text();
+        const std::vector<std::string> rows = s.lines();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].rfind("status=0", 0), 0u) << term << "\n" << s.text();
+        EXPECT_EQ(s.text().find("Main Menu"), std::string::npos) << term << "\n" << s.text();
+        EXPECT_EQ(s.text().find("confirm exit"), std::string::npos) << term << "\n" << s.text();
+    }
+}
+
+// A pack reads no keys from start to end: what it writes must still reach
+// the terminal, the panel with its counts and the final message before the
+// panel is restored. The pane's output is recorded byte for byte.
+TEST(TerminalWholeE2E, APackOfAFullFileShowsItsPanelAndItsFinalMessage) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("pack");
+    ControlRecord plain;
+    plain.word = "WORD";
+    plain.meaning = "MEANING";
+    plain.location = "";
+    std::string all;
+    for (int i = 0; i < 32767; ++i) {
+        std::string r = plain.recordbytes();
+        r.replace(76, 6, std::string(6, '\0'));  // no comments
+        all += r;
+    }
+    writefile(ws.dir() / "numerika.dat", all);
+    const std::string log = ws.path("output.log");
+    TmuxSession s(reporting(launch(NumMain)), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.tmux("pipe-pane -o -t " + s.query("#{pane_id}") + " " + TmuxSession::quote("cat >> " + log));
+    s.keys({"f"});
+    ASSERT_TRUE(s.waitfor("Pack Hebrew / Greek data file")) << s.text();
+    s.keys({"1"});
+    std::string out;
+    for (int i = 0; i < 200 && out.find("Special indexes deleted.") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(log, std::ios::binary);
+        out.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(out.find("Packing the Hebrew/Greek data file."), std::string::npos);
+    EXPECT_NE(out.find("Reading record:"), std::string::npos);
+    EXPECT_NE(out.find("32767"), std::string::npos);
+    EXPECT_NE(out.find("File packed. Special indexes deleted."), std::string::npos) << out.size() << " bytes";
+    ASSERT_TRUE(s.waitfor("Pack Hebrew / Greek data file")) << s.text();
+    s.keys({"0"});
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    s.keys({"e"});
+    ASSERT_TRUE(s.waitfor("Press 'Y' to confirm exit.")) << s.text();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.waitfor("status=0")) << s.text();
+}
+
+// A pipe named "numerika.scr" (nobody writing to it) must not hold the
+// program in its open: it ends at once and says what the name is.
+TEST(TerminalWholeE2E, AScreenFileThatIsAPipeEndsTheProgramWithAMessage) {
+    E2E_REQUIRE("numerika", "nummain");
+    for (const char* name : {"numerika", "nummain"}) {
+        Workspace ws(std::string("fifo-") + name);
+        fs::remove(ws.dir() / "numerika.scr");
+        ASSERT_EQ(::mkfifo(ws.path("numerika.scr").c_str(), 0644), 0);
+        TmuxSession s(reporting(launch(program(name)), true), ws.dir().string());
+        EXPECT_TRUE(s.waitfor("status=1", 1000)) << name << "\n" << s.text();
+        EXPECT_TRUE(s.waitfor("numerika.scr is not an ordinary file", 100)) << name << "\n" << s.text();
+        expectrestored(s);
     }
 }

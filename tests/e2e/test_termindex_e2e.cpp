@@ -4,48 +4,26 @@
 // with "Show all".
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "e2e/E2eFiles.h"
-#include "e2e/TmuxSession.h"
+#include "e2e/E2e.h"
 
-using numerika::e2e::TmuxSession;
-using numerika::e2e::makeworkspace;
-using numerika::e2e::readfile;
-using numerika::e2e::writefile;
-namespace fs = std::filesystem;
-
-namespace {
-
-const std::string Bin = NUMERIKA_BIN_DIR;
-
-}  // namespace
+using namespace numerika::e2e;
 
 TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
-    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-    for (const char* program : {"mkworkspace", "nummain"})
-        ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
-    const fs::path dir = fs::temp_directory_path() / ("nk_special_e2e_" + std::to_string(getpid()));
-    ASSERT_TRUE(makeworkspace(Bin, dir));
+    E2E_REQUIRE("mkworkspace", "nummain");
+    const TestDir dir("special_e2e");
+    ASSERT_TRUE(makeworkspace(dir.path()));
 
-    TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
+    TmuxSession pane(nummain(), dir.path().string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
     pane.keys({"S"});
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"A"});
-    if (!pane.waitfor("B U I L D   S P E C I A L   I N D E X", 3000)) {
-        pane.keys({"C"});
-        fs::remove_all(dir);
-        GTEST_SKIP() << "item A of the Search menu does not reach the build screen: "
-                        "connectspecialindexes is not called in nummain";
-    }
+    ASSERT_TRUE(pane.waitfor("B U I L D   S P E C I A L   I N D E X")) << pane.text();
     ASSERT_TRUE(pane.waitfor(" Which Data File? ")) << pane.text();
     pane.keys({"H"});
     ASSERT_TRUE(pane.waitfor(" Build Index On: ")) << pane.text();
@@ -108,9 +86,5 @@ TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"C"});
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
-    pane.keys({"E"});
-    ASSERT_TRUE(pane.waitfor("Press 'Y' to confirm exit.")) << pane.text();
-    pane.keys({"Y"});
-    EXPECT_TRUE(pane.waitfor("status=0")) << pane.text();
-    fs::remove_all(dir);
+    EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }

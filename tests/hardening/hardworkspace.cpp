@@ -115,8 +115,8 @@ void HardWorkspace::writestandard() {
             {"IAD", "god", 2, "call 2", {"The God of righteousness."}},
         });
     buildindexes();
-    writespecialindex(data("father.spl"), std::vector<std::int16_t>{1, 5}, makesignature(1, FieldCode::Meaning));
-    writespecialindex(data("calls.spl"), std::vector<std::int16_t>{4, 1}, makesignature(2, FieldCode::Location));
+    writespecialindex(data("father.spl"), std::vector<std::int16_t>{1, 5}, makesignature(1, RecordField::Meaning));
+    writespecialindex(data("calls.spl"), std::vector<std::int16_t>{4, 1}, makesignature(2, RecordField::Location));
 }
 
 void HardWorkspace::buildindexes() {

@@ -8,7 +8,7 @@
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 
 namespace numerika::hardening {
 
@@ -16,8 +16,18 @@ namespace {
 
 constexpr std::size_t PointerOffset = 78;  // commentstart i32, commentcount i16 follow
 
+// Whatever the case of the name, as the programs list them.
+bool endswith(const std::string& name, std::string_view tail) {
+    if (name.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = name[name.size() - tail.size() + i];
+        if (static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != tail[i]) return false;
+    }
+    return true;
+}
+
 bool indexname(const std::string& name) {
-    return wildcardmatch("*.idx", name) || wildcardmatch("*.spl", name) || name == PendingPackName;
+    return endswith(name, ".idx") || endswith(name, SpecialIndexExtension) || name == PendingPackName;
 }
 
 std::string describe(const StoredWord& w) {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "analysis/Analyse.h"
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 #include "platform/FileSystem.h"
 #include "records/CommentRecord.h"
 #include "records/DataFiles.h"
@@ -87,16 +87,6 @@ struct CommentUse {
     std::int64_t first, last;  // comment record numbers, inclusive
     std::string owner;
 };
-
-std::int16_t valuekey(const WordRecord& r, IndexKey key) {
-    switch (key) {
-        case IndexKey::Value1: return r.value1;
-        case IndexKey::Value2: return r.value2;
-        case IndexKey::Value3: return r.value3;
-        case IndexKey::Value4: return r.value4;
-        default: return 0;
-    }
-}
 
 }  // namespace
 
@@ -178,8 +168,7 @@ FileReport checkfiles(const Settings& settings) {
         std::memcpy(entries.data(), bytes->data(), bytes->size());  // little-endian host
         const std::int16_t signature = entries.back();
         const int datafile = signaturedatafile(signature);
-        const int field = signaturefield(signature);
-        if (datafile < 1 || datafile > 2 || field < 1 || field > 7) {
+        if (datafile < 1 || datafile > 2 || !signaturefield(signature)) {
             problem(name + " has the signature " + std::to_string(signature));
             continue;
         }
@@ -212,12 +201,12 @@ std::vector<std::string> compareindexes(const Settings& settings, IndexGroup gro
         std::stable_sort(want.begin(), want.end(), [&](std::int16_t a, std::int16_t b) {
             const WordRecord& ra = records[static_cast<std::size_t>(a - 1)];
             const WordRecord& rb = records[static_cast<std::size_t>(b - 1)];
-            if (index.key == IndexKey::Word || index.key == IndexKey::Meaning) {
-                const auto& fa = index.key == IndexKey::Word ? ra.word : ra.meaning;
-                const auto& fb = index.key == IndexKey::Word ? rb.word : rb.meaning;
+            if (istextfield(index.key)) {
+                const std::string_view fa = fieldtext(ra, index.key);
+                const std::string_view fb = fieldtext(rb, index.key);
                 return std::memcmp(fa.data(), fb.data(), fa.size()) < 0;  // unsigned bytes
             }
-            return valuekey(ra, index.key) < valuekey(rb, index.key);
+            return fieldvalue(ra, index.key) < fieldvalue(rb, index.key);
         });
         const IndexRead have = readindexfile(settings.dataname(index.filename));
         if (have.status != FileStatus::Ok) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/Analyse.h"
+#include "platform/Console.h"
 #include "records/CommentRecord.h"
 #include "records/DataFiles.h"
 #include "records/WordRecord.h"
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t RebuildMemory = 1'310'720;  // two full arrays of 32767
 
 void writefile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -52,7 +52,7 @@ std::string makeword(Lcg& g) {
 
 void rebuildall(const Settings& settings) {
     for (const IndexGroup group : {IndexGroup::HebrewGreek, IndexGroup::Enochian}) {
-        const GroupResult r = rebuildgroup(settings, group, [] { return RebuildMemory; });
+        const GroupResult r = rebuildgroup(settings, group, [] { return ArrayMemoryBound; });
         if (r.status != RebuildStatus::Ok) throw std::runtime_error("index rebuild failed: " + r.message);
     }
 }

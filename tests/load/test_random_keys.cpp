@@ -32,7 +32,7 @@ using namespace numerika::load;
 
 namespace {
 
-constexpr std::size_t ArrayMemory = 1'310'720;  // what the terminal console offers
+constexpr std::size_t ArrayMemory = ArrayMemoryBound;  // what the terminal console offers
 constexpr int StallSeconds = 30;
 
 // A program that spins without taking input would hang the test: past

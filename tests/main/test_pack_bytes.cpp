@@ -1,8 +1,8 @@
 // The packs on files of thousands of records, so that their writes cross
 // many 64 KiB blocks: the files they leave are byte for byte what a plain
-// copy of the kept records and lines gives, and what the packs wrote when
-// each record went to the file in a call of its own (the digests below were
-// taken from that build on this same fixture).
+// copy of the kept records and lines gives. The digests pin the bytes of
+// this fixture's packed files, those a writer that sends every record in a
+// call of its own leaves, so a faster way of writing cannot change them.
 #include "workspace.h"
 
 #include "main/packs.h"

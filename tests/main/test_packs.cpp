@@ -6,8 +6,8 @@
 #include "workspace.h"
 
 #include "main/packs.h"
-#include "main/pendingpack.h"
 #include "platform/faults/FaultInjection.h"
+#include "records/PendingPack.h"
 #include "platform/TextFile.h"
 #include "records/IndexFiles.h"
 #include "records/Settings.h"
@@ -41,8 +41,9 @@ protected:
         }
         return w;
     }
-    // Runs the main menu on "File and index maintenance", the given item, then item 0.
-    void maintenancemenu(int item) {
+    // Runs the main menu on "File and index maintenance", the given item, then
+    // item 0. Returns the frames sent to the display during the pack.
+    std::vector<std::string> maintenancemenu(int item) {
         ScriptedConsole console;
         NumMain program(console);
         program.startup();
@@ -51,6 +52,25 @@ protected:
         EXPECT_TRUE(console.scriptdone());
         // The progress panel was put back: the background is whole.
         for (int r = 10; r <= 15; ++r) EXPECT_EQ(console.row(r), std::string(80, static_cast<char>('a' + r - 1)));
+        return console.frames();
+    }
+    // True when one of the frames shows every line, each on its row.
+    static bool shown(const std::vector<std::string>& frames, const std::vector<std::pair<int, std::string>>& lines) {
+        for (const std::string& frame : frames) {
+            std::vector<std::string> rows(1);
+            for (char c : frame) {
+                if (c == '\n')
+                    rows.emplace_back();
+                else
+                    rows.back().push_back(c);
+            }
+            bool all = true;
+            for (const auto& [row, text] : lines)
+                all = all && static_cast<std::size_t>(row) <= rows.size() &&
+                      rows[static_cast<std::size_t>(row - 1)].find(text) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
     }
 };
 
@@ -58,12 +78,17 @@ TEST_F(Packs, DataPackDropsMarkedRecordsAndOnlyThatFilesSpecialIndexes) {
     const auto before = fivewords();
     writewords("numerika.dat", before);
     writewords("numcalls.dat", {word("E", 2)});
-    writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, FieldCode::Meaning));
-    writespecialindex(data("eno.spl"), std::vector<std::int16_t>{1}, makesignature(2, FieldCode::Word));
+    writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, RecordField::Meaning));
+    writespecialindex(data("eno.spl"), std::vector<std::int16_t>{1}, makesignature(2, RecordField::Word));
     // A leftover temporary of an interrupted pack adds nothing.
     writewords("numerika.new", std::vector<WordRecord>(7, word("LEFTOVER")));
 
-    maintenancemenu(1);
+    const auto frames = maintenancemenu(1);
+    // The display is brought up to date before the panel is restored.
+    EXPECT_TRUE(shown(frames, {{11, "Packing the Hebrew/Greek data file."},
+                               {12, "Reading record: 5 "},
+                               {13, "Writing record: 3 "},
+                               {14, "File packed. Special indexes deleted."}}));
 
     EXPECT_EQ(readwords("numerika.dat"), (std::vector<WordRecord>{before[0], before[2], before[4]}));
     EXPECT_FALSE(fs::exists(data("heb.spl")));
@@ -107,7 +132,7 @@ TEST_F(Packs, DataPackKilledOrFailingAtAnyWriteLeavesTheOldFile) {
     for (const bool kill : {true, false}) {
         for (int n = 1; n <= 5; ++n) {  // three records, the marker, and one past the end
             writewords("numerika.dat", fivewords());
-            writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, FieldCode::Word));
+            writespecialindex(data("heb.spl"), std::vector<std::int16_t>{1, 3}, makesignature(1, RecordField::Word));
             const auto before = readbytes(data("numerika.dat"));
             int seen = 0;
             setwritefaulthook([&](const std::string&, std::int64_t, std::size_t) {
@@ -164,7 +189,11 @@ protected:
 TEST_F(CommentPack, KeepsOnlyLinesInUseInRecordOrder) {
     writebytes(data("comment.new"), std::vector<std::uint8_t>(76 * 3, 'x'));  // leftover
     ASSERT_EQ(contents(), expected);
-    maintenancemenu(3);
+    const auto frames = maintenancemenu(3);
+    EXPECT_TRUE(shown(frames, {{11, "Re-packing the comment file."},
+                               {12, "Checking Enochian data file for comment pointers."},
+                               {13, "Checking record: 2 "},
+                               {14, "File packed."}}));
     EXPECT_EQ(contents(), expected);
     std::vector<std::string> lines;
     for (const auto& l : readcomments()) lines.emplace_back(trimright(l));

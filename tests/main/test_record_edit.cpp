@@ -66,6 +66,28 @@ TEST_F(RecordEditTest, WordToMLKIsReanalysedAtOnce) {
     EXPECT_EQ(block.cursor.record, r);
 }
 
+TEST_F(RecordEditTest, AWordTypedInNativeLettersShowsItsValuesWhereTheRecordShowsThem) {
+    open({makeword("ABA", "god", 1, 4, 0, 0, 0, "gen", 0, 0), makeword("LOGOS", "", 3, 373)});
+    std::string typing, units, after;
+    edit([&](ScriptedConsole& c) {
+        c.key('W')
+            .key(key::CtrlY)
+            .typeutf8("\xd7\x90\xd7\x9c\xd7\x94\xd7\x99\xd7\x9d")  // alef lamed he yod final mem
+            .check([&](ScriptedConsole& s) {
+                typing = s.text(22, 35, 40) + "|" + inside(10);
+                units = inside(23);
+            })
+            .key(key::Enter)
+            .check([&](ScriptedConsole&) { after = inside(10) + "|" + inside(23); });
+    });
+    EXPECT_EQ(typing, "ALHIM | Normal: 86     With final values: 646");
+    EXPECT_EQ(units, " A 1  L 30  H 5  I 10  M 40");
+    EXPECT_EQ(after, " Normal: 86     With final values: 646|");
+    const WordRecord r = storedrecord(1, 1);
+    EXPECT_EQ(r.wordtext(), "ALHIM");
+    EXPECT_EQ(r.value2, 646);
+}
+
 TEST_F(RecordEditTest, MeaningAndLocationAreStoredInCapitals) {
     open({makeword("ABA", "father", 1, 4)});
     std::string meaningprompt, locationprompt, shown;

@@ -91,6 +91,28 @@ TEST_F(SearchScreenTest, WordAndMeaningPrompts) {
     EXPECT_EQ(seen, expected);
 }
 
+TEST_F(SearchScreenTest, AWordTypedInNativeLettersIsSearchedAsItsTransliteration) {
+    writeindexed(1, {makeword("LOGOS", "", 3), makeword("ALHIM", "", 1), makeword("AMN", "", 1)});
+    writeindexed(4, {makeword("MADRIAX", "", 2)});
+    std::vector<std::string> seen;
+    auto look = [&](ScriptedConsole& c) { seen.push_back(console.row(6).substr(2, 12) + "|" + c.text(24, 3, 45)); };
+    console.key('1').typeutf8("\xd7\x90\xd7\x9c\xd7\x94\xd7\x99\xd7\x9d");  // Hebrew, in the Hebrew/Greek file
+    console.check([&](ScriptedConsole& c) { seen.push_back(c.text(22, 39, 45)); }).key(key::Enter).check(look);
+    console.key('F').typeutf8("\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\r").check(look).key('X');  // Greek there too
+    console.key('4').typeutf8("M\xd7\x90");  // no native letters in the Enochian file
+    console.check([&](ScriptedConsole& c) { seen.push_back(c.text(22, 39, 41) + "|" + c.text(24, 3, 45)); });
+    console.typeutf8("ADRIAX\r").check(look).key('X').key('C');
+    run();
+    const std::vector<std::string> expected = {
+        "ALHIM  ",
+        "Word: ALHIM |" + std::string(43, ' '),
+        "Word: LOGOS |" + std::string(43, ' '),
+        "M  |An Enochian word is typed in Latin letters.",
+        "Word: MADRIA|" + std::string(43, ' '),
+    };
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(SearchScreenTest, EscapeShowsTheMenuAgainOnTheItemChosenLast) {
     writeindexed(2, values({10}));
     const int item3row = 8 + 3;

@@ -30,7 +30,7 @@ protected:
         ASSERT_EQ(opendatafile(console, block.settings, cur, standardindex(n)->datafile), FileStatus::Ok);
         ASSERT_EQ(openindexfile(console, block.settings, cur, n), FileStatus::Ok);
         setentrycount(cur, EntryCountRule::IndexEntries);
-        findkey(cur, keytypeofindex(n), text, value);
+        findkey(cur, standardindex(n)->key, text, value);
         ASSERT_EQ(cur.found, 1);
         screens.display().showrecord();
     }

@@ -112,6 +112,16 @@ TEST_F(BuildSpecial, TheTypedTermsAndWhatTheyMatch) {
     }
 }
 
+TEST_F(BuildSpecial, WordTermsTakeNativeLettersAndMeaningTermsTheCodePage) {
+    writedata(1, {makeword("LOGOS", "", 3), makeword("ShLVM", "", 1), makeword("X", "\xE0" "B", 1)});
+    console.key('H').key('1').typeutf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d,\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82");
+    console.check([this](ScriptedConsole&) { EXPECT_EQ(console.text(10, 2, 12), "ShLVM,LOGOS"); }).key(key::Enter);
+    expecttemp({1, 0, 2, 0, 1, 1});  // in the order of the terms' text
+    console.key('H').key('2').typeutf8("\xce\xb1" "B\r");  // alpha is code 224 in a meaning
+    expecttemp({3, 0, 2, 1});
+    run();
+}
+
 TEST_F(BuildSpecial, TwentyTermsEndTheInputAndLaterOnesAreDropped) {
     // The terms A, B, ..., T.
     std::string twenty = "A";
@@ -157,8 +167,8 @@ TEST_F(BuildSpecial, AValueOutsideSixteenBitsMatchesNothing) {
 }
 
 TEST_F(BuildSpecial, InvalidFieldIsOnlyALabel) {
-    EXPECT_EQ(fieldlabel(6, 1), "Invalid field");
-    EXPECT_EQ(fieldlabel(7, 1), "Invalid field");
+    EXPECT_EQ(fieldlabel(RecordField::Value3, 1), "Invalid field");
+    EXPECT_EQ(fieldlabel(RecordField::Value4, 1), "Invalid field");
     const struct {
         char datafile, field;
         const char* row;

@@ -56,59 +56,59 @@ TEST(TermValue, TheNumberAtTheStartRoundedHalfToEven) {
 
 TEST(PrepareTerms, TextIsTrimmedAndCutToTheFieldAndValuesOutOfRangeMatchNothing) {
     const Strings typed{"ABCDEFGHIJ ", "LONGLOCATION", std::string(40, 'W')};
-    const auto location = prepareterms(typed, FieldCode::Location);
+    const auto location = prepareterms(typed, RecordField::Location);
     EXPECT_EQ(location[0].text, "ABCDEFGH");
     EXPECT_EQ(location[1].text, "LONGLOCA");
-    const auto word = prepareterms(typed, FieldCode::Word);
+    const auto word = prepareterms(typed, RecordField::Word);
     EXPECT_EQ(word[0].text, "ABCDEFGHIJ");
     EXPECT_EQ(word[2].text, std::string(30, 'W'));
 
-    const auto values = prepareterms(Strings{"40000", " 12", "x"}, FieldCode::Value1);
+    const auto values = prepareterms(Strings{"40000", " 12", "x"}, RecordField::Value1);
     EXPECT_FALSE(values[0].matchable);
     EXPECT_EQ(values[1].value, 12);
     EXPECT_EQ(values[2].value, 0);
 }
 
 TEST(FirstMatch, AnywhereInTheFullFieldCaseSensitiveFirstTermWins) {
-    const auto terms = [](Strings t, int field) { return prepareterms(t, field); };
+    const auto terms = [](Strings t, RecordField field) { return prepareterms(t, field); };
     const struct {
         WordRecord record;
-        int field;
+        RecordField field;
         Strings terms;
         int match;
     } cases[] = {
-        {makeword("Abc", "", 1), FieldCode::Word, {"A"}, 0},
-        {makeword("bAd", "", 1), FieldCode::Word, {"A"}, 0},
-        {makeword("bad", "", 1), FieldCode::Word, {"A"}, -1},  // small a only
-        {makeword("\x04" "ABC", "", 1), FieldCode::Word, {"\x04"}, 0},  // the deleted mark is part of the word
-        {makeword("\x04" "ABC", "", 1), FieldCode::Word, {"ABC"}, 0},
-        {makeword("X", "DARK NIGHT", 1), FieldCode::Meaning, {" DARK", " NIGHT"}, 1},  // a blank before it
-        {makeword("X", "LIGHT AND DARK", 1), FieldCode::Meaning, {"LIGHT", "DARK"}, 0},
-        {makeword("X", "LIGHT AND DARK", 1), FieldCode::Meaning, {"DARK", "LIGHT"}, 0},
-        {makeword("X", "", 1, 0, 0, 0, 0, "AB"), FieldCode::Location, {"B"}, 0},
-        {makeword("X", "", 1, 0, 0, 0, 0, "AB"), FieldCode::Meaning, {"B"}, -1},
-        {makeword("X", "", 2, 10, 20, 30, 40), FieldCode::Value3, {"20", "30"}, 1},
-        {makeword("X", "", 2, 10, 20, 30, 40), FieldCode::Value4, {"40.4"}, 0},
-        {makeword("X", "", 1, -5), FieldCode::Value1, {"-5"}, 0},
-        {makeword("X", "", 1), FieldCode::Value2, {"0"}, 0},
-        {makeword("X", "", 1), FieldCode::Value2, {"70000"}, -1},  // out of range: nothing
+        {makeword("Abc", "", 1), RecordField::Word, {"A"}, 0},
+        {makeword("bAd", "", 1), RecordField::Word, {"A"}, 0},
+        {makeword("bad", "", 1), RecordField::Word, {"A"}, -1},  // small a only
+        {makeword("\x04" "ABC", "", 1), RecordField::Word, {"\x04"}, 0},  // the deleted mark is part of the word
+        {makeword("\x04" "ABC", "", 1), RecordField::Word, {"ABC"}, 0},
+        {makeword("X", "DARK NIGHT", 1), RecordField::Meaning, {" DARK", " NIGHT"}, 1},  // a blank before it
+        {makeword("X", "LIGHT AND DARK", 1), RecordField::Meaning, {"LIGHT", "DARK"}, 0},
+        {makeword("X", "LIGHT AND DARK", 1), RecordField::Meaning, {"DARK", "LIGHT"}, 0},
+        {makeword("X", "", 1, 0, 0, 0, 0, "AB"), RecordField::Location, {"B"}, 0},
+        {makeword("X", "", 1, 0, 0, 0, 0, "AB"), RecordField::Meaning, {"B"}, -1},
+        {makeword("X", "", 2, 10, 20, 30, 40), RecordField::Value3, {"20", "30"}, 1},
+        {makeword("X", "", 2, 10, 20, 30, 40), RecordField::Value4, {"40.4"}, 0},
+        {makeword("X", "", 1, -5), RecordField::Value1, {"-5"}, 0},
+        {makeword("X", "", 1), RecordField::Value2, {"0"}, 0},
+        {makeword("X", "", 1), RecordField::Value2, {"70000"}, -1},  // out of range: nothing
     };
     for (const auto& c : cases) {
         const auto prepared = terms(c.terms, c.field);
         EXPECT_EQ(firstmatch(c.record, c.field, prepared), c.match)
-            << c.record.wordtext() << " / " << c.record.meaningtext() << " field " << c.field;
+            << c.record.wordtext() << " / " << c.record.meaningtext() << " field " << fieldcode(c.field);
     }
 }
 
 TEST(SortMatches, ByTheFirstTenCharactersOfTheMatchingTermThenRecordNumber) {
-    const auto text = prepareterms(Strings{"LIGHT", "DARK", "ABCDEFGHIJK", "ABCDEFGHIJL"}, FieldCode::Meaning);
+    const auto text = prepareterms(Strings{"LIGHT", "DARK", "ABCDEFGHIJK", "ABCDEFGHIJL"}, RecordField::Meaning);
     const std::vector<SpecialMatch> matches{{1, 0}, {2, 1}, {3, 3}, {4, 0}, {5, 2}, {6, 1}, {7, 3}};
-    EXPECT_EQ(sortmatches(matches, text, FieldCode::Meaning), (std::vector<std::int16_t>{3, 5, 7, 2, 6, 1, 4}));
+    EXPECT_EQ(sortmatches(matches, text, RecordField::Meaning), (std::vector<std::int16_t>{3, 5, 7, 2, 6, 1, 4}));
 
-    const auto values = prepareterms(Strings{"10", "-3", "0"}, FieldCode::Value1);
+    const auto values = prepareterms(Strings{"10", "-3", "0"}, RecordField::Value1);
     const std::vector<SpecialMatch> byvalue{{1, 0}, {2, 1}, {3, 2}, {4, 1}, {5, 0}};
-    EXPECT_EQ(sortmatches(byvalue, values, FieldCode::Value1), (std::vector<std::int16_t>{2, 4, 3, 1, 5}));
-    EXPECT_TRUE(sortmatches({}, values, FieldCode::Value1).empty());
+    EXPECT_EQ(sortmatches(byvalue, values, RecordField::Value1), (std::vector<std::int16_t>{2, 4, 3, 1, 5}));
+    EXPECT_TRUE(sortmatches({}, values, RecordField::Value1).empty());
 }
 
 class ScanSpecial : public test::SearchDirTest {};
@@ -120,8 +120,8 @@ TEST_F(ScanSpecial, EveryRecordOnceInRecordOrderWithProgressAtTheGivenRate) {
     DataFile data;
     ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     std::vector<std::pair<std::int64_t, std::int64_t>> calls;
-    const auto terms = prepareterms(Strings{"Z", "A"}, FieldCode::Word);
-    const SpecialScan scan = scanspecial(data, 1000, FieldCode::Word, terms,
+    const auto terms = prepareterms(Strings{"Z", "A"}, RecordField::Word);
+    const SpecialScan scan = scanspecial(data, 1000, RecordField::Word, terms,
                                          [&](std::int64_t s, std::int64_t f) { calls.emplace_back(s, f); }, 256);
     EXPECT_EQ(scan.status, FileStatus::Ok);
     EXPECT_EQ(scan.searched, 1000);
@@ -137,10 +137,10 @@ TEST_F(ScanSpecial, MoreThanFourThousandMatchesAreAllCollected) {
     writedata(2, std::vector<WordRecord>(5000, makeword("A", "", 2, 7)));
     DataFile data;
     ASSERT_EQ(data.open(path("numcalls.dat"), OpenMode::ReadOnly), FileStatus::Ok);
-    const auto terms = prepareterms(Strings{"7"}, FieldCode::Value1);
-    const SpecialScan scan = scanspecial(data, 5000, FieldCode::Value1, terms);
+    const auto terms = prepareterms(Strings{"7"}, RecordField::Value1);
+    const SpecialScan scan = scanspecial(data, 5000, RecordField::Value1, terms);
     EXPECT_EQ(scan.matches.size(), 5000u);
-    const auto sorted = sortmatches(scan.matches, terms, FieldCode::Value1);
+    const auto sorted = sortmatches(scan.matches, terms, RecordField::Value1);
     EXPECT_EQ(sorted.front(), 1);
     EXPECT_EQ(sorted.back(), 5000);
 }
@@ -149,8 +149,8 @@ TEST_F(ScanSpecial, AReadThatFailsEndsTheScanAndSaysWhere) {
     writedata(1, {makeword("A", "", 1), makeword("A", "", 1)});
     DataFile data;
     ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
-    const auto terms = prepareterms(Strings{"A"}, FieldCode::Word);
-    const SpecialScan scan = scanspecial(data, 3, FieldCode::Word, terms);  // one more than the file holds
+    const auto terms = prepareterms(Strings{"A"}, RecordField::Word);
+    const SpecialScan scan = scanspecial(data, 3, RecordField::Word, terms);  // one more than the file holds
     EXPECT_EQ(scan.status, FileStatus::NoSuchRecord);
     EXPECT_EQ(scan.searched, 2);
     EXPECT_EQ(scan.matches.size(), 2u);

@@ -28,13 +28,23 @@ std::string printable(std::string_view bytes) {
     return out;
 }
 
+// The console's requests in a decoded list, beside -1 refused and -2 mouse.
+constexpr int Repaint = -3;
+constexpr int Suspend = -4;
+
 // Keys decoded from bytes arriving at once, with no time passing.
 std::vector<int> keys(KeyDecoder& d, std::string_view bytes, std::int64_t now = 0) {
     d.feed(bytes, now);
     std::vector<int> out;
     while (!d.empty()) {
         const InputEvent e = d.pop();
-        out.push_back(e.kind == InputEvent::Kind::Key ? e.key : e.kind == InputEvent::Kind::Refused ? -1 : -2);
+        switch (e.kind) {
+            case InputEvent::Kind::Key: out.push_back(e.key); break;
+            case InputEvent::Kind::Refused: out.push_back(-1); break;
+            case InputEvent::Kind::Mouse: out.push_back(-2); break;
+            case InputEvent::Kind::Repaint: out.push_back(Repaint); break;
+            case InputEvent::Kind::Suspend: out.push_back(Suspend); break;
+        }
     }
     return out;
 }
@@ -94,6 +104,8 @@ TEST(KeyDecoder, ControlBytesAndText) {
         {"\n", {key::Enter}},
         {"\t", {key::Tab}},
         {"\x01\x11\x19", {key::CtrlA, key::CtrlQ, key::CtrlY}},
+        {"\x03\x0c\x1a", {key::Escape, Repaint, Suspend}},  // Ctrl+C, Ctrl+L, Ctrl+Z
+        {"\x1b\x0c", {key::Escape, Repaint}},
         {"aZ 9~", {'a', 'Z', ' ', '9', '~'}},
         {std::string_view("\0x", 2), {'x'}},   // NUL carries no key
         {"\xc3\xa9", {130}},                   // é
@@ -103,6 +115,7 @@ TEST(KeyDecoder, ControlBytesAndText) {
         {"\xe2\x82\xac", {-1}},                // euro sign: no code page 437 form
         {"\xd7\x90", {-1}},                    // Hebrew alef: refused
         {"\xe2\x98\xba", {-1}},                // smiley: its code (1) is Ctrl+A, refused
+        {"\xe2\x8c\x82", {127}},               // house: text, unlike the byte 127 (Backspace)
         {"\xff", {-1}},                        // not UTF-8
         {"\xc0\xaf", {-1, -1}},                // overlong form
         {"\xc3x", {-1, 'x'}},                  // lead byte without continuation
@@ -206,4 +219,32 @@ TEST(KeyDecoder, X10MouseReportAndKeysAround) {
     EXPECT_EQ(d.pop().mouse, (MouseReport{16, 10, false, false}));
     EXPECT_TRUE(d.empty());
     EXPECT_FALSE(d.keywaiting());
+}
+
+TEST(KeyDecoder, TextCarriesTheCharacterItWasTypedAs) {
+    struct CodepointCase {
+        std::string_view bytes;
+        InputEvent::Kind kind;
+        int key;
+        char32_t codepoint;
+    };
+    const CodepointCase cases[] = {
+        {"a", InputEvent::Kind::Key, 'a', U'a'},
+        {"\xce\xb1", InputEvent::Kind::Key, 224, U'\u03B1'},           // alpha: its code and its letter
+        {"\xd7\xa9", InputEvent::Kind::Refused, 0, U'\u05E9'},          // shin
+        {"\xe2\x98\xba", InputEvent::Kind::Refused, 0, U'\u263A'},      // a control-range glyph
+        {"\x01", InputEvent::Kind::Key, key::CtrlA, 0},                 // control keys carry none
+        {"\x1b[A", InputEvent::Kind::Key, key::Up, 0},
+        {"\xff", InputEvent::Kind::Refused, 0, 0},                      // invalid bytes carry none
+    };
+    for (const auto& c : cases) {
+        KeyDecoder d;
+        d.feed(c.bytes, 0);
+        d.expire(KeyDecoder::EscapeTimeoutMs);
+        ASSERT_FALSE(d.empty()) << printable(c.bytes);
+        const InputEvent e = d.pop();
+        EXPECT_EQ(e.kind, c.kind) << printable(c.bytes);
+        EXPECT_EQ(e.key, c.key) << printable(c.bytes);
+        EXPECT_EQ(e.codepoint, c.codepoint) << printable(c.bytes);
+    }
 }

@@ -3,6 +3,9 @@
 // write fault hook.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -180,25 +183,33 @@ TEST_F(PlatformFiles, FailedWriteLeavesTheRecordAndReportsFalse) {
     EXPECT_EQ(readbytes("f.dat"), (Bytes{5, 5, 2, 2, 7, 7}));
 }
 
-TEST(Wildcards, MatchCaseInsensitivelyLikeDos) {
-    struct Case {
+TEST_F(PlatformFiles, ListfilesMatchesWildcardsWithoutRegardToCase) {
+    for (const char* name : {"greek.spl", "GREEK2.SPL", "greek.splx", "greekspl", ".spl", "a.idx", "ab.idx",
+                             "hword.idx", "NUMERIKA.SET", "aXbYbZc", "aXbYbZ", "back\\slash.spl"})
+        writetext(name, "");
+    using Names = std::set<std::string>;
+    const struct {
         const char* pattern;
-        const char* name;
-        bool match;
+        Names names;
+    } cases[] = {
+        // A star takes a leading dot too.
+        {"*.spl", {"greek.spl", "GREEK2.SPL", ".spl", "back\\slash.spl"}},
+        {"*.SPL", {"greek.spl", "GREEK2.SPL", ".spl", "back\\slash.spl"}},
+        {"?.idx", {"a.idx"}},
+        {"h*.idx", {"hword.idx"}},
+        {"a*b*c", {"aXbYbZc"}},
+        {"numerika.set", {"NUMERIKA.SET"}},
+        {"**.*x", {"a.idx", "ab.idx", "hword.idx", "greek.splx"}},
+        {"back\\*", {"back\\slash.spl"}},  // a backslash is an ordinary character
+        {"", {}},
     };
-    const Case cases[] = {
-        {"*.spl", "greek.spl", true},  {"*.spl", "GREEK.SPL", true},
-        {"*.spl", "greek.splx", false}, {"*.spl", "greekspl", false},
-        {"*.spl", ".spl", true},        {"?.idx", "a.idx", true},
-        {"?.idx", "ab.idx", false},     {"h*.idx", "hword.idx", true},
-        {"*", "anything", true},        {"a*b*c", "aXbYbZc", true},
-        {"a*b*c", "aXbYbZ", false},     {"numerika.set", "NUMERIKA.SET", true},
-        {"**.*x", "a.x", true},         {"", "a", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(wildcardmatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
-    // Many stars against a long non-matching name finish quickly.
-    EXPECT_FALSE(wildcardmatch(std::string(40, '*') + "z", std::string(5000, 'a')));
+    for (const auto& c : cases) {
+        const auto listed = listfiles(path(c.pattern));
+        EXPECT_EQ(Names(listed.begin(), listed.end()), c.names) << c.pattern;
+    }
+    // Many stars against long names that do not match finish quickly.
+    writetext(std::string(200, 'a'), "");
+    EXPECT_TRUE(listfiles(path(std::string(40, '*') + "q")).empty());
 }
 
 TEST_F(PlatformFiles, ListfilesGivesBareNamesOfFilesAndDirectories) {
@@ -229,7 +240,7 @@ TEST_F(PlatformFiles, ReadlinesTakesCrLfLfAndAnUnterminatedLastLine) {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb", {"a", "b"}},
         {"a\r\n\r\nc", {"a", "", "c"}},
-        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // DOS end-of-file mark
+        {"a\r\nb\r\n\x1a" "junk", {"a", "b"}},  // end-of-file mark (character 26)
         {"x\ry\r\n", {"x\ry"}},                   // a lone CR stays inside a line
     };
     for (const auto& c : cases) {
@@ -268,6 +279,27 @@ TEST_F(PlatformFiles, TextWriterReportsALostWrite) {
         EXPECT_FALSE(w.close());
     }
     EXPECT_EQ(readbytes("out.txt").size(), 7u);
+}
+
+// A pipe (with nobody writing), a directory or a device by a file's name
+// is never opened as a file, and no reader waits on it.
+TEST_F(PlatformFiles, NamesThatAreNotOrdinaryFilesAreRefusedAtOnce) {
+    writebytes("plain", Bytes{1, 2});
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_directory(path("dir"));
+    EXPECT_EQ(pathkind(path("plain")), PathKind::Ordinary);
+    EXPECT_EQ(pathkind(path("none")), PathKind::Missing);
+    const auto started = std::chrono::steady_clock::now();
+    for (const std::string& name : {path("pipe"), path("dir"), std::string("/dev/null")}) {
+        EXPECT_EQ(pathkind(name), PathKind::Other) << name;
+        EXPECT_FALSE(readlines(name).has_value()) << name;
+        EXPECT_FALSE(readfilebytes(name).has_value()) << name;
+        for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite, OpenMode::ReadWriteCreate}) {
+            RecordFile f;
+            EXPECT_FALSE(f.open(name, 2, mode)) << name;
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }
 
 }  // namespace

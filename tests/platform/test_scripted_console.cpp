@@ -44,9 +44,36 @@ TEST(ScriptedConsole, PauseEndsEarlyOnAWaitingKeyAndKeepsIt) {
 TEST(ScriptedConsole, InputLineEchoesAndEdits) {
     ScriptedConsole con;
     con.locate(23, 3);
-    con.type("abx").keys({key::Backspace, 'c', key::Left, key::Enter});
+    con.showcursor(false);
+    std::vector<std::pair<bool, int>> cursor;  // visible, column while typing
+    const auto look = [&](ScriptedConsole& c) { cursor.emplace_back(c.cursorvisible(), c.cursorcol()); };
+    con.check(look).type("abx").keys({key::Backspace}).check(look).keys({'c', key::Left, key::Enter});
     EXPECT_EQ(con.inputline(), "abc");
     EXPECT_EQ(con.row(23), "  abc");
+    EXPECT_EQ(cursor, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 5}}));
+    EXPECT_FALSE(con.cursorvisible());  // hidden again after Enter
+}
+
+TEST(ScriptedConsole, InputLineThroughAFilterTakesWholeUnitsUpToColumn79) {
+    // Shin becomes two cells, a dollar sign is refused, other characters pass.
+    const CharFilter filter = [](int k, char32_t u) -> std::optional<std::string> {
+        if (k == key::Character) return u == U'\u05E9' ? std::optional<std::string>("Sh") : std::nullopt;
+        if (k == '$') return std::nullopt;
+        return std::string(1, static_cast<char>(k));
+    };
+    ScriptedConsole con;
+    con.locate(23, 76);
+    con.typeutf8("\xd7\xa9$a\xd7\xa9").key(key::Enter);
+    EXPECT_EQ(con.inputline(filter), "Sha");  // the second shin would reach column 80
+    EXPECT_EQ(con.text(23, 76, 79), "Sha ");
+    ASSERT_EQ(con.tones().size(), 2u);
+    EXPECT_FALSE(con.unicodekeys());
+
+    ScriptedConsole plain;  // no filter: the shin is refused before it is a key
+    plain.locate(23, 3);
+    plain.typeutf8("a\xd7\xa9" "b").key(key::Enter);
+    EXPECT_EQ(plain.inputline(), "ab");
+    EXPECT_EQ(plain.tones().size(), 1u);
 }
 
 TEST(ScriptedConsole, ChecksRunAtTheirPlaceInTheScript) {

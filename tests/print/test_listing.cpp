@@ -16,10 +16,10 @@ namespace {
 const std::string Dashes(80, '-');
 const std::string DefaultTitle = pad("Numerika Data Base", 76);
 
-PrintJob job(int keychoice, int keytype, int format, int first, int last, std::string title = DefaultTitle) {
+PrintJob job(int keychoice, RecordField key, int format, int first, int last, std::string title = DefaultTitle) {
     PrintJob j;
     j.keychoice = keychoice;
-    j.keytype = keytype;
+    j.key = key;
     j.format = format;
     j.first = first;
     j.last = last;
@@ -48,7 +48,7 @@ std::string header(int page, bool withtitle, std::string_view name = "Hebrew / G
     std::string out = crlf({""});
     if (withtitle) out += crlf({blanks(33) + "Numerika Data Base" + blanks(33)});
     return out + crlf({pad("Indexed on: " + std::string(name), 69) + "12-22-2026",
-                       pad(limits, 69) + "Page " + std::to_string(page) + " ", Dashes});
+                       pad(limits, 69) + "Page  " + std::to_string(page) + " ", Dashes});
 }
 
 std::string compactword(std::string_view word, std::string_view meaning, std::string_view value) {
@@ -63,7 +63,7 @@ TEST(Listing, OneCompactWordRecordIsHeaderLineAndFormFeed) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    const Printed run = print(console, job(1, 1, FormatCompact, 1, 1), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 1), source);
     EXPECT_EQ(run.bytes, header(1, true) + crlf({compactword("Abba", "FATHER", " 6 ")}) + "\f");
     EXPECT_EQ(run.result.end, ListingEnd::Completed);
     EXPECT_EQ(console.row(22), "  Printing page number: 1");
@@ -73,7 +73,7 @@ TEST(Listing, AnAllBlankTitleLeavesOutTheTitleLine) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    const Printed run = print(console, job(1, 1, FormatCompact, 1, 1, blanks(76)), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 1, blanks(76)), source);
     EXPECT_EQ(run.bytes, header(1, false) + crlf({compactword("Abba", "FATHER", " 6 ")}) + "\f");
 }
 
@@ -82,7 +82,7 @@ TEST(Listing, ATitleOf76CharactersIsCentredWithFourBlanksEachSide) {
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
     const std::string title = "<" + std::string(74, '=') + ">";
-    const Printed run = print(console, job(1, 1, FormatCompact, 1, 1, title), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 1, title), source);
     EXPECT_EQ(outputlines(run.bytes)[1], "    " + title + "    ");
 }
 
@@ -90,7 +90,7 @@ TEST(Listing, SpecialIndexHeaderNamesTheIndex) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    PrintJob j = job(KeyChoiceSpecial, 1, FormatCompact, 1, 1);
+    PrintJob j = job(KeyChoiceSpecial, RecordField::Word, FormatCompact, 1, 1);
     j.indexname = "FATHERS.SPL";
     const Printed run = print(console, j, source, 10);
     EXPECT_EQ(run.bytes, header(1, true, "Special Index", "Index name: FATHERS.SPL") +
@@ -103,7 +103,7 @@ TEST(Listing, CompactMeaningsPutTheMeaningFirstAndMarkedWordsKeepCode4) {
     WordRecord deleted = makeword("Zazas", "hidden", 2, -40);
     deleted.markdeleted();
     source.records = {deleted};
-    const Printed run = print(console, job(9, 6, FormatCompact, 1, 1), source);
+    const Printed run = print(console, job(9, RecordField::Meaning, FormatCompact, 1, 1), source);
     EXPECT_EQ(run.bytes, header(1, true, "Enochian Meanings") +
                              crlf({blanks(5) + pad("HIDDEN", 30) + blanks(4) + pad("\x04Zazas", 30) + blanks(5) +
                                    "-40 "}) +
@@ -114,7 +114,7 @@ TEST(Listing, CompactWordsLeaveAnEmptyLineAfterEvery8Records) {
     ScriptedConsole console;
     MemorySource source;
     for (int k = 1; k <= 9; ++k) source.records.push_back(makeword("w" + std::to_string(k), "m", 1, k));
-    const auto lines = outputlines(print(console, job(1, 1, FormatCompact, 1, 9), source).bytes);
+    const auto lines = outputlines(print(console, job(1, RecordField::Word, FormatCompact, 1, 9), source).bytes);
     ASSERT_EQ(lines.size(), 5u + 8 + 1 + 1 + 1);  // header, 8, gap, 1, form feed
     EXPECT_EQ(lines[5 + 7], compactword("w8", "M", " 8 "));
     EXPECT_EQ(lines[5 + 8], "");
@@ -137,7 +137,7 @@ TEST(Listing, PageRoomOfCompactAndMediumPages) {
         MemorySource source;
         for (int k = 1; k <= 60; ++k) source.records.push_back(makeword("w" + std::to_string(k), "m", 3, 7));
         const std::string title = c.title ? DefaultTitle : blanks(76);
-        const Printed run = print(console, job(1, 1, c.format, 1, 60, title), source);
+        const Printed run = print(console, job(1, RecordField::Word, c.format, 1, 60, title), source);
         const std::string page1 = run.bytes.substr(0, run.bytes.find('\f'));
         EXPECT_EQ(count(page1, '\n'), c.linesonpage1);
         const std::string lastrecord = "w" + std::to_string(c.recordsonpage1) + " ";
@@ -161,7 +161,7 @@ TEST(Listing, MediumRecordsOfTheThreeLanguages) {
     source.records = {makeword("ABG", "father", 1, 12345, 0, 0, 0, "gen1"),
                       makeword("logos", "word", 3, 373, 0, 0, 0, "jn1"),
                       makeword("Zir", "i am", 2, 1, 2, 3, -4, "19"), makeword("odd", "lang", 7, 5)};
-    const Printed run = print(console, job(1, 1, FormatMedium, 1, 4), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatMedium, 1, 4), source);
     const std::string pair = "\\" + blanks(28) + "\\";
     EXPECT_EQ(run.bytes,
               header(1, true) +
@@ -180,10 +180,10 @@ TEST(Listing, MediumByMeaningSwapsThePairAndValueKeysStartGroups) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("a", "x", 3, 0), makeword("b", "y", 3, 5), makeword("c", "z", 3, 5)};
-    const auto bymeaning = outputlines(print(console, job(9, 6, FormatMedium, 1, 1), source).bytes);
+    const auto bymeaning = outputlines(print(console, job(9, RecordField::Meaning, FormatMedium, 1, 1), source).bytes);
     EXPECT_EQ(bymeaning[5], pad("X", 30) + blanks(17) + blanks(29) + "a");
 
-    const auto byvalue = outputlines(print(console, job(2, 2, FormatMedium, 1, 3), source).bytes);
+    const auto byvalue = outputlines(print(console, job(2, RecordField::Value1, FormatMedium, 1, 3), source).bytes);
     // The leading run of value 0 has no group line.
     EXPECT_EQ(byvalue[5], pad("a", 30) + blanks(17) + blanks(29) + "X");
     EXPECT_EQ(byvalue[8], " 5  " + std::string(40, '-'));
@@ -198,7 +198,7 @@ TEST(Listing, LongFormatPrintsTheCommentLines) {
                        CommentRecord::fromtext("second line")};
     source.records = {makeword("Ab", "father", 1, 3, 0, 0, 0, "", 2, 2),
                       makeword("Ad", "mist", 1, 5, 0, 0, 0, "", 3, 0)};  // count 0: no lines
-    const Printed run = print(console, job(1, 1, FormatLong, 1, 2), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatLong, 1, 2), source);
     EXPECT_EQ(run.bytes,
               header(1, true) +
                   crlf({pad("Ab", 30) + blanks(17) + blanks(24) + "FATHER",
@@ -212,11 +212,11 @@ TEST(Listing, LongFormatPrintsTheCommentLines) {
 TEST(Listing, CompactValuesGroupByTheKeyValue) {
     ScriptedConsole console;
     MemorySource source;
-    // keytype 5 groups by value4; value1 differs to show it is not used.
+    // A value4 key groups by value4; value1 differs to show it is not used.
     source.records = {makeword("a", "m1", 2, 11, 0, 0, 0), makeword("b", "m2", 2, 12, 0, 0, 0),
                       makeword("c", "m3", 2, 13, 0, 0, 7), makeword("d", "m4", 2, 14, 0, 0, 7),
                       makeword("e", "m5", 2, 15, 0, 0, 12345)};
-    const Printed run = print(console, job(8, 5, FormatCompact, 1, 5), source);
+    const Printed run = print(console, job(8, RecordField::Value4, FormatCompact, 1, 5), source);
     const auto member = [](std::string_view w, std::string_view m) {
         return blanks(7) + pad(w, 31) + blanks(10) + pad(blanks(30 - m.size()) + std::string(m), 32);
     };
@@ -234,7 +234,7 @@ TEST(Listing, EscapeAfterTheFirstRecordEndsWithoutAFormFeed) {
     console.key(key::Escape);
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3), makeword("Ad", "y", 1, 5)};
-    const Printed run = print(console, job(1, 1, FormatCompact, 1, 2), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 2), source);
     EXPECT_EQ(run.bytes, header(1, true) + crlf({compactword("Ab", "X", " 3 ")}));
     EXPECT_EQ(run.result.end, ListingEnd::Cancelled);
     EXPECT_EQ(source.entryreads, 1);
@@ -245,7 +245,7 @@ TEST(Listing, OtherKeysAreDroppedAndTheListingGoesOn) {
     console.keys({'x', key::F1});
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3), makeword("Ad", "y", 1, 5), makeword("Ae", "z", 1, 5)};
-    const Printed run = print(console, job(1, 1, FormatCompact, 1, 3), source);
+    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 3), source);
     EXPECT_EQ(run.result.end, ListingEnd::Completed);
     EXPECT_EQ(run.result.records, 3);
     EXPECT_TRUE(console.scriptdone());
@@ -256,12 +256,12 @@ TEST(Listing, ADamagedIndexOrCommentFileEndsTheListingWithItsStatus) {
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3, 0, 0, 0, "", 9, 1)};  // comment 9 is past the end
     source.entries = {1, 40};
-    Printed run = print(console, job(1, 1, FormatCompact, 1, 2), source);
+    Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 2), source);
     EXPECT_EQ(run.result.end, ListingEnd::ReadFailed);
     EXPECT_EQ(run.result.status, FileStatus::BadIndexEntry);
     EXPECT_EQ(run.result.records, 1);
 
-    run = print(console, job(1, 1, FormatLong, 1, 1), source);
+    run = print(console, job(1, RecordField::Word, FormatLong, 1, 1), source);
     EXPECT_EQ(run.result.end, ListingEnd::ReadFailed);
     EXPECT_EQ(run.result.status, FileStatus::CommentsPastEnd);
 }
@@ -275,7 +275,7 @@ TEST(Listing, ALostWriteEndsTheListing) {
     ScriptedConsole console;
     MemorySource source;
     for (int k = 0; k < 100; ++k) source.records.push_back(makeword("w", "m", 1, 1));
-    const PrintJob j = job(1, 1, FormatCompact, 1, 100);
+    const PrintJob j = job(1, RecordField::Word, FormatCompact, 1, 100);
     Listing listing(console, j, 1, source, sink);
     const ListingResult r = listing.run();
     EXPECT_EQ(r.end, ListingEnd::WriteFailed);
@@ -287,7 +287,7 @@ TEST(Listing, AFormatLeftWithEscapePrintsNothing) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3)};
-    const Printed run = print(console, job(1, 1, -1, 1, 1), source);
+    const Printed run = print(console, job(1, RecordField::Word, -1, 1, 1), source);
     EXPECT_EQ(run.bytes, "");
     EXPECT_EQ(source.entryreads, 0);
 }

@@ -52,7 +52,7 @@ std::vector<std::string> printedwords(const std::string& bytes) {
 
 std::string header(std::string_view limits) {
     return crlf({"", blanks(33) + "Numerika Data Base" + blanks(33),
-                 pad("Indexed on: Hebrew / Greek Words", 69) + "12-22-2026", pad(limits, 69) + "Page 1 ",
+                 pad("Indexed on: Hebrew / Greek Words", 69) + "12-22-2026", pad(limits, 69) + "Page  1 ",
                  std::string(80, '-')});
 }
 
@@ -91,6 +91,27 @@ TEST_F(NumPrintSetup, WordLimitsAbToAdTakeEveryWordThatBeginsWithAd) {
     todiskfile();
     runtoend();
     EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Ab", "Ac", "Ad", "Ada", "Adam"}));
+}
+
+TEST_F(NumPrintSetup, WordLimitsTakeNativeLettersAsTheirTransliteration) {
+    // The Hebrew/Greek file takes both scripts: alpha and shin give "ASh",
+    // which comes before every word of the file.
+    console.key('1').key('C').typeutf8("\xce\xb1\xd7\xa9");
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(8, 25, 28), "ASh "); });
+    console.key(key::Enter).type("Ae").key(key::Enter);
+    todiskfile();
+    runtoend();
+    EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Aa", "Ab", "Ac", "Ad", "Ada", "Adam", "Ae"}));
+
+    // The Enochian file takes Latin letters only; the refusal is told on row 10.
+    console.key('4').key('C').typeutf8("Z\xce\xb1");
+    console.check([](ScriptedConsole& c) {
+        EXPECT_EQ(c.text(8, 25, 26), "Z ");
+        EXPECT_EQ(c.text(10, 3, 46), "An Enochian word is typed in Latin letters. ");
+    });
+    console.type("ir").key(key::Enter).type("Zir").key(key::Enter);
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(c.text(15, 3, 39), "A total of 1 records will be printed."); });
+    runtoend();
 }
 
 TEST_F(NumPrintSetup, LimitsWithoutExactMatchesUseTheNearestEntries) {
@@ -212,11 +233,14 @@ TEST_F(NumPrintSetup, CancellingLeavesAnOlderFileUntouchedAndMakesNoNewOne) {
 }
 
 TEST_F(NumPrintSetup, AFormatLeftWithEscapeStillAsksForTheDeviceButPrintsNothing) {
+    ws.file("printout.txt", "older printout");
     console.key('1').key(key::Escape);
     console.check([](ScriptedConsole& c) { EXPECT_NE(c.row(5).find(" Select output device: "), std::string::npos); });
     console.key('5').key(key::Enter).key('P');
     runtoend();
-    EXPECT_FALSE(ws.exists("printout.txt"));
+    // Proceed creates or empties the named file, even with nothing to print.
+    ASSERT_TRUE(ws.exists("printout.txt"));
+    EXPECT_EQ(ws.read("printout.txt"), "");
 }
 
 TEST_F(NumPrintSetup, AMissingPortOrAnUncreatableNameIsNotAvailableAndTheMenuComesBack) {
@@ -331,7 +355,7 @@ TEST_F(NumPrintSetup, ASpecialIndexPrintsAllItsEntriesUnderItsName) {
     const std::string out = ws.read("printout.txt");
     const auto lines = outputlines(out);
     EXPECT_EQ(lines[2], pad("Indexed on: Special Index", 69) + "12-22-2026");
-    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page 1 ");
+    EXPECT_EQ(lines[3], pad("Index name: FATHERS.SPL", 69) + "Page  1 ");
     EXPECT_EQ(printedwords(out), (Words{"Adam", "Ab", "Ad"}));  // the index's own order
 }
 
@@ -376,12 +400,23 @@ TEST_F(NumPrintSetup, NoSpecialIndexChosenGoesBackToTheKeyMenu) {
 
 TEST(NumPrintStart, WithoutAHandOverItReadsTheSettingsAndTheScreenFile) {
     Workspace ws;
-    ws.file("numerika.scr", "own screen\r\n");
+    std::string screen = "own screen\r\n";
+    for (int r = 2; r <= 25; ++r) screen += "\r\n";
+    ws.file("numerika.scr", screen);
     ScriptedConsole console;
     console.check([](ScriptedConsole& c) { EXPECT_EQ(c.row(1), "own screen"); });
     console.key('B');
     NumPrint program(console);
     EXPECT_THROW(program.run(), ProgramSwitch);
+
+    // A short screen file ends the start as it does for the main program.
+    ws.file("numerika.scr", "own screen\r\n");
+    try {
+        NumPrint{console};
+        ADD_FAILURE() << "started on a one-line screen file";
+    } catch (const FatalExit& e) {
+        EXPECT_NE(std::string(e.what()).find("numerika.scr has 1 line;"), std::string::npos) << e.what();
+    }
 
     std::filesystem::remove(ws.path("numerika.set"));
     EXPECT_THROW(NumPrint{console}, FatalExit);

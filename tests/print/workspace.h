@@ -56,25 +56,22 @@ public:
         writefileatomically(path(n == 1 ? "numerika.dat" : "numcalls.dat"), bytes);
         for (const auto& index : StandardIndexes) {
             if (index.datafile != n) continue;
-            const int keytype = keytypeofindex(index.number);
             std::vector<std::int16_t> entries;
             for (std::size_t k = 0; k < records.size(); ++k)
                 if (index.number != 3 || records[k].value2 != 0) entries.push_back(static_cast<std::int16_t>(k + 1));
             std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
                 const WordRecord& ra = records[static_cast<std::size_t>(a - 1)];
                 const WordRecord& rb = records[static_cast<std::size_t>(b - 1)];
-                if (istextkey(keytype)) {
-                    const auto fa = keytype == 1 ? ra.word : ra.meaning;
-                    const auto fb = keytype == 1 ? rb.word : rb.meaning;
+                if (istextfield(index.key)) {
+                    const std::string_view fa = fieldtext(ra, index.key);
+                    const std::string_view fb = fieldtext(rb, index.key);
                     return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end(),
                                                         [](char x, char y) {
                                                             return static_cast<unsigned char>(x) <
                                                                    static_cast<unsigned char>(y);
                                                         });
                 }
-                const std::int16_t va[] = {ra.value1, ra.value2, ra.value3, ra.value4};
-                const std::int16_t vb[] = {rb.value1, rb.value2, rb.value3, rb.value4};
-                return va[keytype - 2] < vb[keytype - 2];
+                return fieldvalue(ra, index.key) < fieldvalue(rb, index.key);
             });
             writeindexfile(path(std::string(index.filename)), entries);
         }
@@ -99,7 +96,7 @@ public:
         SharedBlock b;
         b.settings = settings;
         setupdefinitions(b);
-        for (int i = 0; i < BackgroundLines; ++i)
+        for (int i = 0; i < ScreenFileLines; ++i)
             b.ScreenLines[static_cast<std::size_t>(i)] = pad("backdrop " + std::to_string(i + 1), 80);
         b.MainMenu.winspec.choice = 3;
         return b.encode();

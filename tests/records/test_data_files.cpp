@@ -3,6 +3,8 @@
 // damaged comment pointers.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <cstring>
@@ -163,6 +165,20 @@ TEST_F(DataFiles, DiskPromptHoldsUntilTheFileExists) {
     EXPECT_EQ(prompts, 2);
     EXPECT_EQ(cursor.count, 2);
     EXPECT_TRUE(console.scriptdone());
+}
+
+// A directory, pipe or device by a data file's name is there, so there is
+// no disk to ask for: the open says what the name is, at once.
+TEST_F(DataFiles, ANameThatIsNotAnOrdinaryFileIsReportedWithoutThePrompt) {
+    std::filesystem::create_directory(path("numerika.dat"));
+    ASSERT_EQ(::mkfifo(path("numcalls.dat").c_str(), 0644), 0);
+    for (const DiskPrompt prompt : {DiskPrompt::Show, DiskPrompt::Skip})
+        for (const int n : {1, 2})
+            EXPECT_EQ(opendatafile(console, settings(), cursor, n, prompt), FileStatus::NotOrdinary) << n;
+    EXPECT_FALSE(cursor.dataopen());
+    EXPECT_NE(statusmessage(FileStatus::NotOrdinary).find("not an ordinary file"), std::string_view::npos);
+    IndexFile index;
+    EXPECT_EQ(index.open(path("numcalls.dat")), FileStatus::NotOrdinary);
 }
 
 TEST_F(DataFiles, WithoutThePromptAMissingFileIsReported) {

@@ -39,9 +39,39 @@ TEST(StandardIndexTable, NamesDataFilesAndKeys) {
     EXPECT_EQ(standardindex(0), nullptr);
     EXPECT_EQ(standardindex(10), nullptr);
     EXPECT_EQ(standardindex(3)->filename, "hfin.idx");
-    EXPECT_EQ(standardindex(3)->key, IndexKey::Value2);
+    EXPECT_EQ(standardindex(3)->key, RecordField::Value2);
     EXPECT_EQ(standardindex(9)->filename, "emn.idx");
-    EXPECT_EQ(standardindex(9)->key, IndexKey::Meaning);
+    EXPECT_EQ(standardindex(9)->key, RecordField::Meaning);
+}
+
+// The field codes are what special indexes store: a wrong one would make a
+// saved index key on another field when it is loaded.
+TEST(RecordFieldCodes, AreTheSignatureNumbersBothWays) {
+    const struct {
+        int code;
+        RecordField field;
+        bool text;
+    } cases[] = {
+        {1, RecordField::Word, true},    {2, RecordField::Meaning, true}, {3, RecordField::Location, true},
+        {4, RecordField::Value1, false}, {5, RecordField::Value2, false}, {6, RecordField::Value3, false},
+        {7, RecordField::Value4, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fieldcode(c.field), c.code);
+        EXPECT_EQ(fieldofcode(c.code), c.field) << c.code;
+        EXPECT_EQ(istextfield(c.field), c.text) << c.code;
+        EXPECT_EQ(signaturefield(makesignature(2, c.field)), c.field) << c.code;
+    }
+    for (const int bad : {0, 8, -1, 256}) EXPECT_FALSE(fieldofcode(bad)) << bad;
+
+    WordRecord r;
+    r.setword("AB");
+    r.setlocation("gen 1");
+    r.value3 = -7;
+    EXPECT_EQ(fieldtext(r, RecordField::Location), "GEN 1   ");  // the stored 8 bytes
+    EXPECT_EQ(fieldtext(r, RecordField::Value1), "");
+    EXPECT_EQ(fieldvalue(r, RecordField::Value3), -7);
+    EXPECT_EQ(fieldvalue(r, RecordField::Word), 0);
 }
 
 TEST_F(IndexFiles, OpenindexfileChecksTheDataFileAndWritesBothErrors) {
@@ -137,7 +167,7 @@ TEST_F(IndexFiles, AnIndexOfOddLengthIsNotOpened) {
 
 TEST_F(IndexFiles, SpecialIndexEndsWithItsSignature) {
     const std::vector<std::int16_t> entries{3, 1};
-    const std::int16_t sig = makesignature(1, FieldCode::Meaning);
+    const std::int16_t sig = makesignature(1, RecordField::Meaning);
     EXPECT_EQ(sig, 258);
     ASSERT_TRUE(writespecialindex(path("temp.idx"), entries, sig));
     EXPECT_EQ(readbytes("temp.idx"), indexbytes({3, 1, 258}));  // 2 x (n + 1) bytes
@@ -148,7 +178,7 @@ TEST_F(IndexFiles, SpecialIndexEndsWithItsSignature) {
     const EntryRead s = readsignature(cursor);
     ASSERT_EQ(s.status, FileStatus::Ok);
     EXPECT_EQ(signaturedatafile(s.entry), 1);
-    EXPECT_EQ(signaturefield(s.entry), FieldCode::Meaning);
+    EXPECT_EQ(signaturefield(s.entry), RecordField::Meaning);
     // The data file is opened after the index, as the picker does.
     ASSERT_EQ(opendatafile(console, settings(), cursor, signaturedatafile(s.entry)), FileStatus::Ok);
     cursor.count = static_cast<std::int16_t>(cursor.recordentries());

@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::array<std::uint8_t, WordRecordSize>;
 
-// The layout of the DOS files, field by field, independent of the encoder.
+// The word record layout, field by field, independent of the encoder.
 Bytes handmade() {
     Bytes b{};
     auto text = [&b](std::size_t at, std::size_t width, const char* s) {
@@ -72,11 +72,13 @@ TEST(WordRecordLayout, DeletionMarkShiftsTheWordAndRecoverUndoesIt) {
     r.markdeleted();
     EXPECT_TRUE(r.isdeleted());
     EXPECT_EQ(std::string(r.word.begin(), r.word.end()), "\x04" "ABCDEFGHIJKLMNOPQRSTUVWXYZ123");
-    r.markdeleted();  // marking twice does not push the word further
-    EXPECT_EQ(r.word[1], 'A');
+    r.markdeleted();  // a second mark goes in front of the first
+    EXPECT_EQ(std::string(r.word.begin(), r.word.end()), "\x04\x04" "ABCDEFGHIJKLMNOPQRSTUVWXYZ12");
+    r.recover();
+    EXPECT_TRUE(r.isdeleted());  // one recovery per mark
     r.recover();
     EXPECT_FALSE(r.isdeleted());
-    EXPECT_EQ(r.wordtext(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ123");  // the dropped 4 stays lost
+    EXPECT_EQ(r.wordtext(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ12");  // the dropped characters stay lost
     r.recover();  // not marked: unchanged
     EXPECT_EQ(r.word[0], 'A');
 }

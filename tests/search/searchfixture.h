@@ -29,28 +29,24 @@ namespace numerika::test {
 using test::makeword;
 
 // Record numbers (from 1) of records in the order of a standard index on
-// keytype: full blank-padded fields for text, ties by record number.
-inline std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, int keytype) {
+// key: full blank-padded fields for text, ties by record number.
+inline std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, RecordField keytype) {
     std::vector<std::int16_t> entries(records.size());
     std::iota(entries.begin(), entries.end(), std::int16_t{1});
     auto key = [&](std::int16_t n) -> const WordRecord& { return records[static_cast<std::size_t>(n - 1)]; };
     std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
         const WordRecord& x = key(a);
         const WordRecord& y = key(b);
-        if (istextkey(keytype)) {
-            const auto& fx = keytype == KeyType::Word ? x.word : x.meaning;
-            const auto& fy = keytype == KeyType::Word ? y.word : y.meaning;
+        if (istextfield(keytype)) {
+            const std::string_view fx = fieldtext(x, keytype);
+            const std::string_view fy = fieldtext(y, keytype);
             return std::lexicographical_compare(fx.begin(), fx.end(), fy.begin(), fy.end(),
                                                 [](char p, char q) {
                                                     return static_cast<unsigned char>(p) <
                                                            static_cast<unsigned char>(q);
                                                 });
         }
-        auto value = [keytype](const WordRecord& r) {
-            return keytype == KeyType::Value1 ? r.value1 : keytype == KeyType::Value2 ? r.value2
-                   : keytype == KeyType::Value3 ? r.value3 : r.value4;
-        };
-        return value(x) < value(y);
+        return fieldvalue(x, keytype) < fieldvalue(y, keytype);
     });
     return entries;
 }
@@ -72,7 +68,7 @@ protected:
     // The data file of the index and the index sorted on its key.
     void writeindexed(int indexnumber, const std::vector<WordRecord>& records) const {
         writedata(standardindex(indexnumber)->datafile, records);
-        writeindex(indexnumber, sortedentries(records, keytypeofindex(indexnumber)));
+        writeindex(indexnumber, sortedentries(records, standardindex(indexnumber)->key));
     }
     void writecomments(const std::vector<std::string>& lines) const {
         Bytes out;

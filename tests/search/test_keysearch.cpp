@@ -48,33 +48,33 @@ TEST(SearchMidpoint, RoundsHalfToEvenAndNeverBelowOne) {
 TEST(CompareKey, TextIgnoresTrailingBlanksIsCaseSensitiveAndPrefixIsSmaller) {
     const WordRecord ab = makeword("AB", "LIGHT", 1, 90, -5);
     const struct {
-        int keytype;
+        RecordField keytype;
         std::string_view text;
         int value;
         int exact, prefix;
     } cases[] = {
-        {KeyType::Word, "AB", 0, 0, 0},
-        {KeyType::Word, "AB                            ", 0, 0, 0},
-        {KeyType::Word, "A", 0, 1, 0},       // the word is longer: greater, but it begins with A
-        {KeyType::Word, "ABA", 0, -1, -1},   // a proper prefix is smaller
-        {KeyType::Word, "Ab", 0, -1, -1},    // 'B' (66) below 'b' (98)
-        {KeyType::Word, "AA", 0, 1, 1},
-        {KeyType::Word, "", 0, 1, 0},
-        {KeyType::Word, "\x04" "AB", 0, 1, 1},  // the deleted mark sorts first
-        {KeyType::Meaning, "LIGHT", 0, 0, 0},
-        {KeyType::Meaning, "LIG", 0, 1, 0},
-        {KeyType::Meaning, "light", 0, -1, -1},
-        {KeyType::Value1, "", 90, 0, 0},
-        {KeyType::Value1, "", 91, -1, -1},
-        {KeyType::Value2, "", -6, 1, 1},
-        {KeyType::Value3, "", 0, 0, 0},
+        {RecordField::Word, "AB", 0, 0, 0},
+        {RecordField::Word, "AB                            ", 0, 0, 0},
+        {RecordField::Word, "A", 0, 1, 0},       // the word is longer: greater, but it begins with A
+        {RecordField::Word, "ABA", 0, -1, -1},   // a proper prefix is smaller
+        {RecordField::Word, "Ab", 0, -1, -1},    // 'B' (66) below 'b' (98)
+        {RecordField::Word, "AA", 0, 1, 1},
+        {RecordField::Word, "", 0, 1, 0},
+        {RecordField::Word, "\x04" "AB", 0, 1, 1},  // the deleted mark sorts first
+        {RecordField::Meaning, "LIGHT", 0, 0, 0},
+        {RecordField::Meaning, "LIG", 0, 1, 0},
+        {RecordField::Meaning, "light", 0, -1, -1},
+        {RecordField::Value1, "", 90, 0, 0},
+        {RecordField::Value1, "", 91, -1, -1},
+        {RecordField::Value2, "", -6, 1, 1},
+        {RecordField::Value3, "", 0, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(comparekey(ab, c.keytype, c.text, c.value), c.exact) << c.keytype << " '" << c.text << "'";
-        EXPECT_EQ(comparekeyprefix(ab, c.keytype, c.text, c.value), c.prefix) << c.keytype << " '" << c.text << "'";
+        EXPECT_EQ(comparekey(ab, c.keytype, c.text, c.value), c.exact) << fieldcode(c.keytype) << " '" << c.text << "'";
+        EXPECT_EQ(comparekeyprefix(ab, c.keytype, c.text, c.value), c.prefix) << fieldcode(c.keytype) << " '" << c.text << "'";
     }
     // Unsigned codes: a code above 127 is greater than any ASCII letter.
-    EXPECT_EQ(comparekey(makeword("\x80", "", 1), KeyType::Word, "Z", 0), 1);
+    EXPECT_EQ(comparekey(makeword("\x80", "", 1), RecordField::Word, "Z", 0), 1);
 }
 
 TEST_F(KeySearch, WorkedExampleOverTheValuesTenToFifty) {
@@ -92,7 +92,7 @@ TEST_F(KeySearch, WorkedExampleOverTheValuesTenToFifty) {
         {50, 50, 5, 1, 3},  // ... the next one bisects afresh; the greatest key is found
     };
     for (const auto& c : cases) {
-        const SearchReport r = findkey(cursor, KeyType::Value1, "", c.key);
+        const SearchReport r = findkey(cursor, RecordField::Value1, "", c.key);
         EXPECT_EQ(r.status, FileStatus::Ok) << c.key;
         EXPECT_EQ(cursor.record.value1, c.value) << c.key;
         EXPECT_EQ(cursor.position, c.position) << c.key;
@@ -105,7 +105,7 @@ TEST_F(KeySearch, WorkedExampleOverTheValuesTenToFifty) {
 TEST_F(KeySearch, TwoEntriesAndAKeyAboveBothShowsTheSecond) {
     writeindexed(2, values({20, 10}));
     open(2);
-    findkey(cursor, KeyType::Value1, "", 25);
+    findkey(cursor, RecordField::Value1, "", 25);
     EXPECT_EQ(cursor.position, 2);
     EXPECT_EQ(cursor.recordnumber, 1);
     EXPECT_EQ(cursor.found, 0);
@@ -115,7 +115,7 @@ TEST_F(KeySearch, AWordStoredThreeTimesIsFoundAtItsLowestRecordNumber) {
     // Index order: A(2) B(4) X(1) X(3) X(5); the bisection hits X(3) first.
     writeindexed(1, words({"X", "A", "X", "B", "X"}));
     open(1);
-    const SearchReport r = findkey(cursor, KeyType::Word, "X", 0);
+    const SearchReport r = findkey(cursor, RecordField::Word, "X", 0);
     EXPECT_EQ(r.status, FileStatus::Ok);
     EXPECT_EQ(cursor.found, 1);
     EXPECT_EQ(cursor.position, 3);
@@ -138,7 +138,7 @@ TEST_F(KeySearch, TextKeys) {
         {"ABB", "ABA", 0},  // the last probe, a neighbour: not the closer ABBA
     };
     for (const auto& c : cases) {
-        findkey(cursor, KeyType::Word, c.key, 0);
+        findkey(cursor, RecordField::Word, c.key, 0);
         EXPECT_EQ(cursor.record.wordtext(), c.shown) << c.key;
         EXPECT_EQ(cursor.found, c.found) << c.key;
     }
@@ -150,10 +150,10 @@ TEST_F(KeySearch, AStoredThirtyCharacterMeaningIsFoundExactly) {
                                     makeword("D", full.substr(0, 29), 2)};
     writeindexed(9, recs);
     open(9);
-    findkey(cursor, KeyType::Meaning, full, 0);
+    findkey(cursor, RecordField::Meaning, full, 0);
     EXPECT_EQ(cursor.found, 1);
     EXPECT_EQ(cursor.record.wordtext(), "B");
-    findkey(cursor, KeyType::Meaning, full.substr(0, 29), 0);
+    findkey(cursor, RecordField::Meaning, full.substr(0, 29), 0);
     EXPECT_EQ(cursor.found, 1);
     EXPECT_EQ(cursor.record.wordtext(), "D");
 }
@@ -163,7 +163,7 @@ TEST_F(KeySearch, EmptyIndexReportsNotFoundWithoutARead) {
     writeindex(2, {});
     open(2);
     EXPECT_EQ(cursor.count, 0);
-    const SearchReport r = findkey(cursor, KeyType::Value1, "", 10);
+    const SearchReport r = findkey(cursor, RecordField::Value1, "", 10);
     EXPECT_EQ(r.status, FileStatus::NoSuchEntry);
     EXPECT_EQ(r.probes, 0);
     EXPECT_EQ(cursor.found, 0);
@@ -175,20 +175,20 @@ TEST_F(KeySearch, ForwardToLastMatchBoundsARunOfPrefixMatches) {
     // Order: AB ABA ABBA ABC B
     writeindexed(1, words({"B", "ABBA", "AB", "ABC", "ABA"}));
     open(1);
-    findkey(cursor, KeyType::Word, "AB", 0);
+    findkey(cursor, RecordField::Word, "AB", 0);
     ASSERT_EQ(cursor.position, 1);
-    EXPECT_EQ(forwardtolastmatch(cursor, KeyType::Word, "AB", 0), FileStatus::Ok);
+    EXPECT_EQ(forwardtolastmatch(cursor, RecordField::Word, "AB", 0), FileStatus::Ok);
     EXPECT_EQ(cursor.position, 4);
     EXPECT_EQ(cursor.record.wordtext(), "ABC");
     // From the last entry nothing is read past count.
     cursor.position = 5;
-    forwardtolastmatch(cursor, KeyType::Word, "AB", 0);
+    forwardtolastmatch(cursor, RecordField::Word, "AB", 0);
     EXPECT_EQ(cursor.position, 5);
     EXPECT_EQ(cursor.record.wordtext(), "B");
     // A run that reaches the end stops at count.
-    findkey(cursor, KeyType::Word, "ABC", 0);
+    findkey(cursor, RecordField::Word, "ABC", 0);
     cursor.position = 2;
-    forwardtolastmatch(cursor, KeyType::Word, "", 0);
+    forwardtolastmatch(cursor, RecordField::Word, "", 0);
     EXPECT_EQ(cursor.position, 5);
 }
 
@@ -196,13 +196,13 @@ TEST_F(KeySearch, ValueRunsAndBackToFirstEqual) {
     writeindexed(5, {makeword("A", "", 2, 7), makeword("B", "", 2, 3), makeword("C", "", 2, 7),
                      makeword("D", "", 2, 7), makeword("E", "", 2, 9)});
     open(5);  // order: 3(B) 7(A) 7(C) 7(D) 9(E)
-    findkey(cursor, KeyType::Value1, "", 7);
+    findkey(cursor, RecordField::Value1, "", 7);
     EXPECT_EQ(cursor.position, 2);
     EXPECT_EQ(cursor.record.wordtext(), "A");
-    forwardtolastmatch(cursor, KeyType::Value1, "", 7);
+    forwardtolastmatch(cursor, RecordField::Value1, "", 7);
     EXPECT_EQ(cursor.position, 4);
     EXPECT_EQ(cursor.record.wordtext(), "D");
-    backtofirstequal(cursor, KeyType::Value1, "", 7);
+    backtofirstequal(cursor, RecordField::Value1, "", 7);
     EXPECT_EQ(cursor.position, 2);
 }
 
@@ -211,23 +211,23 @@ TEST_F(KeySearch, EntriesPastTheDataFileAreReportedAndTheRestStaysUsable) {
     writeindex(2, {1, 2, 99, 4, 0});
     open(2);
     // Key 30 probes entry 2, then 4, then 3, which points past the end.
-    SearchReport r = findkey(cursor, KeyType::Value1, "", 30);
+    SearchReport r = findkey(cursor, RecordField::Value1, "", 30);
     EXPECT_EQ(r.status, FileStatus::BadIndexEntry);
     EXPECT_EQ(cursor.position, 3);
     EXPECT_EQ(cursor.recordnumber, 0);
     EXPECT_EQ(cursor.record, WordRecord{});
     EXPECT_EQ(cursor.found, 0);
     // Entry 0 is no record either.
-    r = findkey(cursor, KeyType::Value1, "", 60);
+    r = findkey(cursor, RecordField::Value1, "", 60);
     EXPECT_EQ(r.status, FileStatus::Ok);  // probes 2 and 4 only
     EXPECT_EQ(cursor.record.value1, 40);
-    r = findkey(cursor, KeyType::Value1, "", 10);
+    r = findkey(cursor, RecordField::Value1, "", 10);
     EXPECT_EQ(r.status, FileStatus::Ok);
     EXPECT_EQ(cursor.found, 1);
     EXPECT_EQ(cursor.recordnumber, 1);
     // Walking over a bad entry stops the run there.
     cursor.position = 1;
-    forwardtolastmatch(cursor, KeyType::Value1, "", 10);
+    forwardtolastmatch(cursor, RecordField::Value1, "", 10);
     EXPECT_EQ(cursor.position, 1);
 }
 
@@ -269,7 +269,7 @@ TEST_F(KeySearch, AtMostSixteenProbesOnAFullFile) {
     ASSERT_EQ(cursor.count, 32767);
     int worst = 0;
     for (int key = -32768; key <= 32767; key += 37) {
-        const SearchReport r = findkey(cursor, KeyType::Value1, "", key);
+        const SearchReport r = findkey(cursor, RecordField::Value1, "", key);
         worst = std::max(worst, r.probes);
         const bool even = (key & 1) == 0 && key >= -32766;
         ASSERT_EQ(cursor.found, even ? 1 : 0) << key;
@@ -280,7 +280,7 @@ TEST_F(KeySearch, AtMostSixteenProbesOnAFullFile) {
         }
     }
     for (int key : {-32768, -32767, 32766, 32767})
-        worst = std::max(worst, findkey(cursor, KeyType::Value1, "", key).probes);
+        worst = std::max(worst, findkey(cursor, RecordField::Value1, "", key).probes);
     EXPECT_LE(worst, 16);
     EXPECT_GE(worst, 15);
 }

@@ -103,7 +103,7 @@ TEST(ValidIndexName, LettersDigitsAndTheSignsUpToEightCharacters) {
 TEST_F(SpecialFile, TempIndexIsTheEntriesThenTheSignatureLittleEndian) {
     writebytes("temp.idx", Bytes(40, 0xFF));  // an older, longer one
     const std::vector<std::int16_t> entries{5, 2, 300};
-    ASSERT_TRUE(writetempindex(settings(), entries, makesignature(2, FieldCode::Value1)));
+    ASSERT_TRUE(writetempindex(settings(), entries, makesignature(2, RecordField::Value1)));
     EXPECT_EQ(readbytes("temp.idx"), (Bytes{5, 0, 2, 0, 0x2C, 0x01, 0x04, 0x02}));
     EXPECT_EQ(tempindexpath(settings()), path("temp.idx"));
     EXPECT_EQ(specialindexpath(settings(), "  Light  "), path("Light.spl"));
@@ -154,7 +154,7 @@ TEST_F(SpecialPicker, ChoosingGivesTheSignatureAndTheListedName) {
     EXPECT_EQ(chosen->name, "DARK.SPL");
     EXPECT_EQ(chosen->path, path("DARK.SPL"));
     EXPECT_EQ(chosen->datafile, 1);
-    EXPECT_EQ(chosen->fieldcode, FieldCode::Meaning);
+    EXPECT_EQ(chosen->field, RecordField::Meaning);
     EXPECT_EQ(chosen->recordentries, 2);
 }
 
@@ -169,18 +169,22 @@ TEST_F(SpecialPicker, ArrowsChooseNothing) {
 TEST_F(SpecialPicker, AVanishedIndexIsReportedAndTheListIsReadAfresh) {
     writespecial("gone.spl", {1}, 257);
     writespecial("kept.spl", {1}, 257);
+    console.color(2, 1);
+    console.printat(24, 1, std::string(80, '\xB1'));  // a background the message covers
+    const std::string background = console.rowraw(24);
     // Highlight gone.spl, wherever the directory puts it, then remove it.
     if (listspecialindexes(settings())[0] != "gone.spl") console.key(key::Down);
     console.check([this](ScriptedConsole&) { std::filesystem::remove(path("gone.spl")); });
     console.key(key::Enter);
     // Checks run while the program pauses, as a key would end the pause.
     console.check([this](ScriptedConsole&) {
-        EXPECT_EQ(console.row(24), "  Requested index does not exist.");
+        EXPECT_EQ(console.text(24, 1, 33), "\xB1\xB1Requested index does not exist.");
         EXPECT_EQ(console.pauses(), (std::vector<double>{2}));
     });
     console.key(key::Escape);  // ends the pause and is ignored by the list
-    console.check([this](ScriptedConsole&) {
-        EXPECT_EQ(console.row(24), "");  // blanked after the pause
+    console.check([this, background](ScriptedConsole&) {
+        EXPECT_EQ(console.rowraw(24), background);  // the cells under the message are back
+        for (int c = 1; c <= 80; ++c) EXPECT_EQ(console.attrat(24, c), makeattr(2, 1)) << c;
         EXPECT_EQ(console.text(7, 4, 12), " kept.spl");
         EXPECT_EQ(console.text(8, 3, 4), "\xC8\xCD");  // one name left
     });

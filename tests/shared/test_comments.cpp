@@ -58,7 +58,7 @@ TEST(DisplayNumber, BlankOrMinusDigitsAndTrailingBlank) {
 TEST(ScreenAreas, BackgroundAndClearedAreas) {
     ScriptedConsole console;
     SharedBlock b;
-    for (int i = 0; i < BackgroundLines; ++i) b.ScreenLines[i] = std::string(80, '#');
+    for (int i = 0; i < ScreenFileLines; ++i) b.ScreenLines[i] = std::string(80, '#');
     drawbackground(console, b);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(console.row(r), std::string(80, '#')) << r;
     clearheader(console);
@@ -68,6 +68,24 @@ TEST(ScreenAreas, BackgroundAndClearedAreas) {
     for (int r : {5, 19, 22, 24}) EXPECT_EQ(console.row(r), "#" + std::string(78, ' ') + "#") << r;
     EXPECT_EQ(console.row(20), std::string(80, '#'));
     EXPECT_EQ(console.row(4), std::string(80, '#'));
+}
+
+TEST(ScreenAreas, LongMessagesWrapAtBlanksOntoTheRowsBelow) {
+    ScriptedConsole console;
+    const std::string saved = "The word could not be saved completely: The file could not be written. Is the disk full?";
+    EXPECT_EQ(printwrapped(console, 22, 3, saved), 24);
+    EXPECT_EQ(console.row(22), "  The word could not be saved completely: The file could not be written. Is");
+    EXPECT_EQ(console.row(23), "  the disk full?");
+
+    // Never past the last row allowed; a text that fits is written as it is.
+    ScriptedConsole small;
+    const std::string words = std::string(70, 'x') + " " + std::string(70, 'y') + " " + std::string(70, 'z');
+    EXPECT_EQ(printwrapped(small, 22, 3, words, 23), 24);
+    EXPECT_EQ(small.row(22), "  " + std::string(70, 'x'));
+    EXPECT_EQ(small.row(23), "  " + std::string(70, 'y'));
+    EXPECT_EQ(small.row(24), "");
+    EXPECT_EQ(printwrapped(small, 24, 3, "short  "), 25);
+    EXPECT_EQ(small.text(24, 3, 9), "short  ");
 }
 
 }  // namespace

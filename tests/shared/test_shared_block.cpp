@@ -13,7 +13,7 @@ SharedBlock filledblock() {
     SharedBlock b;
     setupdefinitions(b);
     b.settings = Settings{"A:", "B:", "/opt/nk/", "/home/u/data/"};
-    for (int i = 0; i < BackgroundLines; ++i) b.ScreenLines[i] = std::string(80, static_cast<char>('A' + i % 26));
+    for (int i = 0; i < ScreenFileLines; ++i) b.ScreenLines[i] = std::string(80, static_cast<char>('A' + i % 26));
     b.ScreenLines[3] = "\xC9\xCD\xBB short";
     b.MousePresent = -1;
     IndexCursorState c;

@@ -269,9 +269,10 @@ TEST_F(NumSortTest, OptionWithTrailingBlanksOrAFractionIsRead) {
     EXPECT_EQ(message(half, 9), "Elapsed time for all sorts performed:  0.07 minutes.");
 }
 
-// 32767 records (past the old value-array limits of 32700 and 32760) are
-// indexed; one record more is refused before any index of the group is
-// touched, and the other group is still rebuilt.
+// 32767 records, the most a data file holds (and more than 32700 or 32760,
+// limits an array sized too tightly would hit), are indexed; one record more
+// is refused before any index of the group is touched, and the other group
+// is still rebuilt.
 TEST_F(NumSortTest, FullDataFileIsIndexedAndAnOversizedOneRefused) {
     writebytes("data/numerika.dat", uniformdatafile(32767));
     writebytes("data/numcalls.dat", uniformdatafile(32768));
@@ -280,7 +281,7 @@ TEST_F(NumSortTest, FullDataFileIsIndexedAndAnOversizedOneRefused) {
     writebytes("data/ehse.idx", old);
     option("7\r\n");
     RecordingConsole console;
-    console.setarraymemory(1'310'720);
+    console.setarraymemory(ArrayMemoryBound);
     EXPECT_EQ(runnumsort(console).program, "prog/nummain");
     const std::vector<int> hsng = entries("data/hsng.idx");
     ASSERT_EQ(hsng.size(), 32767u);

@@ -176,3 +176,81 @@ TEST(EditLine, AnyKeySequenceKeepsTheWidthAndTheCursorInTheField) {
         ASSERT_EQ(r.exitcode, 0);
     }
 }
+
+namespace {
+
+// A filter like a word field's: x takes two cells, ! is refused, and one
+// character that code page 437 lacks (shin) is taken as two letters.
+std::optional<std::string> twocellfilter(int k, char32_t codepoint) {
+    if (k == key::Character) return codepoint == U'\u05E9' ? std::optional<std::string>("Sh") : std::nullopt;
+    if (k == '!') return std::nullopt;
+    if (k == 'x') return "XX";
+    return std::string(1, static_cast<char>(k));
+}
+
+}  // namespace
+
+TEST(EditLine, AFilterPutsWholeUnitsInAndRefusesWhatDoesNotFit) {
+    struct FilterCase {
+        const char* name;
+        std::string entry;
+        std::vector<int> keys;
+        std::string text;
+        int offset;
+        std::vector<int> tones;
+    };
+    const FilterCase cases[] = {
+        {"two cells", "     ", {'a', 'x', 'b', key::Enter}, "aXXb ", 4, {}},
+        {"refused", "     ", {'a', '!', 'b', key::Enter}, "ab   ", 2, {999}},
+        {"does not fit at the end", "    ", {'a', 'b', 'c', 'x', key::Enter}, "abc ", 3, {777}},
+        {"fits exactly", "    ", {'a', 'b', 'x', key::Enter}, "abXX", 4, {}},
+        {"overwrite takes two cells", "abcd", {key::Insert, 'x', key::Enter}, "XXcd", 2, {}},
+        {"insert pushes the tail off", "abcd", {key::Right, 'x', key::Enter}, "aXXb", 3, {}},
+        {"backspace takes one cell", "    ", {'x', key::Backspace, key::Enter}, "X   ", 1, {}},
+    };
+    for (const auto& c : cases) {
+        ScriptedConsole con;
+        for (int k : c.keys) con.key(k);
+        std::string text = c.entry;
+        int exitcode = 99;
+        con.locate(Row, Col);
+        EDITLINE(con, text, exitcode, FieldInput{twocellfilter, {}});
+        std::vector<int> tones;
+        for (const auto& t : con.tones()) tones.push_back(t.hz);
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(con.cursorcol() - Col, c.offset) << c.name;
+        EXPECT_EQ(tones, c.tones) << c.name;
+        EXPECT_EQ(exitcode, 0) << c.name;
+    }
+}
+
+TEST(EditLine, CharactersTheCodePageLacksReachOnlyAFilteredField) {
+    // Shin, then alpha (code page 437 code 224 with its code point).
+    ScriptedConsole con;
+    con.typeutf8("\xd7\xa9\xce\xb1").key(key::Enter);
+    std::string text(6, ' ');
+    int exitcode = 0;
+    std::vector<std::string> seen;
+    std::vector<char32_t> points;
+    const FieldInput input{[&points](int k, char32_t u) {
+                               points.push_back(u);
+                               return twocellfilter(k, u);
+                           },
+                           [&seen](const std::string& t) { seen.push_back(t); }};
+    con.locate(Row, Col);
+    EDITLINE(con, text, exitcode, input);
+    EXPECT_EQ(text, "Sh\xE0   ");
+    EXPECT_EQ(points, (std::vector<char32_t>{U'\u05E9', U'\u03B1'}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Sh    ", "Sh\xE0   "}));  // after each key
+    EXPECT_FALSE(con.unicodekeys());  // back as it was
+
+    // The plain editor never sees the shin: the console refuses it.
+    ScriptedConsole plain;
+    plain.typeutf8("\xd7\xa9").type("a").key(key::Enter);
+    std::string field(3, ' ');
+    plain.locate(Row, Col);
+    EDITLINE(plain, field, exitcode);
+    EXPECT_EQ(field, "a  ");
+    ASSERT_EQ(plain.tones().size(), 1u);
+    EXPECT_EQ(plain.tones()[0].hz, 999);
+}

@@ -41,7 +41,7 @@ std::string siblingpath(const std::string& program) {
     // rather than one looked up in the current directory.
     std::string path = program;
     if (program.find('/') == std::string::npos) {
-        // A DOS prefix ("C:\NUMERIKA\") names no Unix directory: only the
+        // A drive and backslash prefix ("C:\NUMERIKA\") names no Unix directory: only the
         // file name counts.
         const auto cut = program.find_last_of("\\:");
         const std::string name = cut == std::string::npos ? program : program.substr(cut + 1);

@@ -17,7 +17,7 @@ inline constexpr const char* HandoverVariable = "NUMERIKA_HANDOVER";
 
 // A name without '/' is taken from the directory of the running executable
 // (/proc/self/exe), never from the search path or the current directory; a
-// DOS directory prefix ("C:\\NUMERIKA\\") before it is dropped. A name
+// drive and backslash directory prefix ("C:\\NUMERIKA\\") before it is dropped. A name
 // ending in ".exe" that is not there is tried without the suffix.
 std::string siblingpath(const std::string& program);
 

@@ -12,7 +12,9 @@ namespace numerika {
 
 namespace {
 
-constexpr std::array<int, 4> Relayed = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr std::array<int, 6> Relayed = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+
+bool terminating(int sig) { return sig == SIGINT || sig == SIGTERM || sig == SIGHUP; }
 constexpr std::array<int, 4> Crashes = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
 // A signal handler can reach nothing but static storage, so this is the one
@@ -33,7 +35,7 @@ Emergency emergency;
 
 void relay(int sig) {
     const int saved = errno;
-    if (sig != SIGWINCH) emergency.lastterminate = sig;
+    if (terminating(sig)) emergency.lastterminate = sig;
     if (emergency.wakewrite >= 0) {
         const auto byte = static_cast<unsigned char>(sig);
         [[maybe_unused]] const auto n = write(emergency.wakewrite, &byte, 1);  // full pipe: already woken
@@ -65,6 +67,7 @@ SignalRelay::SignalRelay() {
         sigaction(sig, nullptr, &now);
         previous_[slot] = now;
         if (now.sa_handler == SIG_IGN) {
+            if (sig == SIGTSTP) canstop_ = false;
             ++slot;
             continue;
         }
@@ -100,10 +103,15 @@ SignalRelay::Notice SignalRelay::drain() {
         const auto n = read(pipe_[0], bytes.data(), bytes.size());
         if (n <= 0) break;
         for (ssize_t i = 0; i < n; ++i) {
-            if (bytes[static_cast<std::size_t>(i)] == SIGWINCH)
+            const int sig = bytes[static_cast<std::size_t>(i)];
+            if (sig == SIGWINCH)
                 notice.resized = true;
+            else if (sig == SIGTSTP)
+                notice.suspend = true;
+            else if (sig == SIGCONT)
+                notice.continued = true;
             else
-                notice.terminate = bytes[static_cast<std::size_t>(i)];
+                notice.terminate = sig;
         }
     }
     // A signal whose byte did not fit in the pipe is still remembered.
@@ -123,6 +131,29 @@ void SignalRelay::arm(int fd, std::string_view reset, int ttyfd, const termios* 
 }
 
 void SignalRelay::disarm() { emergency.armed = 0; }
+
+void SignalRelay::stop() {
+    // SIGCONT stays blocked across the stop, and its pending instance is
+    // dropped by ignoring it for a moment: the caller repaints by itself.
+    sigset_t cont;
+    sigemptyset(&cont);
+    sigaddset(&cont, SIGCONT);
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &cont, &before);
+    struct sigaction standard{};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    struct sigaction relayed{};
+    sigaction(SIGTSTP, &standard, &relayed);
+    raise(SIGTSTP);  // stopped here until SIGCONT (at once in an orphaned process group)
+    sigaction(SIGTSTP, &relayed, nullptr);
+    struct sigaction ignore = standard;
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction mine{};
+    sigaction(SIGCONT, &ignore, &mine);
+    sigaction(SIGCONT, &mine, nullptr);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
 
 void SignalRelay::reraise(int sig) {
     struct sigaction sa{};

@@ -1,6 +1,7 @@
-// Signals while the terminal is ours. SIGINT, SIGTERM, SIGHUP and SIGWINCH
-// only write their number into a self-pipe that the input wait polls, so the
-// program acts on them between two waits, never inside a write. Crash
+// Signals while the terminal is ours. SIGINT, SIGTERM, SIGHUP, SIGWINCH,
+// SIGTSTP and SIGCONT only write their number into a self-pipe that the
+// input wait polls, so the program acts on them between two waits, never
+// inside a write. Crash
 // signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) restore the terminal at once
 // with async-signal-safe calls only, then die by the same signal.
 #pragma once
@@ -26,6 +27,8 @@ public:
     struct Notice {
         int terminate = 0;  // SIGINT, SIGTERM or SIGHUP, 0 when none came
         bool resized = false;
+        bool suspend = false;    // SIGTSTP: stop once the terminal is handed back
+        bool continued = false;  // SIGCONT after a stop the program did not make
     };
     // Empties the pipe and says what came.
     Notice drain();
@@ -39,9 +42,17 @@ public:
     // the signal's.
     [[noreturn]] static void reraise(int sig);
 
+    // False when SIGTSTP was ignored at the start: nobody could resume the
+    // program, so it does not stop.
+    bool canstop() const { return canstop_; }
+    // Stops the process as SIGTSTP does by default and returns once it is
+    // continued; the SIGCONT that continued it is not reported by drain().
+    void stop();
+
 private:
     std::array<int, 2> pipe_{-1, -1};
-    std::array<struct sigaction, 8> previous_{};
+    std::array<struct sigaction, 10> previous_{};
+    bool canstop_ = true;
 };
 
 }  // namespace numerika

@@ -2,6 +2,7 @@
 // input decoding, poll()-based waits, restore on every way out.
 #include "platform/terminal/TerminalConsole.h"
 
+#include "platform/LittleEndian.h"
 #include "platform/cp437.h"
 
 #include <poll.h>
@@ -25,11 +26,10 @@ namespace {
 // keynow() renders at most this often, so a program busy between polls still
 // shows its progress without paying for a render per poll.
 constexpr std::int64_t KeynowRenderMs = 30;
+// Work that reads no keys shows its progress this often.
+constexpr std::int64_t BusyRenderMs = 200;
 // Beeps closer together than this are merged into one.
 constexpr std::int64_t BellGapMs = 150;
-// The memory measure's bound: enough for the largest sort array (32767
-// entries of 33 bytes), never the machine's gigabytes.
-constexpr std::size_t ArrayMemoryBound = 1'310'720;
 
 std::int64_t monotonicms() {
     timespec ts{};
@@ -72,10 +72,8 @@ std::vector<std::uint8_t> TerminalConsole::encode(const DisplayState& d) {
     std::vector<std::uint8_t> out(sizeof(termios) + 5);
     std::memcpy(out.data(), &d.original, sizeof(termios));
     out[sizeof(termios)] = d.alternate ? 1 : 0;
-    out[sizeof(termios) + 1] = static_cast<std::uint8_t>(d.rows & 0xFF);
-    out[sizeof(termios) + 2] = static_cast<std::uint8_t>(d.rows >> 8);
-    out[sizeof(termios) + 3] = static_cast<std::uint8_t>(d.cols & 0xFF);
-    out[sizeof(termios) + 4] = static_cast<std::uint8_t>(d.cols >> 8);
+    storele16(out.data() + sizeof(termios) + 1, static_cast<std::uint16_t>(d.rows));
+    storele16(out.data() + sizeof(termios) + 3, static_cast<std::uint16_t>(d.cols));
     return out;
 }
 
@@ -84,8 +82,8 @@ auto TerminalConsole::decode(const std::vector<std::uint8_t>& bytes) -> std::opt
     DisplayState d;
     std::memcpy(&d.original, bytes.data(), sizeof(termios));
     d.alternate = bytes[sizeof(termios)] == 1;
-    d.rows = bytes[sizeof(termios) + 1] | (bytes[sizeof(termios) + 2] << 8);
-    d.cols = bytes[sizeof(termios) + 3] | (bytes[sizeof(termios) + 4] << 8);
+    d.rows = loadle16(bytes.data() + sizeof(termios) + 1);
+    d.cols = loadle16(bytes.data() + sizeof(termios) + 3);
     return d;
 }
 
@@ -105,9 +103,7 @@ TerminalConsole::TerminalConsole()
         enter += caps_.enteralt;
         alternate_ = true;
     }
-    enter += "\x1b[?7l";  // no autowrap: the last cell never scrolls the screen
-    if (caps_.mouse) enter += "\x1b[?1003h\x1b[?1006h";  // any motion, SGR coordinates
-    send(enter);
+    send(enter + modesequence());
     relay_.arm(Out, leavesequence(), In, tty_.active() ? &tty_.original() : nullptr);
 
     winsize ws{};
@@ -132,16 +128,25 @@ TerminalConsole::TerminalConsole()
         }
     }
     checksize();
+    lastinput_ = monotonicms();  // the first screen is drawn whole at the first wait
 }
 
 TerminalConsole::~TerminalConsole() { restore(); }
+
+std::string TerminalConsole::modesequence() const {
+    std::string s = "\x1b[?7l";  // no autowrap: the last cell never scrolls the screen
+    if (caps_.mouse) s += "\x1b[?1003h\x1b[?1006h";  // any motion, SGR coordinates
+    return s;
+}
 
 std::string TerminalConsole::leavesequence() const {
     std::string s;
     if (caps_.mouse) s += "\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?1006l";
     if (caps_.cursorshapes) s += "\x1b[0 q";
     s += "\x1b[0m\x1b[?25h\x1b[?7h";
-    if (alternate_) s += caps_.leavealt;
+    // Without an alternate screen the picture would stay under the shell's
+    // prompt: it is cleared and the cursor put home.
+    s += alternate_ ? caps_.leavealt : std::string("\x1b[H\x1b[2J");
     return s;
 }
 
@@ -213,6 +218,8 @@ void TerminalConsole::pollonce(int timeoutms) {
             SignalRelay::reraise(notice.terminate);
         }
         if (notice.resized) checksize();
+        if (notice.suspend) suspend();
+        if (notice.continued) resume();  // stopped by someone else: the shell may have drawn
     }
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) readinput();
     if ((fds[0].revents & POLLNVAL) != 0) endofinput();
@@ -223,6 +230,7 @@ void TerminalConsole::readinput() {
     const auto n = read(In, buffer, sizeof buffer);
     if (n > 0) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), monotonicms());
+        for (const InputEvent::Kind request : decoder_.takerequests()) control(request);
         if (toosmall_)  // keys typed at the notice would act on a screen nobody sees
             while (!decoder_.empty()) decoder_.pop();
         return;
@@ -243,36 +251,79 @@ int TerminalConsole::nextevent() {
         const InputEvent e = decoder_.pop();
         switch (e.kind) {
             case InputEvent::Kind::Key:
+                setkeycodepoint(e.codepoint);
                 return e.key;
             case InputEvent::Kind::Mouse:
                 mousemoved(8 * (e.mouse.col - 1), 8 * (e.mouse.row - 1));
                 mousebuttons(e.mouse.left, e.mouse.right);
                 return 0;  // one mouse event per poll: each report gets its own pass
             case InputEvent::Kind::Refused:
+                if (unicodekeys() && e.codepoint != 0) {
+                    setkeycodepoint(e.codepoint);
+                    return key::Character;
+                }
                 tone(999, 1);
+                break;
+            case InputEvent::Kind::Repaint:
+            case InputEvent::Kind::Suspend:
+                control(e.kind);
                 break;
         }
     }
     return 0;
 }
 
+void TerminalConsole::control(InputEvent::Kind kind) {
+    if (kind == InputEvent::Kind::Repaint) repaint();
+    if (kind == InputEvent::Kind::Suspend) suspend();
+}
+
+void TerminalConsole::repaint() {
+    renderer_.invalidate();
+    render(true);
+}
+
+void TerminalConsole::suspend() {
+    if (restored_ || !relay_.canstop()) return;
+    send(leavesequence());
+    tty_.suspend();
+    relay_.stop();
+    resume();
+}
+
+void TerminalConsole::resume() {
+    if (restored_) return;
+    tty_.resume();
+    send((alternate_ ? caps_.enteralt : std::string()) + modesequence());
+    checksize();
+    repaint();
+}
+
+void TerminalConsole::refreshifdue() {
+    const std::int64_t now = monotonicms();
+    if (now - std::max(lastrender_, lastinput_) >= BusyRenderMs) render(true);
+}
+
 int TerminalConsole::keynow() {
     if (monotonicms() - lastrender_ >= KeynowRenderMs) render(true);
     pollonce(0);
     if (toosmall_) return 0;
-    return nextevent();
+    const int k = nextevent();
+    if (k != 0) lastinput_ = monotonicms();
+    return k;
 }
 
 void TerminalConsole::waitinput() {
     for (;;) {
         render(true);
         decoder_.expire(monotonicms());
-        if (!toosmall_ && !decoder_.empty()) return;
+        if (!toosmall_ && !decoder_.empty()) break;
         const std::int64_t wait = decoder_.waitms(monotonicms());
         pollonce(wait < 0 ? -1 : static_cast<int>(wait));
         decoder_.expire(monotonicms());
-        if (!toosmall_ && !decoder_.empty()) return;
+        if (!toosmall_ && !decoder_.empty()) break;
     }
+    lastinput_ = monotonicms();
 }
 
 void TerminalConsole::pause(int seconds) {
@@ -280,8 +331,9 @@ void TerminalConsole::pause(int seconds) {
     const std::int64_t deadline = monotonicms() + std::int64_t{1000} * std::max(seconds, 0);
     for (;;) {
         decoder_.expire(monotonicms());
-        if (decoder_.keywaiting()) return;  // the key stays for the next keynow()
         const std::int64_t now = monotonicms();
+        lastinput_ = now;
+        if (decoder_.keywaiting()) return;  // the key stays for the next keynow()
         if (now >= deadline) return;
         std::int64_t wait = deadline - now;
         if (const std::int64_t esc = decoder_.waitms(now); esc >= 0) wait = std::min(wait, esc);

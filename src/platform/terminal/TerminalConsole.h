@@ -35,6 +35,7 @@ public:
     void delay(double seconds) override;
     std::size_t arraymemory() override;
     void refresh() override { render(true); }
+    void refreshifdue() override;
     [[noreturn]] void startprogram(const std::string& program, std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handedblock_; }
     [[noreturn]] void fatal(const std::string& message) override;
@@ -63,7 +64,15 @@ private:
     void restore();
     [[noreturn]] void endofinput();
     void send(const std::string& bytes);
+    std::string modesequence() const;
     std::string leavesequence() const;
+    // Console requests typed as control keys.
+    void control(InputEvent::Kind kind);
+    void repaint();
+    // Ctrl+Z: the terminal as it was found, the process stopped; on SIGCONT
+    // the program's modes and picture come back.
+    void suspend();
+    void resume();
 
     static constexpr int In = 0;
     static constexpr int Out = 1;
@@ -81,6 +90,7 @@ private:
     bool toosmall_ = false;
     int rows_ = ScreenRows, cols_ = ScreenCols;
     std::int64_t lastrender_ = 0;
+    std::int64_t lastinput_ = 0;  // when a wait for input or a pause last ended
     std::int64_t lastbell_ = -1000;
     std::uint64_t written_ = 0;
     std::string out_;

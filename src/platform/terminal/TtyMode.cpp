@@ -17,6 +17,7 @@ TtyMode::TtyMode(int fd, const std::optional<termios>& original) : fd_(fd) {
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    raw_ = raw;
     // TCSANOW keeps keys typed ahead, such as those typed while one program
     // handed over to the next.
     active_ = tcsetattr(fd, TCSANOW, &raw) == 0;
@@ -26,6 +27,14 @@ void TtyMode::restore() {
     if (!active_) return;
     active_ = false;
     tcsetattr(fd_, TCSAFLUSH, &original_);
+}
+
+void TtyMode::suspend() {
+    if (active_) tcsetattr(fd_, TCSAFLUSH, &original_);
+}
+
+void TtyMode::resume() {
+    if (active_) tcsetattr(fd_, TCSANOW, &raw_);
 }
 
 }  // namespace numerika

@@ -23,11 +23,16 @@ public:
     // Puts the original modes back, dropping unread input (late terminal
     // replies and mouse reports must not spill into the shell). Idempotent.
     void restore();
+    // While the program is stopped (Ctrl+Z) the shell gets the original
+    // modes; resume() puts raw mode back. Both do nothing after restore().
+    void suspend();
+    void resume();
 
 private:
     int fd_;
     bool active_ = false;
     termios original_{};
+    termios raw_{};
 };
 
 }  // namespace numerika

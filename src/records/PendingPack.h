@@ -12,8 +12,7 @@
 
 namespace numerika {
 
-// The marker file, in DataPath.
-inline constexpr std::string_view PendingPackName = "numpack.pnd";
+// The marker file is PendingPackName, in DataPath.
 
 struct PendingPack {
     // Bare names in DataPath: each temporary replaces its live file.

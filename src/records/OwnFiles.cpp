@@ -1,23 +1,25 @@
 // The names of the system's own files, checked against a typed output name.
-#include "print/ownfiles.h"
+#include "records/OwnFiles.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/FileSystem.h"
-#include "platform/PrinterPorts.h"
+#include "platform/PrinterPorts.h"  // samefile, resolveddirectory
 #include "platform/ProgramLocation.h"
+#include "records/FileNames.h"
 #include "records/IndexFiles.h"
 
 namespace numerika {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> DataFiles{
-    "numerika.dat", "numcalls.dat", "comment.dat", "numerika.new", "numcalls.new", "comment.new", "temp.idx",
+constexpr std::array<std::string_view, 8> DataFiles{
+    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName,
+    EnochianPackName,    CommentPackName,  TempIndexName,   PendingPackName,
 };
 constexpr std::array<std::string_view, 4> Programs{"numerika", "nummain", "numprint", "numsort"};
-constexpr std::array<std::string_view, 3> StartFiles{"numerika.set", "numerika.scr", "sortopts.dat"};
+constexpr std::array<std::string_view, 3> StartFiles{SettingsFileName, ScreenFileName, SortOptionsFileName};
 
 bool endswithcaseless(std::string_view name, std::string_view tail) {
     if (name.size() < tail.size()) return false;

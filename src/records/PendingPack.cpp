@@ -5,7 +5,7 @@
 //   rename <from> <to>        one line per temporary
 //   special <datafile>        one line per special-index deletion
 //   end
-#include "main/pendingpack.h"
+#include "records/PendingPack.h"
 
 #include <algorithm>
 

@@ -1,0 +1,47 @@
+// The counted units of a word and the characters between them that add
+// nothing, from the same walk as the totals.
+#include "analysis/WordUnits.h"
+
+#include "analysis/unitscan.h"
+
+namespace numerika {
+
+std::vector<WordUnit> wordunits(const LetterTables& tables, const WordRecord& record) {
+    const std::int16_t language =
+        record.language >= 1 && record.language <= 3 ? record.language : LanguageCode::Hebrew;
+    const std::string_view text = record.wordtext();
+    // The counted unit starting at each position (length 0: none), and
+    // which positions lie inside one.
+    std::vector<std::size_t> unitlength(text.size(), 0);
+    std::vector<int> unitvalue(text.size(), 0);
+    std::vector<bool> covered(text.size(), false);
+    unitscan::scan(tables, language, text, [&](std::size_t at, std::size_t length, const unitscan::Values& v) {
+        unitlength[at] = length;
+        unitvalue[at] = v[0];
+        for (std::size_t k = at; k < at + length; ++k) covered[k] = true;
+    });
+
+    std::vector<WordUnit> units;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {  // a letter of every alphabet, worth nothing: left out
+            ++i;
+            continue;
+        }
+        if (unitlength[i] > 0) {
+            units.push_back(WordUnit{std::string(text.substr(i, unitlength[i])), true, unitvalue[i]});
+            i += unitlength[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        if (language == LanguageCode::Enochian) {
+            while (end < text.size() && !covered[end] && text[end] != ' ') ++end;
+        } else if (unitscan::pairat(text, i) && !covered[i + 1]) {
+            end = i + 2;  // the pair the count tried, which is no unit
+        }
+        units.push_back(WordUnit{std::string(text.substr(i, end - i)), false, 0});
+        i = end;
+    }
+    return units;
+}
+
+}  // namespace numerika

@@ -1,0 +1,28 @@
+// wordunits: a word split the way analyseword counts it, for showing the
+// user what counted and what did not while the word is typed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/LetterTables.h"
+#include "records/WordRecord.h"
+
+namespace numerika {
+
+struct WordUnit {
+    std::string text;    // one letter, a two-letter unit, or characters that counted nothing
+    bool counted = false;
+    int value = 0;       // what a counted unit adds to value1 (Hebrew: its normal value)
+    friend bool operator==(const WordUnit&, const WordUnit&) = default;
+};
+
+// The units of the record's word in order, blanks left out. Characters that
+// add nothing are grouped as the count forms them: a capital with the
+// lower-case letter after it that makes no pair ("Lo"), or a lone
+// lower-case letter or other character; in Enochian, which forms no pairs,
+// each run of them. The language is taken as analyseword takes it.
+std::vector<WordUnit> wordunits(const LetterTables& tables, const WordRecord& record);
+
+}  // namespace numerika

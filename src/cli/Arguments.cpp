@@ -1,0 +1,55 @@
+// Parsing a subcommand's arguments against its option table.
+#include "cli/Arguments.h"
+
+namespace numerika::cli {
+
+std::optional<std::string> Arguments::value(const std::string& option) const {
+    const auto it = values.find(option);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+Arguments parsearguments(std::span<const std::string> args, const OptionSpec& spec) {
+    Arguments a;
+    bool options = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // A negative number ("-90") is an operand, not an option.
+        const bool negative = arg.size() > 1 && arg[0] == '-' && arg.find_first_not_of("0123456789", 1) == std::string::npos;
+        if (!options || arg == "-" || arg.empty() || arg[0] != '-' || negative) {
+            a.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            options = false;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inline_value;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inline_value = arg.substr(eq + 1);
+        } else if (!arg.starts_with("--") && arg.size() > 2) {
+            name = arg.substr(0, 2);  // -CDIR
+            inline_value = arg.substr(2);
+        }
+        if (spec.flags.contains(name) && !inline_value) {
+            a.flags.insert(name);
+        } else if (spec.valued.contains(name)) {
+            if (!inline_value) {
+                if (i + 1 >= args.size()) {
+                    a.error = name + " needs a value";
+                    return a;
+                }
+                inline_value = args[++i];
+            }
+            a.values[name] = *inline_value;
+        } else {
+            a.error = "unknown option " + arg;
+            return a;
+        }
+    }
+    return a;
+}
+
+}  // namespace numerika::cli

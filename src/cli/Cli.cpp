@@ -1,0 +1,93 @@
+// Dispatch of the subcommands, and the option handling they share.
+#include "cli/Cli.h"
+
+#include <vector>
+
+#include "cli/Commands.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramLocation.h"
+#include "platform/StreamFiles.h"
+
+namespace numerika {
+
+namespace cli {
+
+std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionSpec spec,
+                               std::string_view usage, std::string_view help, Arguments& parsed) {
+    spec.flags.insert("--help");
+    parsed = parsearguments(args, spec);
+    if (parsed.has("--help")) {
+        s.out.write("usage: "), s.out.write(usage), s.out.write("\n"), s.out.write(help);
+        return ExitOk;
+    }
+    if (!parsed.error.empty()) {
+        s.complain(parsed.error);
+        s.err.write("usage: "), s.err.write(usage), s.err.write("\n");
+        return ExitUsage;
+    }
+    return std::nullopt;
+}
+
+std::optional<Settings> opendatabase(const Streams& s, const Arguments& args) {
+    if (const auto dir = args.value("-C")) {
+        std::string why;
+        if (!changedirectory(*dir, why)) {
+            s.complain("cannot go into " + *dir + ": " + why);
+            return std::nullopt;
+        }
+    }
+    const SettingsRead read = readsettings();
+    if (!read.settings) {
+        s.complain("no Numerika data base here (" + currentdirectory() + "): " + read.error);
+        return std::nullopt;
+    }
+    return read.settings;
+}
+
+}  // namespace cli
+
+namespace {
+
+using Command = int (*)(const cli::Streams&, std::span<const std::string>);
+
+struct Entry {
+    std::string_view name;
+    Command run;
+};
+
+constexpr Entry Commands[] = {
+    {"value", cli::valuecommand},   {"find", cli::findcommand},   {"export", cli::exportcommand},
+    {"import", cli::importcommand}, {"check", cli::checkcommand},
+};
+
+}  // namespace
+
+bool iscommand(std::string_view name) {
+    for (const Entry& e : Commands)
+        if (e.name == name) return true;
+    return false;
+}
+
+int runcli(std::span<const std::string> args, OutputSink& out, OutputSink& err) {
+    for (const Entry& e : Commands) {
+        if (args.empty() || e.name != args.front()) continue;
+        const cli::Streams s{out, err, std::string(e.name)};
+        const int status = e.run(s, args.subspan(1));
+        const bool written = out.finish();
+        err.finish();
+        if (!written && status == cli::ExitOk) return cli::ExitProblems;
+        return status;
+    }
+    err.write("numerika: unknown command\n");
+    err.finish();
+    return cli::ExitUsage;
+}
+
+int runcli(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    StandardOutput out;
+    StandardOutput err(StandardOutput::Channel::Error);
+    return runcli(args, out, err);
+}
+
+}  // namespace numerika

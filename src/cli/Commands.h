@@ -1,0 +1,48 @@
+// One function per subcommand, and what they share: the streams, the exit
+// statuses and the data base named by -C.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/Arguments.h"
+#include "platform/OutputSink.h"
+#include "records/Settings.h"
+
+namespace numerika::cli {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitProblems = 1;  // problems found, an input refused, a failure
+inline constexpr int ExitUsage = 2;
+
+struct Streams {
+    OutputSink& out;
+    OutputSink& err;
+    std::string command;  // for messages: "numerika find: ..."
+
+    void say(std::string_view line) const { out.write(line), out.write("\n"); }
+    void complain(std::string_view line) const {
+        err.write("numerika " + command + ": "), err.write(line), err.write("\n");
+    }
+};
+
+// Parses the arguments; on --help writes help to out and gives ExitOk, on
+// a usage error writes the message and the usage to err and gives
+// ExitUsage; otherwise nothing, and args is filled.
+std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionSpec spec,
+                               std::string_view usage, std::string_view help, Arguments& parsed);
+
+// Goes into -C DIR when given and reads "numerika.set" there, as the
+// programs do; nothing (with the message written) when there is no data
+// base.
+std::optional<Settings> opendatabase(const Streams& s, const Arguments& args);
+
+int valuecommand(const Streams& s, std::span<const std::string> args);
+int findcommand(const Streams& s, std::span<const std::string> args);
+int exportcommand(const Streams& s, std::span<const std::string> args);
+int importcommand(const Streams& s, std::span<const std::string> args);
+int checkcommand(const Streams& s, std::span<const std::string> args);
+
+}  // namespace numerika::cli

@@ -1,0 +1,84 @@
+// numerika export: every record as CSV or JSON, to standard output or to a
+// file that is replaced only when the export is complete.
+#include <array>
+
+#include "cli/Commands.h"
+#include "cli/ExportRows.h"
+#include "platform/FileSystem.h"
+#include "records/OwnFiles.h"
+#include "platform/StreamFiles.h"
+
+namespace numerika::cli {
+
+namespace {
+
+constexpr std::string_view Usage =
+    "numerika export [-C DIR] [--file hebrew-greek|enochian|all] [--format csv|json] [--include-deleted] [-o FILE]";
+constexpr std::string_view Help =
+    "Writes every record with its file, record number, language, word, meaning,\n"
+    "location, the four values and its comment lines (joined by line breaks).\n"
+    "  -C DIR             the data base directory (default: the current one)\n"
+    "  --file F           hebrew-greek (numerika.dat), enochian (numcalls.dat) or all\n"
+    "  --format F         csv (RFC 4180 with a header row; the default) or json\n"
+    "  --include-deleted  also the records marked for deletion\n"
+    "  -o FILE            write to FILE (replaced when the export is complete)\n";
+
+}  // namespace
+
+int exportcommand(const Streams& s, std::span<const std::string> args) {
+    Arguments a;
+    if (const auto done =
+            parseorhelp(s, args, {{"-C", "--file", "--format", "-o"}, {"--include-deleted"}}, Usage, Help, a))
+        return *done;
+    if (!a.operands.empty()) {
+        s.complain("unexpected " + a.operands.front());
+        return ExitUsage;
+    }
+    std::vector<int> files{1, 2};
+    if (const auto f = a.value("--file")) {
+        if (*f == "hebrew-greek") files = {1};
+        else if (*f == "enochian") files = {2};
+        else if (*f != "all") {
+            s.complain("--file takes hebrew-greek, enochian or all, not " + *f);
+            return ExitUsage;
+        }
+    }
+    ExportFormat format = ExportFormat::Csv;
+    if (const auto f = a.value("--format")) {
+        if (*f == "json") format = ExportFormat::Json;
+        else if (*f != "csv") {
+            s.complain("--format takes csv or json, not " + *f);
+            return ExitUsage;
+        }
+    }
+    // The output path is taken as given, before -C changes the directory.
+    const auto output = a.value("-o");
+    std::string target;
+    if (output) target = canonicalpath(*output);
+    const auto settings = opendatabase(s, a);
+    if (!settings) return ExitProblems;
+    if (output && isownfile(target, *settings)) {
+        s.complain(*output + " is a file of the data base; choose another name");
+        return ExitProblems;
+    }
+
+    ReplacingFile file;
+    if (output && !file.open(target)) {
+        s.complain("cannot write " + *output);
+        return ExitProblems;
+    }
+    OutputSink& sink = output ? static_cast<OutputSink&>(file) : s.out;
+    const ExportReport report = exportrecords(*settings, files, format, a.has("--include-deleted"), sink);
+    for (const std::string& w : report.warnings) s.complain(w);
+    if (!report.ok) {
+        s.complain(report.error.empty() ? "the output could not be written" : report.error);
+        return ExitProblems;
+    }
+    if (output && !file.finish()) {
+        s.complain("cannot write " + *output);
+        return ExitProblems;
+    }
+    return ExitOk;
+}
+
+}  // namespace numerika::cli

@@ -1,0 +1,143 @@
+// numerika import: rows in the format export writes, checked all first and
+// stored all or nothing.
+#include <algorithm>
+
+#include "cli/Commands.h"
+#include "cli/ImportInput.h"
+#include "cli/TextCodec.h"
+#include "platform/StreamFiles.h"
+#include "platform/TextFile.h"
+#include "records/DataFiles.h"
+#include "workspace/ImportWords.h"
+
+namespace numerika::cli {
+
+namespace {
+
+constexpr std::size_t MaxInputBytes = 256u << 20;
+
+constexpr std::string_view Usage = "numerika import [-C DIR] [--format csv|json] [--skip-existing] FILE|-";
+constexpr std::string_view Help =
+    "Adds the words of FILE (- for standard input) to the data base: CSV with a\n"
+    "header row naming the columns, or a JSON array of objects, as export writes\n"
+    "them. Only the word column is needed; language (a name or 1-3) defaults to\n"
+    "Hebrew; meaning, location and comments (lines joined by line breaks) may\n"
+    "follow; other columns are ignored, and the values are always computed from\n"
+    "the word. A word may be given in Hebrew or Greek letters. In a file that\n"
+    "carries the value columns (as export writes it) the words are the stored\n"
+    "transliterations, and a character that code page 437 holds is kept as it is.\n"
+    "Every row is checked first: one refused row and nothing is written.\n"
+    "  -C DIR           the data base directory (default: the current one)\n"
+    "  --format F       csv or json (default: told apart by the content)\n"
+    "  --skip-existing  leave out a row whose word, language and meaning are stored\n";
+
+struct Converted {
+    std::vector<ImportRow> rows;
+    std::vector<std::string> refusals;  // "SOURCE: reason", a row may have several
+    int refusedrows = 0;
+};
+
+Converted convert(const ImportInput& input, const std::string& source) {
+    Converted c;
+    const bool stored = input.column("value1") >= 0;
+    const int languagecolumn = input.column("language"), wordcolumn = input.column("word"),
+              meaningcolumn = input.column("meaning"), locationcolumn = input.column("location"),
+              commentscolumn = input.column("comments");
+    c.rows.reserve(input.rows.size());
+    for (const InputRow& in : input.rows) {
+        ImportRow row;
+        row.source = source + ":" + std::to_string(in.line);
+        std::vector<std::string> reasons;
+        const auto field = [&](int column) { return ImportInput::field(in, column); };
+        if (const std::string_view language = field(languagecolumn); !language.empty()) {
+            const auto code = parselanguage(language);
+            if (code) row.language = *code;
+            else reasons.push_back("language " + std::string(language) + " is none of Hebrew, Enochian, Greek or 1-3");
+        }
+        const Cp437Text word = wordofutf8(field(wordcolumn), row.language, stored);
+        if (!word.error.empty()) reasons.push_back("word: " + word.error);
+        row.word = word.bytes;
+        const Cp437Text meaning = cp437ofutf8(field(meaningcolumn));
+        if (!meaning.error.empty()) reasons.push_back("meaning: " + meaning.error);
+        row.meaning = meaning.bytes;
+        const Cp437Text location = cp437ofutf8(field(locationcolumn));
+        if (!location.error.empty()) reasons.push_back("location: " + location.error);
+        row.location = location.bytes;
+        const Cp437Text comments = cp437ofutf8(field(commentscolumn), true);
+        if (!comments.error.empty()) reasons.push_back("comments: " + comments.error);
+        row.comments = wrapcommenttext(comments.bytes);
+        for (std::string& r : checkimportrow(row)) reasons.push_back(std::move(r));
+        if (!reasons.empty()) ++c.refusedrows;
+        for (const std::string& r : reasons) c.refusals.push_back(row.source + ": " + r);
+        c.rows.push_back(std::move(row));
+    }
+    return c;
+}
+
+}  // namespace
+
+int importcommand(const Streams& s, std::span<const std::string> args) {
+    Arguments a;
+    if (const auto done = parseorhelp(s, args, {{"-C", "--format"}, {"--skip-existing"}}, Usage, Help, a))
+        return *done;
+    if (a.operands.size() != 1) {
+        s.complain(a.operands.empty() ? "no input given" : "one input only");
+        s.err.write("usage: " + std::string(Usage) + "\n");
+        return ExitUsage;
+    }
+    const auto format = a.value("--format");
+    if (format && *format != "csv" && *format != "json") {
+        s.complain("--format takes csv or json, not " + *format);
+        return ExitUsage;
+    }
+
+    // The input is read before -C changes the directory, so a relative
+    // name means what the user typed.
+    const std::string& source = a.operands.front();
+    std::optional<std::string> text;
+    if (source == "-") {
+        text = readstandardinput(MaxInputBytes);
+    } else if (auto bytes = readfilebytes(source, MaxInputBytes)) {
+        text.emplace(bytes->begin(), bytes->end());
+    }
+    if (!text) {
+        s.complain("cannot read " + source);
+        return ExitProblems;
+    }
+    const ImportInput input = !format ? parseimport(*text) : *format == "json" ? parsejson(*text) : parsecsv(*text);
+    if (!input.error.empty()) {
+        s.complain(source + ":" + std::to_string(input.errorline) + ": " + input.error + "; nothing was written");
+        return ExitProblems;
+    }
+    if (input.column("word") < 0) {
+        s.complain(source + ": no word column; nothing was written");
+        return ExitProblems;
+    }
+
+    const Converted rows = convert(input, source);
+    if (!rows.refusals.empty()) {
+        for (const std::string& r : rows.refusals) s.err.write(r + "\n");
+        s.complain(std::to_string(rows.refusedrows) + (rows.refusedrows == 1 ? " row" : " rows") +
+                   " refused; nothing was written");
+        return ExitProblems;
+    }
+    const auto settings = opendatabase(s, a);
+    if (!settings) return ExitProblems;
+    ImportOptions options;
+    options.skipexisting = a.has("--skip-existing");
+    const ImportResult result = importwords(settings->datapath, rows.rows, options);
+    for (const std::string& r : result.refusals) s.err.write(r + "\n");
+    if (!result.ok) {
+        s.complain(result.error);
+        return ExitProblems;
+    }
+    const int added = result.added[0] + result.added[1];
+    std::string line = std::to_string(added) + (added == 1 ? " word added: " : " words added: ") +
+                       std::to_string(result.added[0]) + " to " + std::string(datafilename(1)) + ", " +
+                       std::to_string(result.added[1]) + " to " + std::string(datafilename(2));
+    if (result.skipped > 0) line += "; " + std::to_string(result.skipped) + " already stored, left out";
+    s.say(line + ".");
+    return ExitOk;
+}
+
+}  // namespace numerika::cli

@@ -1,0 +1,217 @@
+// numerika export and numerika import: CSV and JSON rows, records marked
+// for deletion, the output file kept away from the data base, rows refused
+// with their line and nothing written, the record limit, the writer lock,
+// and a round trip that keeps every byte a text field can hold.
+#include "clifixture.h"
+#include "platform/WriterLock.h"
+#include "records/IndexFiles.h"
+
+namespace numerika::test {
+namespace {
+
+class ExportTest : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        WordRecord gone = word("ABA", 1, "Father");
+        gone.markdeleted();
+        WordRecord mlk = word("MLK", 1, "King, \"ruler\"", "PS10");
+        mlk.commentstart = 1;
+        mlk.commentcount = 2;
+        store({mlk, gone, word("IAD", 2, "God")}, {"First line", " second, indented"});
+    }
+};
+
+TEST_F(ExportTest, CsvQuotesWhereNeededAndLeavesDeletedRecordsOut) {
+    const Outcome r = run({"export"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "file,record,language,word,meaning,location,value1,value2,value3,value4,comments\r\n"
+              "numerika.dat,1,Hebrew,MLK,\"KING, \"\"RULER\"\"\",PS10,90,570,0,0,\"First line\n second, indented\"\r\n"
+              "numcalls.dat,1,Enochian,IAD,GOD,,19,26,15,15,\r\n");
+    const Outcome all = run({"export", "--include-deleted", "--file", "hebrew-greek"});
+    EXPECT_NE(all.out.find("numerika.dat,2,Hebrew,\u2666ABA,FATHER,,4,0,0,0,\r\n"), std::string::npos) << all.out;
+    EXPECT_EQ(all.out.find("numcalls.dat"), std::string::npos);
+}
+
+TEST_F(ExportTest, JsonIsOneArrayOfObjects) {
+    const Outcome r = run({"export", "--format", "json", "--file", "enochian"});
+    EXPECT_EQ(r.out,
+              "[\n{\"file\":\"numcalls.dat\",\"record\":1,\"language\":\"Enochian\",\"word\":\"IAD\",\"meaning\":\"GOD\","
+              "\"location\":\"\",\"value1\":19,\"value2\":26,\"value3\":15,\"value4\":15,\"comments\":\"\"}\n]\n");
+}
+
+TEST_F(ExportTest, OutputFileIsReplacedWholeAndNeverOneOfTheDataBase) {
+    const auto before = snapshot();
+    for (const std::string own : {"numerika.dat", "comment.dat", "hword.idx", "numerika.set", "saved.spl"}) {
+        const Outcome r = run({"export", "-o", path(own)});
+        EXPECT_EQ(r.status, 1) << own;
+        EXPECT_NE(r.err.find("is a file of the data base"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(snapshot(), before);
+
+    std::filesystem::create_directories(dir_ / "out");
+    writetext("out/words.csv", "old");
+    const Outcome r = run({"export", "-o", path("out/words.csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string expected = run({"export"}).out;
+    EXPECT_EQ(readbytes("out/words.csv"), Bytes(expected.begin(), expected.end()));
+    EXPECT_FALSE(exists("out/words.csv.tmp"));
+}
+
+class ImportTest : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        store({word("MLK", 1, "King")});
+    }
+    Outcome import(const std::string& text, std::vector<std::string> options = {}) {
+        writetext("in.txt", text);
+        options.insert(options.begin(), "import");
+        options.push_back(path("in.txt"));
+        return run(options);
+    }
+};
+
+TEST_F(ImportTest, RowsGoToTheirFilesWithComputedValuesAndFreshIndexes) {
+    const Outcome r = import(
+        "Word,language,meaning,location,value1,comments\n"
+        "ADM,hebrew,man,GEN1,999,\"made of earth\"\n"
+        "MADRIAX,2,heavens,,,\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2 words added: 1 to numerika.dat, 1 to numcalls.dat.\n");
+
+    const Outcome shown = run({"export"});
+    EXPECT_NE(shown.out.find("numerika.dat,2,Hebrew,ADM,MAN,GEN1,45,605,0,0,made of earth\r\n"), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("numcalls.dat,1,Enochian,MADRIAX,HEAVENS,,173,296,216,346,\r\n"), std::string::npos);
+    // The indexes are what the rebuild writes.
+    const Outcome check = run({"check"});
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(run({"find", "--system", "hebrew", "45"}).out, "numerika.dat\t2\tADM\tMAN\tGEN1\tHebrew normal\t45\n");
+}
+
+TEST_F(ImportTest, NativeLettersJsonAndSkipExisting) {
+    const Outcome r = import(R"([{"word": "שלום", "meaning": "peace"}, {"word": "MLK", "meaning": "KING"},
+                             {"word": "λόγος", "language": 3, "comments": null}])",
+                         {"--skip-existing"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2 words added: 2 to numerika.dat, 0 to numcalls.dat; 1 already stored, left out.\n");
+    const Outcome shown = run({"export"});
+    EXPECT_NE(shown.out.find(",ShLVM,PEACE,,376,936,"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(",Greek,LOGOS,,,373,0,"), std::string::npos) << shown.out;
+}
+
+TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
+    const auto before = snapshot();
+    const std::string longcomment(6 * 70, 'x');
+    const Outcome r = import("word,language,meaning,location,comments\n"
+                         "AB,1,ok,,\n"
+                         "\"A\nB\",7,x,,\n"                                       // line 3, two lines long
+                         "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE,1,,,\n"                    // line 5
+                         "αβ,1,,,\n"                                                 // line 6
+                         "AB,1,שלום,TOO LONG LOC,\n"                                 // line 7
+                         "AB,1,,,\"" + longcomment + "\"\n");                        // line 8
+    EXPECT_EQ(r.status, 1);
+    for (const std::string line :
+         {"in.txt:3: language 7 is none of", "in.txt:5: word of 31 characters, more than 30",
+          "in.txt:6: word: A Greek letter cannot be typed in a Hebrew word.",
+          "in.txt:7: meaning: U+05E9 has no code page 437 form",
+          "in.txt:7: location of 12 characters, more than 8", "in.txt:8: comment of 6 lines, more than 5",
+          "5 rows refused; nothing was written"})
+        EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    EXPECT_EQ(r.err.find("in.txt:2:"), std::string::npos);
+    EXPECT_EQ(snapshot(), before);
+
+    EXPECT_EQ(import("meaning\nx\n").status, 1);       // no word column
+    EXPECT_EQ(import("word\n\"open\n").status, 1);     // a quote that does not close
+    EXPECT_EQ(run({"import"}).status, 2);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ImportTest, ARowPastTheRecordLimitIsRefusedBeforeAnyWrite) {
+    Bytes data;
+    const auto b = word("W", 1).encode();
+    for (int i = 0; i < MaxWordRecords - 1; ++i) data.insert(data.end(), b.begin(), b.end());
+    writebytes("numerika.dat", data);
+    const auto before = snapshot();
+    const Outcome r = import("word,comments\nAB,note\nAC,note\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("numerika.dat would hold 32768 records, more than 32767; nothing was written."),
+              std::string::npos) << r.err;
+    EXPECT_EQ(snapshot(), before);  // not even the comment lines
+    EXPECT_EQ(import("word\nAB\n").status, 0);
+}
+
+TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
+    const auto before = snapshot();
+    {
+        const WriterLock window = WriterLock::acquire(dir_.string() + "/");
+        ASSERT_TRUE(window.held());
+        // The import runs as another process would, which does not inherit
+        // this one's lock.
+        ::unsetenv(WriterLockVariable);
+        const Outcome r = import("word\nAB\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("This data base is open in another Numerika window (process " +
+                             std::to_string(::getpid()) + ")."),
+                  std::string::npos) << r.err;
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(import("word\nAB\n").status, 0);
+}
+
+// Text fields holding every byte value: the word every code (case kept,
+// the deleted mark included), meaning and location every code but the
+// small letters (stored in capitals), comment lines every code; one record
+// marked for deletion. Export, import into an empty data base and export
+// again give the same rows.
+TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
+    std::vector<WordRecord> records;
+    std::vector<std::string> comments;
+    std::string capitals;
+    for (int c = 0; c < 256; ++c)
+        if (c < 'a' || c > 'z') capitals += static_cast<char>(c);
+    for (int start = 0, k = 0; start < 256; start += 29, ++k) {
+        std::string text;
+        for (int c = start; c < std::min(start + 29, 256); ++c) text += static_cast<char>(c);
+        text += 'A';  // no trailing blank, which the field cannot tell from padding
+        WordRecord r = word(text, 1 + k % 3, capitals.substr(static_cast<std::size_t>(k) * 29 % capitals.size(), 29) + "Z",
+                            capitals.substr(static_cast<std::size_t>(k) * 7 % capitals.size(), 7) + "Z");
+        if (k % 3 != 0) {
+            std::string line;
+            for (int c = 0; c < 75; ++c) line += static_cast<char>((start + k + c * 3) % 256);
+            comments.push_back(line + "Z");
+            comments.push_back(std::string(1, static_cast<char>(k)) + "Z");
+            r.commentstart = static_cast<std::int32_t>(comments.size() - 1);
+            r.commentcount = 2;
+        }
+        records.push_back(r);
+    }
+    WordRecord marked = word("MLK", 1, "KING");
+    marked.markdeleted();
+    records.push_back(marked);
+    store(records, comments);
+    ASSERT_EQ(run({"check"}).status, 0) << run({"check"}).out;
+
+    for (const std::string format : {"csv", "json"}) {
+        const Outcome first = run({"export", "--include-deleted", "--format", format, "-o", path("first." + format)});
+        ASSERT_EQ(first.status, 0) << first.err;
+        const std::filesystem::path other = dir_ / ("other" + format);
+        std::filesystem::create_directories(other);
+        ASSERT_TRUE(writesettings(Settings{"A:", "B:", "", ""}, (other / "numerika.set").string()));
+        MemorySink out, err;
+        ASSERT_EQ(runcli(std::vector<std::string>{"import", "-C", other.string(), path("first." + format)}, out, err), 0)
+            << err.bytes();
+        MemorySink again, err2;
+        ASSERT_EQ(runcli(std::vector<std::string>{"export", "--include-deleted", "--format", format, "-C", other.string()},
+                         again, err2),
+                  0);
+        const Bytes original = readbytes("first." + format);
+        EXPECT_EQ(std::string(original.begin(), original.end()), again.bytes()) << format;
+    }
+}
+
+}  // namespace
+}  // namespace numerika::test

@@ -1,0 +1,150 @@
+// numerika value and numerika find: the values with the screen's labels,
+// and stored words found through the value indexes, exactly, in one system
+// and within a distance, with the warnings a stale or missing index gives.
+#include "cli/FindValues.h"
+#include "clifixture.h"
+
+namespace numerika::test {
+namespace {
+
+using ValueTest = CliTest;
+
+TEST_F(ValueTest, NativeLettersAndTransliterationWithTheScreensLabels) {
+    const Outcome hebrew = run({"value", "שלום", "MLK"}, false);
+    EXPECT_EQ(hebrew.status, 0) << hebrew.err;
+    EXPECT_EQ(hebrew.out,
+              "שלום = ShLVM (Hebrew)\n  Normal value: 376   Value with final letters: 936\n"
+              "MLK (Hebrew)\n  Normal value: 90   Value with final letters: 570\n");
+
+    const Outcome enochian = run({"value", "--language", "enochian", "MADRIAX"}, false);
+    EXPECT_EQ(enochian.out, "MADRIAX (Enochian)\n  Aurum Solis: 173   Base-8: 296   Greek Equivalents: 216   "
+                            "Hebrew equivalents: 346\n");
+
+    const Outcome tsv = run({"value", "--language=greek", "--tsv", "λόγος", "Ἰησοῦς"}, false);
+    EXPECT_EQ(tsv.out, "input\tword\tlanguage\tValue\nλόγος\tLOGOS\tGreek\t373\nἸησοῦς\tIEtSOUS\tGreek\t888\n");
+}
+
+TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
+    const Outcome greek = run({"value", "AB", "λόγος"}, false);
+    EXPECT_EQ(greek.status, 0) << greek.err;
+    EXPECT_EQ(greek.out, "AB (Greek)\n  Value: 3\nλόγος = LOGOS (Greek)\n  Value: 373\n");
+    const Outcome latin = run({"value", "AB"}, false);
+    EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
+}
+
+TEST_F(ValueTest, RefusedWordsAndUsageErrors) {
+    // A Greek letter in a Hebrew word: refused, the other word still shown.
+    const Outcome mixed = run({"value", "--language", "hebrew", "αβ", "AB"}, false);
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_NE(mixed.err.find("αβ: A Greek letter cannot be typed in a Hebrew word."), std::string::npos) << mixed.err;
+    EXPECT_EQ(mixed.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
+
+    EXPECT_EQ(run({"value"}, false).status, 2);
+    EXPECT_EQ(run({"value", "--language", "latin", "AB"}, false).status, 2);
+    EXPECT_EQ(run({"value", "--bogus", "AB"}, false).status, 2);
+    const Outcome help = run({"value", "--help"}, false);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: numerika value")) << help.out;
+}
+
+class FindTest : public CliTest {
+protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        store({word("IHVH", 1, "Name"),      // 26, 0
+               word("MLK", 1, "King", "PS"),  // 90, 570
+               word("MIM", 1, "Waters"),      // 90, 650
+               word("IAO", 3, "Iao"),         // 81
+               word("ABA", 1, "Father"),      // 4, 0
+               word("IAD", 2, "God"),         // 19, 26, 15, 15
+               word("OL", 2, "To make")});    // 90, 160, 100, 100
+    }
+};
+
+TEST_F(FindTest, AValueInEverySystemOfBothFiles) {
+    const Outcome r = run({"find", "90"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "numerika.dat\t2\tMLK\tKING\tPS\tHebrew normal\t90\n"
+              "numerika.dat\t3\tMIM\tWATERS\t\tHebrew normal\t90\n"
+              "numcalls.dat\t2\tOL\tTO MAKE\t\tEnochian Aurum Solis\t90\n");
+    EXPECT_EQ(r.err, "");
+
+    const Outcome nothing = run({"find", "91"});
+    EXPECT_EQ(nothing.status, 0);
+    EXPECT_EQ(nothing.out, "");
+}
+
+TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
+    EXPECT_EQ(run({"find", "--system", "base-8", "26"}).out, "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+    // ABA's final total equals its normal one (value2 0).
+    EXPECT_EQ(run({"find", "--system", "hebrew-final", "4"}).out, "numerika.dat\t5\tABA\tFATHER\t\tHebrew final\t4\n");
+    EXPECT_EQ(run({"find", "--system", "greek", "81"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
+    EXPECT_EQ(run({"find", "--system", "greek", "90"}).out, "");
+    // The word MLK stands for its values 90 and 570.
+    const Outcome w = run({"find", "--system", "hebrew-final", "MLK"});
+    EXPECT_EQ(w.out, "numerika.dat\t2\tMLK\tKING\tPS\tHebrew final\t570\n");
+    // A word in Greek letters is counted as Greek without --language.
+    EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
+    EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
+}
+
+TEST_F(FindTest, NearWidensTheRangeNearestFirst) {
+    const Outcome r = run({"find", "--near", "8", "--system", "hebrew", "84"});
+    EXPECT_EQ(r.out,
+              "numerika.dat\t2\tMLK\tKING\tPS\tHebrew normal\t90\n"
+              "numerika.dat\t3\tMIM\tWATERS\t\tHebrew normal\t90\n");
+    const Outcome all = run({"find", "--near", "10", "20"});
+    EXPECT_EQ(all.out,
+              "numcalls.dat\t1\tIAD\tGOD\t\tEnochian Aurum Solis\t19\n"
+              "numcalls.dat\t1\tIAD\tGOD\t\tEnochian Greek equivalent\t15\n"
+              "numcalls.dat\t1\tIAD\tGOD\t\tEnochian Hebrew equivalent\t15\n"
+              "numerika.dat\t1\tIHVH\tNAME\t\tHebrew normal\t26\n"
+              "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+}
+
+TEST_F(FindTest, AWordAddedAfterTheRebuildIsNamedAsPossiblyMissed) {
+    Bytes data = readbytes("numerika.dat");
+    const auto added = word("MLK", 1, "Again").encode();
+    data.insert(data.end(), added.begin(), added.end());
+    writebytes("numerika.dat", data);
+    const Outcome r = run({"find", "90"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("hsng.idx has 5 entries for 6 records of numerika.dat: it is out of date"),
+              std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("AGAIN"), std::string::npos);
+
+    std::filesystem::remove(dir_ / "eas.idx");
+    const Outcome missing = run({"find", "90"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("eas.idx is missing"), std::string::npos) << missing.err;
+}
+
+// A full data file: the bisection of each index stays within 16 probes
+// (2^15 > 32767), also at both ends and between stored values.
+TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
+    std::vector<WordRecord> records;
+    for (int i = 0; i < MaxWordRecords; ++i) {
+        WordRecord r = makeword("W", "", 1, 2 * (i % 5000), 0);
+        records.push_back(r);
+    }
+    Bytes data;
+    for (const WordRecord& r : records) {
+        const auto b = r.encode();
+        data.insert(data.end(), b.begin(), b.end());
+    }
+    writebytes("numerika.dat", data);
+    writebytes("numcalls.dat", {});
+    rebuild();
+    Settings here = settings();
+    for (const int value : {-5, 0, 1, 4998, 5000, 9998, 20000}) {
+        const cli::FindReport report = cli::findvalue(here, value, 0, cli::ValueSystem::HebrewNormal);
+        EXPECT_LE(report.mostprobes, 16) << value;
+        EXPECT_TRUE(report.errors.empty());
+        const std::size_t expected = value >= 0 && value <= 9998 && value % 2 == 0 ? (value / 2 < 2767 ? 7 : 6) : 0;
+        EXPECT_EQ(report.found.size(), expected) << value;
+    }
+}
+
+}  // namespace
+}  // namespace numerika::test

@@ -1,0 +1,92 @@
+// The end-to-end tests' shared set-up.
+#include "e2e/E2e.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace numerika::e2e {
+
+std::string program(std::string_view name) { return BinDir + "/" + std::string(name); }
+
+std::string readfile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writefile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+TestDir::TestDir(std::string_view tag) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string test = info ? std::string(info->name()) : "none";
+    path_ = fs::temp_directory_path() / ("nk_" + std::string(tag) + "_" + test + "_" + std::to_string(getpid()));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TestDir::~TestDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+bool makeworkspace(const fs::path& dir) {
+    fs::remove_all(dir);
+    const std::string command = TmuxSession::quote(program("mkworkspace")) + " " + TmuxSession::quote(dir.string()) +
+                                " >/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+void writesettings(const fs::path& dir, const std::string& programdir) {
+    writefile(dir / "numerika.set", "A:\r\nC:\r\n" + programdir + "/\r\n\r\n");
+}
+
+void freshworkspace(const fs::path& dir, const std::string& programdir) {
+    fs::create_directories(dir);
+    writesettings(dir, programdir);
+    fs::copy_file(fs::path(SourceDir) / "data" / "numerika.scr", dir / "numerika.scr",
+                  fs::copy_options::overwrite_existing);
+    writefile(dir / "numerika.dat", "");
+    writefile(dir / "numcalls.dat", "");
+}
+
+void linkprograms(const fs::path& dir) {
+    fs::create_directories(dir);
+    for (const char* name : {"numerika", "nummain", "numprint", "numsort"})
+        fs::create_symlink(program(name), dir / name);
+}
+
+std::string reporting(const std::string& command, bool modes) {
+    std::string line = command + "; echo status=$?";
+    if (modes) line += "; echo tty: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo -e -echo)";
+    return line + "; exec sleep 60";
+}
+
+std::string nummain() { return reporting(TmuxSession::quote(program("nummain"))); }
+
+void expectrestored(const TmuxSession& pane) {
+    EXPECT_TRUE(pane.waitfor("tty: icanon echo")) << pane.text();
+    EXPECT_EQ(pane.query("#{alternate_on}"), "0");
+    EXPECT_EQ(pane.query("#{cursor_flag}"), "1");
+    EXPECT_EQ(pane.query("#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag}"), "0000");
+    EXPECT_EQ(pane.query("#{wrap_flag}"), "1");
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 250 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return condition();
+}
+
+bool exitnummain(const TmuxSession& pane) {
+    pane.keys({"E"});
+    if (!pane.waitfor("Press 'Y' to confirm exit.")) return false;
+    pane.keys({"Y"});
+    return pane.waitfor("status=0");
+}
+
+}  // namespace numerika::e2e

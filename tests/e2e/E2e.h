@@ -1,0 +1,86 @@
+// What the end-to-end tests share: the programs under test, a directory of
+// its own for each test, workspaces made in it, files read and written
+// whole, the command a pane runs so that its end can be read, waiting for
+// a condition, and the way out of nummain.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "e2e/TmuxSession.h"
+
+namespace numerika::e2e {
+
+namespace fs = std::filesystem;
+
+inline const std::string BinDir = NUMERIKA_BIN_DIR;        // the built programs
+inline const std::string SourceDir = NUMERIKA_SOURCE_DIR;  // the tree: data/, scripts/
+
+// The built program of that name.
+std::string program(std::string_view name);
+
+// Skips the test when tmux is missing; fails it when a named program is
+// not built (the test target depends on them, so that is a broken build).
+#define E2E_REQUIRE(...)                                                                             \
+    if (!::numerika::e2e::TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";         \
+    for (const char* required_ : std::initializer_list<const char*>{__VA_ARGS__})                    \
+    ASSERT_TRUE(std::filesystem::exists(::numerika::e2e::program(required_))) << required_ << " is not built"
+
+std::string readfile(const fs::path& path);
+void writefile(const fs::path& path, const std::string& bytes);
+
+// A directory for the running test under the system's temporary directory,
+// named by tag, the test and the process, empty at the start and removed
+// with what it holds at the end.
+class TestDir {
+public:
+    explicit TestDir(std::string_view tag);
+    ~TestDir();
+    TestDir(const TestDir&) = delete;
+    TestDir& operator=(const TestDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// A ready workspace in dir (removing what was there), made by the real
+// mkworkspace: the sample words with their indexes. True when it succeeded.
+bool makeworkspace(const fs::path& dir);
+// A fresh workspace in dir: settings naming programdir, the shipped screen
+// file and two empty data files.
+void freshworkspace(const fs::path& dir, const std::string& programdir = BinDir);
+// The settings file of the workspace in dir: programs and "sortopts.dat" in
+// programdir, the data in dir.
+void writesettings(const fs::path& dir, const std::string& programdir);
+// Links the four programs into dir, so that a test that runs them from
+// there has a "sortopts.dat" of its own.
+void linkprograms(const fs::path& dir);
+
+// The shell command for a pane: command, then "status=N" with its exit
+// status (and, with modes, "tty: " and the terminal's line modes, icanon
+// and echo, as it was left), and the pane stays open to be read.
+std::string reporting(const std::string& command, bool modes = false);
+// The built nummain, reporting.
+std::string nummain();
+
+// The terminal of a pane running reporting(..., true), after the program:
+// as a shell wants it, with line editing and echo on, the normal screen,
+// the cursor shown, no mouse reporting and autowrap on.
+void expectrestored(const TmuxSession& pane);
+
+// Polls condition every 20 ms for up to 5 seconds.
+bool eventually(const std::function<bool()>& condition);
+
+// Answers nummain's exit question from its main menu; true when the pane
+// then says "status=0".
+bool exitnummain(const TmuxSession& pane);
+
+}  // namespace numerika::e2e
