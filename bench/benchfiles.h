@@ -51,6 +51,15 @@ inline std::string randomword(std::mt19937& rng, int minlength, int maxlength) {
     return w;
 }
 
+// Characters drawn from letters, a length drawn from minlength..maxlength.
+inline std::string randomword(std::mt19937& rng, int minlength, int maxlength, std::string_view letters) {
+    std::uniform_int_distribution<int> length(minlength, maxlength);
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string w;
+    for (int n = length(rng); n > 0; --n) w += letters[pick(rng)];
+    return w;
+}
+
 // The bytes of a data file holding these records.
 inline std::vector<std::uint8_t> encoderecords(std::span<const WordRecord> records) {
     std::vector<std::uint8_t> bytes;
