@@ -40,6 +40,8 @@ void drain(KeyDecoder& decoder, std::size_t& events) {
                 require(e.mouse.col >= 1 && e.mouse.row >= 1, "a mouse report names a cell");
                 break;
             case InputEvent::Kind::Refused:
+            case InputEvent::Kind::Repaint:  // Ctrl+L and Ctrl+Z: requests to the console, not keys
+            case InputEvent::Kind::Suspend:
                 break;
         }
     }
