@@ -2,9 +2,11 @@
 // writing them out in rows.
 #include "cli/ExportRows.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/TextCodec.h"
 #include "platform/FileSystem.h"
@@ -26,64 +28,107 @@ struct Row {
     const std::vector<CommentRecord>* comments = nullptr;
 };
 
-// Rows are built in one reused buffer, each field decoded straight into it.
+// What one code page 437 byte becomes in a field: its UTF-8 form, with the
+// escape the field needs. Eight bytes so a copy is one fixed-size move.
+struct Glyph {
+    std::array<char, 8> bytes{};
+    std::uint8_t size = 0;
+};
+using GlyphTable = std::array<Glyph, 256>;
+
+// The forms of every byte for one way of writing a field, made once from
+// the conversions that a whole field goes through (utf8ofcp437, then the
+// quote doubling of csvfield or the escapes of jsonstring). Both work byte
+// by byte, so a field written byte by byte from the table comes out the same.
+template <class Escape>
+GlyphTable glyphtable(Escape escape) {
+    GlyphTable table;
+    for (int code = 0; code < 256; ++code) {
+        const std::string form = escape(utf8ofcp437(std::string(1, static_cast<char>(code))));
+        Glyph& g = table[static_cast<std::size_t>(code)];
+        std::copy(form.begin(), form.end(), g.bytes.begin());  // at most 6 bytes ("\u0000")
+        g.size = static_cast<std::uint8_t>(form.size());
+    }
+    return table;
+}
+
+// Rows are written straight into one output buffer, handed to the sink a
+// chunk at a time: every byte is converted once and copied once.
 class RowWriter {
 public:
-    RowWriter(ExportFormat format, OutputSink& out) : format_(format), out_(out) {}
+    RowWriter(ExportFormat format, OutputSink& out)
+        : json_(format == ExportFormat::Json), out_(out), buffer_(Chunk + RowRoom) {
+        plain_ = glyphtable([](std::string utf8) { return utf8; });
+        quoted_ = glyphtable([](const std::string& utf8) {
+            return utf8 == "\"" ? std::string("\"\"") : utf8;  // csvfield doubles the quote
+        });
+        escaped_ = glyphtable([](const std::string& utf8) {
+            const std::string literal = jsonstring(utf8);
+            return literal.substr(1, literal.size() - 2);  // without jsonstring's quotes
+        });
+        for (std::size_t c = 0; c < std::size(ExportColumns); ++c) {
+            std::string& name = names_[c];
+            if (c > 0) name += ',';
+            if (json_) name += '"' + std::string(ExportColumns[c]) + "\":";
+        }
+    }
 
     bool begin() {
-        if (format_ == ExportFormat::Json) return out_.write("[");
+        if (json_) return put("[");
         std::string header;
         for (const std::string_view c : ExportColumns) header += (header.empty() ? "" : ",") + std::string(c);
-        return out_.write(header + "\r\n");
+        return put(header + "\r\n");
     }
 
     bool row(const Row& r) {
-        line_.clear();
-        const bool json = format_ == ExportFormat::Json;
-        if (json) line_ += first_ ? "\n{" : ",\n{";
+        if (used_ >= Chunk && !flush()) return false;
+        char* p = buffer_.data() + used_;
         int column = 0;
-        const auto name = [&] {
-            if (column > 0) line_ += ',';
-            if (json) line_ += '"', line_ += ExportColumns[column], line_ += "\":";
-            ++column;
-        };
+        const auto name = [&] { p = copy(p, names_[static_cast<std::size_t>(column++)]); };
         const auto number = [&](std::int64_t v) {
             name();
-            std::array<char, 24> digits{};
-            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
-            line_.append(digits.data(), end);
+            p = std::to_chars(p, p + 24, v).ptr;
         };
-        const auto text = [&](std::string_view cp437, bool linebreaks) {
+        const auto text = [&](std::string_view cp437) {
             name();
-            const std::size_t at = line_.size();
-            appendutf8ofcp437(line_, cp437);
-            if (json || linebreaks || needsquotes(cp437)) quote(at);
+            if (json_) p = quotedglyphs(p, cp437, escaped_);
+            else if (needsquotes(cp437)) p = quotedglyphs(p, cp437, quoted_);
+            else p = glyphs(p, cp437, plain_);
         };
+        p = copy(p, json_ ? (first_ ? std::string_view("\n{") : std::string_view(",\n{")) : std::string_view());
         name();
-        line_ += json ? jsonstring(r.file) : std::string(r.file);
+        p = json_ ? quotedglyphs(p, r.file, escaped_) : glyphs(p, r.file, plain_);
         number(r.record);
-        text(languagename(r.language), false);
-        text(r.word, false);
-        text(r.meaning, false);
-        text(r.location, false);
+        text(languagename(r.language));
+        text(r.word);
+        text(r.meaning);
+        text(r.location);
         for (const std::int16_t v : r.values) number(v);
         name();
-        const std::size_t at = line_.size();
         const std::size_t lines = r.comments ? r.comments->size() : 0;
+        const bool quote = json_ || lines > 1 || (lines == 1 && needsquotes((*r.comments)[0].trimmed()));
+        const GlyphTable& table = json_ ? escaped_ : quote ? quoted_ : plain_;
+        if (quote) *p++ = '"';
         for (std::size_t i = 0; i < lines; ++i) {
-            if (i > 0) line_ += '\n';
-            appendutf8ofcp437(line_, (*r.comments)[i].trimmed());
+            if (i > 0) p = copy(p, json_ ? "\\n" : "\n");  // the line break, escaped in JSON
+            p = glyphs(p, (*r.comments)[i].trimmed(), table);
         }
-        if (json || lines > 1 || (lines == 1 && needsquotes((*r.comments)[0].trimmed()))) quote(at);
-        line_ += json ? "}" : "\r\n";
+        if (quote) *p++ = '"';
+        p = copy(p, json_ ? "}" : "\r\n");
+        used_ = static_cast<std::size_t>(p - buffer_.data());
         first_ = false;
-        return out_.write(line_);
+        return true;
     }
 
-    bool end() { return format_ == ExportFormat::Csv || out_.write(first_ ? "]\n" : "\n]\n"); }
+    bool end() { return (!json_ || put(first_ ? "]\n" : "\n]\n")) && flush(); }
 
 private:
+    // The buffer is handed on once it holds a chunk; a row starts only with
+    // room for the longest row behind it (eleven fields of at most 380 bytes
+    // of text each, six bytes for a byte at worst, is far below RowRoom).
+    static constexpr std::size_t Chunk = 64 * 1024;
+    static constexpr std::size_t RowRoom = 8 * 1024;
+
     // A CSV field needs quotes for a comma, a quote or a blank at either end
     // (line breaks cannot come from a field: codes 10 and 13 are glyphs).
     static bool needsquotes(std::string_view cp437) {
@@ -92,23 +137,45 @@ private:
             if (c == ',' || c == '"') return true;
         return false;
     }
-    // Quotes the text appended from position at, as the format quotes.
-    void quote(std::size_t at) {
-        const std::string_view appended = std::string_view(line_).substr(at);
-        if (format_ == ExportFormat::Csv && appended.find('"') == std::string_view::npos) {
-            line_.insert(at, 1, '"');
-            line_ += '"';
-            return;
+    static char* copy(char* p, std::string_view s) {
+        std::memcpy(p, s.data(), s.size());
+        return p + s.size();
+    }
+    // Each byte as its form in the table; every copy moves eight bytes,
+    // which the room behind a row allows.
+    static char* glyphs(char* p, std::string_view cp437, const GlyphTable& table) {
+        for (const char c : cp437) {
+            const Glyph& g = table[static_cast<unsigned char>(c)];
+            std::memcpy(p, g.bytes.data(), g.bytes.size());
+            p += g.size;
         }
-        const std::string field(appended);
-        line_.resize(at);
-        line_ += format_ == ExportFormat::Json ? jsonstring(field) : csvfield(field);
+        return p;
+    }
+    static char* quotedglyphs(char* p, std::string_view cp437, const GlyphTable& table) {
+        *p++ = '"';
+        p = glyphs(p, cp437, table);
+        *p++ = '"';
+        return p;
+    }
+    bool put(std::string_view bytes) {
+        if (used_ + bytes.size() > buffer_.size() && !flush()) return false;
+        if (bytes.size() > buffer_.size()) return out_.write(bytes);
+        used_ = static_cast<std::size_t>(copy(buffer_.data() + used_, bytes) - buffer_.data());
+        return true;
+    }
+    bool flush() {
+        const bool ok = used_ == 0 || out_.write(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+        return ok;
     }
 
-    ExportFormat format_;
+    bool json_;
     OutputSink& out_;
     bool first_ = true;
-    std::string line_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    GlyphTable plain_, quoted_, escaped_;
+    std::array<std::string, std::size(ExportColumns)> names_;
 };
 
 }  // namespace
