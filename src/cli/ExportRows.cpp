@@ -34,19 +34,23 @@ struct Glyph {
     std::array<char, 8> bytes{};
     std::uint8_t size = 0;
 };
-using GlyphTable = std::array<Glyph, 256>;
+// The forms of every byte for one way of writing a field.
+struct GlyphTable {
+    std::array<Glyph, 256> glyphs;
+};
 
-// The forms of every byte for one way of writing a field, made once from
-// the conversions that a whole field goes through (utf8ofcp437, then the
-// quote doubling of csvfield or the escapes of jsonstring). Both work byte
-// by byte, so a field written byte by byte from the table comes out the same.
+// The table for one way of writing a field, made once from the conversions
+// that a whole field goes through (utf8ofcp437, then the quote doubling of
+// csvfield or the escapes of jsonstring). Both work byte by byte, so a field
+// written byte by byte from the table comes out the same.
 template <class Escape>
 GlyphTable glyphtable(Escape escape) {
     GlyphTable table;
     for (int code = 0; code < 256; ++code) {
-        const std::string form = escape(utf8ofcp437(std::string(1, static_cast<char>(code))));
-        Glyph& g = table[static_cast<std::size_t>(code)];
-        std::copy(form.begin(), form.end(), g.bytes.begin());  // at most 6 bytes ("\u0000")
+        const std::string byte(1, static_cast<char>(code));
+        const std::string form = escape(utf8ofcp437(byte));
+        Glyph& g = table.glyphs[static_cast<std::size_t>(code)];
+        form.copy(g.bytes.data(), g.bytes.size());  // six bytes at most (a JSON \u escape)
         g.size = static_cast<std::uint8_t>(form.size());
     }
     return table;
@@ -141,15 +145,35 @@ private:
         std::memcpy(p, s.data(), s.size());
         return p + s.size();
     }
-    // Each byte as its form in the table; every copy moves eight bytes,
-    // which the room behind a row allows.
+    // Each byte as its form in the table, through its eight-byte form (the
+    // room behind a row allows it); eight bytes at once while they are all
+    // printable ASCII other than the quote and the backslash, which every
+    // table leaves as they are.
     static char* glyphs(char* p, std::string_view cp437, const GlyphTable& table) {
-        for (const char c : cp437) {
-            const Glyph& g = table[static_cast<unsigned char>(c)];
+        const char* at = cp437.data();
+        const char* const end = at + cp437.size();
+        while (at != end) {
+            if (end - at >= 8 && eightplain(at)) {
+                std::memcpy(p, at, 8);
+                p += 8, at += 8;
+                continue;
+            }
+            const Glyph& g = table.glyphs[static_cast<unsigned char>(*at++)];
             std::memcpy(p, g.bytes.data(), g.bytes.size());
             p += g.size;
         }
         return p;
+    }
+    // True when the eight bytes from s are all in 0x20..0x7E and none is a
+    // quote or a backslash (each test exact for the word as a whole).
+    static bool eightplain(const char* s) {
+        constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+        std::uint64_t w;
+        std::memcpy(&w, s, 8);
+        const auto haszero = [](std::uint64_t v) { return (v - Ones) & ~v & Highs; };
+        const auto hasbyte = [&](std::uint8_t b) { return haszero(w ^ (Ones * b)); };
+        const std::uint64_t below = (w - Ones * 0x20) & ~w & Highs;  // a byte under 0x20 (w has no high bit)
+        return (w & Highs) == 0 && below == 0 && hasbyte(0x7F) == 0 && hasbyte('"') == 0 && hasbyte('\\') == 0;
     }
     static char* quotedglyphs(char* p, std::string_view cp437, const GlyphTable& table) {
         *p++ = '"';

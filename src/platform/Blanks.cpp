@@ -1,11 +1,22 @@
 // trimright, trimleft, trimblanks, allblank.
 #include "platform/Blanks.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace numerika {
 
 std::string_view trimright(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    // Record fields are mostly padding: eight blanks at a time from the end,
+    // then one at a time.
+    constexpr std::uint64_t EightBlanks = 0x2020202020202020;
+    std::size_t n = text.size();
+    for (std::uint64_t word; n >= 8; n -= 8) {
+        std::memcpy(&word, text.data() + n - 8, 8);
+        if (word != EightBlanks) break;
+    }
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
 }
 
 std::string_view trimleft(std::string_view text) {
