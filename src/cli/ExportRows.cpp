@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -28,16 +29,23 @@ struct Row {
     const std::vector<CommentRecord>* comments = nullptr;
 };
 
-// What one code page 437 byte becomes in a field: its UTF-8 form, with the
-// escape the field needs. Eight bytes so a copy is one fixed-size move.
-struct Glyph {
-    std::array<char, 8> bytes{};
+// A short piece of output held in a fixed-size array, so that placing it
+// is one fixed-size move (the room behind a row allows the spare bytes).
+template <std::size_t N>
+struct Piece {
+    std::array<char, N> bytes{};
     std::uint8_t size = 0;
+
+    explicit Piece(std::string_view text = {}) : size(static_cast<std::uint8_t>(text.copy(bytes.data(), N))) {}
+    char* place(char* p) const {
+        std::memcpy(p, bytes.data(), N);
+        return p + size;
+    }
 };
-// The forms of every byte for one way of writing a field.
-struct GlyphTable {
-    std::array<Glyph, 256> glyphs;
-};
+// What one code page 437 byte becomes in a field: its UTF-8 form, with the
+// escape the field needs (six bytes at most, a JSON \u escape).
+using Glyph = Piece<8>;
+using GlyphTable = std::array<Glyph, 256>;
 
 // The table for one way of writing a field, made once from the conversions
 // that a whole field goes through (utf8ofcp437, then the quote doubling of
@@ -46,13 +54,8 @@ struct GlyphTable {
 template <class Escape>
 GlyphTable glyphtable(Escape escape) {
     GlyphTable table;
-    for (int code = 0; code < 256; ++code) {
-        const std::string byte(1, static_cast<char>(code));
-        const std::string form = escape(utf8ofcp437(byte));
-        Glyph& g = table.glyphs[static_cast<std::size_t>(code)];
-        form.copy(g.bytes.data(), g.bytes.size());  // six bytes at most (a JSON \u escape)
-        g.size = static_cast<std::uint8_t>(form.size());
-    }
+    for (int code = 0; code < 256; ++code)
+        table[static_cast<std::size_t>(code)] = Glyph(escape(utf8ofcp437(std::string(1, static_cast<char>(code)))));
     return table;
 }
 
@@ -70,11 +73,10 @@ public:
             const std::string literal = jsonstring(utf8);
             return literal.substr(1, literal.size() - 2);  // without jsonstring's quotes
         });
-        for (std::size_t c = 0; c < std::size(ExportColumns); ++c) {
-            std::string& name = names_[c];
-            if (c > 0) name += ',';
-            if (json_) name += '"' + std::string(ExportColumns[c]) + "\":";
-        }
+        for (std::size_t c = 0; c < std::size(ExportColumns); ++c)
+            names_[c] = Name((c > 0 ? "," : "") + (json_ ? '"' + std::string(ExportColumns[c]) + "\":" : ""));
+        linebreak_ = Name(json_ ? "\\n" : "\n");  // between comment lines, escaped in JSON
+        rowend_ = Name(json_ ? "}" : "\r\n");
     }
 
     bool begin() {
@@ -88,7 +90,7 @@ public:
         if (used_ >= Chunk && !flush()) return false;
         char* p = buffer_.data() + used_;
         int column = 0;
-        const auto name = [&] { p = copy(p, names_[static_cast<std::size_t>(column++)]); };
+        const auto name = [&] { p = names_[static_cast<std::size_t>(column++)].place(p); };
         const auto number = [&](std::int64_t v) {
             name();
             p = std::to_chars(p, p + 24, v).ptr;
@@ -99,7 +101,7 @@ public:
             else if (needsquotes(cp437)) p = quotedglyphs(p, cp437, quoted_);
             else p = glyphs(p, cp437, plain_);
         };
-        p = copy(p, json_ ? (first_ ? std::string_view("\n{") : std::string_view(",\n{")) : std::string_view());
+        if (json_) p = Name(first_ ? "\n{" : ",\n{").place(p);
         name();
         p = json_ ? quotedglyphs(p, r.file, escaped_) : glyphs(p, r.file, plain_);
         number(r.record);
@@ -114,11 +116,11 @@ public:
         const GlyphTable& table = json_ ? escaped_ : quote ? quoted_ : plain_;
         if (quote) *p++ = '"';
         for (std::size_t i = 0; i < lines; ++i) {
-            if (i > 0) p = copy(p, json_ ? "\\n" : "\n");  // the line break, escaped in JSON
+            if (i > 0) p = linebreak_.place(p);
             p = glyphs(p, (*r.comments)[i].trimmed(), table);
         }
         if (quote) *p++ = '"';
-        p = copy(p, json_ ? "}" : "\r\n");
+        p = rowend_.place(p);
         used_ = static_cast<std::size_t>(p - buffer_.data());
         first_ = false;
         return true;
@@ -127,6 +129,8 @@ public:
     bool end() { return (!json_ || put(first_ ? "]\n" : "\n]\n")) && flush(); }
 
 private:
+    using Name = Piece<16>;  // a column's name as the format writes it, at most 12 bytes
+
     // The buffer is handed on once it holds a chunk; a row starts only with
     // room for the longest row behind it (eleven fields of at most 380 bytes
     // of text each, six bytes for a byte at worst, is far below RowRoom).
@@ -141,39 +145,40 @@ private:
             if (c == ',' || c == '"') return true;
         return false;
     }
-    static char* copy(char* p, std::string_view s) {
-        std::memcpy(p, s.data(), s.size());
-        return p + s.size();
-    }
-    // Each byte as its form in the table, through its eight-byte form (the
-    // room behind a row allows it); eight bytes at once while they are all
-    // printable ASCII other than the quote and the backslash, which every
-    // table leaves as they are.
+    // Printable ASCII other than the quote and the backslash: the bytes that
+    // every table leaves as they are.
+    static bool plainbyte(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
+    // Each byte as its form in the table. Eight bytes at a time are moved
+    // as they are and kept up to the first that is not plain, found from
+    // the bits that flag it (the lowest flag of each test is exact); that
+    // byte goes through the table.
     static char* glyphs(char* p, std::string_view cp437, const GlyphTable& table) {
+        constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
         const char* at = cp437.data();
         const char* const end = at + cp437.size();
-        while (at != end) {
-            if (end - at >= 8 && eightplain(at)) {
-                std::memcpy(p, at, 8);
+        while (end - at >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, at, 8);
+            std::memcpy(p, &w, 8);
+            const auto haszero = [](std::uint64_t v) { return (v - Ones) & ~v & Highs; };
+            const auto has = [&](std::uint8_t b) { return haszero(w ^ (Ones * b)); };
+            const std::uint64_t below = (w - Ones * 0x20) & ~w & Highs;  // a byte under 0x20
+            const std::uint64_t flags = (w & Highs) | below | has(0x7F) | has('"') | has('\\');
+            if (flags == 0) {
                 p += 8, at += 8;
                 continue;
             }
-            const Glyph& g = table.glyphs[static_cast<unsigned char>(*at++)];
-            std::memcpy(p, g.bytes.data(), g.bytes.size());
-            p += g.size;
+            const int kept = (std::endian::native == std::endian::little ? std::countr_zero(flags)
+                                                                          : std::countl_zero(flags)) / 8;
+            p += kept, at += kept;
+            p = table[static_cast<unsigned char>(*at++)].place(p);
+        }
+        for (; at != end; ++at) {
+            if (plainbyte(*at)) *p++ = *at;
+            else p = table[static_cast<unsigned char>(*at)].place(p);
         }
         return p;
-    }
-    // True when the eight bytes from s are all in 0x20..0x7E and none is a
-    // quote or a backslash (each test exact for the word as a whole).
-    static bool eightplain(const char* s) {
-        constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
-        std::uint64_t w;
-        std::memcpy(&w, s, 8);
-        const auto haszero = [](std::uint64_t v) { return (v - Ones) & ~v & Highs; };
-        const auto hasbyte = [&](std::uint8_t b) { return haszero(w ^ (Ones * b)); };
-        const std::uint64_t below = (w - Ones * 0x20) & ~w & Highs;  // a byte under 0x20 (w has no high bit)
-        return (w & Highs) == 0 && below == 0 && hasbyte(0x7F) == 0 && hasbyte('"') == 0 && hasbyte('\\') == 0;
     }
     static char* quotedglyphs(char* p, std::string_view cp437, const GlyphTable& table) {
         *p++ = '"';
@@ -184,7 +189,8 @@ private:
     bool put(std::string_view bytes) {
         if (used_ + bytes.size() > buffer_.size() && !flush()) return false;
         if (bytes.size() > buffer_.size()) return out_.write(bytes);
-        used_ = static_cast<std::size_t>(copy(buffer_.data() + used_, bytes) - buffer_.data());
+        std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
         return true;
     }
     bool flush() {
@@ -199,7 +205,8 @@ private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     GlyphTable plain_, quoted_, escaped_;
-    std::array<std::string, std::size(ExportColumns)> names_;
+    std::array<Name, std::size(ExportColumns)> names_;
+    Name linebreak_, rowend_;
 };
 
 }  // namespace
