@@ -4,7 +4,7 @@
 
 int main() {
     numerika::TerminalConsole console;
-    numerika::NumMain program(console);
+    numerika::NumMain program(console, true);
     program.run();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 int main() {
     numerika::TerminalConsole console;
-    numerika::NumPrint program(console);
+    numerika::NumPrint program(console, {}, true);
     program.run();
     return 0;
 }

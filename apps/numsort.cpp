@@ -4,5 +4,5 @@
 
 int main() {
     numerika::TerminalConsole console;
-    numerika::NumSort(console).run();
+    numerika::NumSort(console, true).run();
 }

@@ -1,6 +1,8 @@
 // NumMain: start-up, the main menu loop, printouts and the exit question.
 #include "main/NumMain.h"
 
+#include <algorithm>
+
 
 #include "records/PendingPack.h"
 #include "main/termindex.h"
@@ -16,17 +18,17 @@
 
 namespace numerika {
 
-NumMain::NumMain(Console& console) : console_(console) {
+NumMain::NumMain(Console& console, bool writerlock) : console_(console), writerlock_(writerlock) {
     connectspecialindexes(search_, console_, block_);
 }
 
 void NumMain::run() {
-    startup();
+    if (!startup()) return;
     while (mainmenupass()) {
     }
 }
 
-void NumMain::startup() {
+bool NumMain::startup() {
     block_.letters = standardlettertables();
     std::string seed;
     RANDSEED(console_, random_, seed);
@@ -41,13 +43,21 @@ void NumMain::startup() {
         console_.fatal("Cannot start: the settings file " + std::string(SettingsFileName) + " could not be read (" +
                        settings.error + ").");
     block_.settings = *settings.settings;
+    if (writerlock_) {
+        const auto access = takewriteaccess(console_, block_.settings, lock_);
+        if (!access) return false;
+        block_.access = *access;
+    }
     readscreenfile();
 
     setupdefinitions(block_);
     if (const auto bytes = console_.handedover()) {
         if (const auto handed = SharedBlock::decode(*bytes)) keepchoices(block_, *handed);
     }
-    finishinterruptedpack();
+    // A read-only window must not finish a pack: the writer may be in the
+    // middle of it.
+    if (!block_.access.readonly) finishinterruptedpack();
+    return true;
 }
 
 void NumMain::readscreenfile() {
@@ -72,21 +82,26 @@ void NumMain::finishinterruptedpack() {
     }
 }
 
-std::pair<std::string, std::string> NumMain::countlines(std::int64_t hebrewgreek, std::int64_t enochian) {
-    std::string line1 = " " + std::to_string(hebrewgreek) + " records in Hebrew / Greek file.";
-    std::string line2 = " " + std::to_string(enochian) + " records in Enochian file.";
+std::pair<std::string, std::string> NumMain::countlines(std::optional<std::int64_t> hebrewgreek,
+                                                        std::optional<std::int64_t> enochian) {
+    std::string line1 = hebrewgreek ? " " + std::to_string(*hebrewgreek) + " records in Hebrew / Greek file."
+                                    : " The Hebrew / Greek file cannot be opened.";
+    std::string line2 = enochian ? " " + std::to_string(*enochian) + " records in Enochian file."
+                                 : " The Enochian file cannot be opened.";
+    // Where a file gave no count, neither line is cut: the message is whole.
+    if (!hebrewgreek || !enochian) line1.resize(std::max(line1.size(), line2.size()), ' ');
     line2.resize(line1.size(), ' ');
     return {line1, line2};
 }
 
-std::int64_t NumMain::countrecords(int datafile, bool& warned) {
+std::optional<std::int64_t> NumMain::countrecords(int datafile, bool& warned) {
     IndexCursor& cursor = block_.cursor;
     const FileStatus s = opendatafile(console_, block_.settings, cursor, datafile);
     const std::string name(datafilename(datafile));
     if (s != FileStatus::Ok) {
         message("Cannot open " + name + ": " + std::string(statusmessage(s)));
         warned = true;
-        return 0;
+        return std::nullopt;
     }
     const std::int64_t n = cursor.datarecords();
     if (n > MaxWordRecords) {
@@ -102,8 +117,8 @@ bool NumMain::mainmenupass() {
     setcolour(console_, MessageColours);
 
     bool warned = false;
-    const std::int64_t hebrewgreek = countrecords(1, warned);
-    const std::int64_t enochian = countrecords(2, warned);
+    const std::optional<std::int64_t> hebrewgreek = countrecords(1, warned);
+    const std::optional<std::int64_t> enochian = countrecords(2, warned);
     if (warned) {
         // The warning used rows 22-24; the counts go back over the picture.
         drawbackground(console_, block_);

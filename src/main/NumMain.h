@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "main/searchmenu.h"
 #include "shared/SharedBlock.h"
 #include "platform/Console.h"
+#include "platform/WriterLock.h"
 #include "toolkit/random.h"
 
 namespace numerika {
@@ -19,17 +21,21 @@ inline constexpr std::string_view SortProgramName = "numsort";
 class NumMain {
 public:
     // The console outlives the program.
-    explicit NumMain(Console& console);
+    // writerlock: take the data base's writer lock at start-up (the
+    // terminal program does; screen tests set block().access instead).
+    explicit NumMain(Console& console, bool writerlock = false);
 
     // Start-up, then the main menu until the user confirms the exit (or a
     // printout or sort hands over to another program, which does not return).
+    // Returns at once when the user leaves at the read-only question.
     void run();
 
     // The steps of run(), for the screens' tests.
     // Sets the whole block afresh (keeping the menus' last choices when a
     // valid block was handed over) and finishes a pack that was cut off.
     // A missing settings or screen file ends the program with a message.
-    void startup();
+    // False when the user leaves at the read-only question.
+    bool startup();
     // One pass of the main menu loop; false once the exit is confirmed.
     bool mainmenupass();
 
@@ -39,7 +45,9 @@ public:
 
     // The two record-count lines of the main menu for these counts: line 2
     // padded or cut to the length of line 1.
-    static std::pair<std::string, std::string> countlines(std::int64_t hebrewgreek, std::int64_t enochian);
+    // A file that could not be opened has no count: its line says so.
+    static std::pair<std::string, std::string> countlines(std::optional<std::int64_t> hebrewgreek,
+                                                          std::optional<std::int64_t> enochian);
 
     SharedBlock& block() { return block_; }
 
@@ -50,7 +58,7 @@ private:
 
     // Main menu pieces.
     // The record count of a data file; warned is set when a message was shown.
-    std::int64_t countrecords(int datafile, bool& warned);
+    std::optional<std::int64_t> countrecords(int datafile, bool& warned);
     void searchdatabase();
     // Hands over to numprint; does not come back.
     void printouts();
@@ -62,7 +70,9 @@ private:
     // The word field of the screen: native letters go in as their
     // transliteration, and the values and the counted units follow each key.
     std::string typeword();
-    void savework();
+    // Asks for the meaning, location and comments and appends the word;
+    // where it went ("Saved as record N of <file>."), or "" when not saved.
+    std::string savework();
 
     // Maintenance pieces.
     void packdata(int datafile);
@@ -77,6 +87,8 @@ private:
     void message(const std::string& line1, const std::string& line2 = "", int seconds = 2);
 
     Console& console_;
+    bool writerlock_ = false;
+    WriterLock lock_;
     SharedBlock block_;
     RandomState random_;
     SearchScreens search_{console_, block_};  // works on block_, so it comes after it

@@ -50,9 +50,15 @@ void NumMain::analyseandadd() {
     CENTERTEXT(console_, 2, "Analyse and add words to data base");
     block_.WorkRecord.language = LanguageCode::Hebrew;
 
+    std::string saved;  // where the last word went, shown until the next word
     for (;;) {
         setcolour(console_, MessageColours);
         clearbottom(console_);
+        if (!saved.empty()) {
+            // Row 23 carries the bar's help; the note has row 24 to itself.
+            console_.printat(24, 3, (saved + " Search finds it after maintenance, 7.").substr(0, 76));
+            saved.clear();
+        }
         showlanguage();
         console_.printat(22, 3, "Language:  ");
         int choice = 0;
@@ -75,7 +81,7 @@ void NumMain::analyseandadd() {
             console_.printat(24, 3, nothing);  // it can still be saved
         console_.printat(22, 3, "Save to disk:  ");
         MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3);
-        if (choice == 1) savework();  // "No" and Escape drop the word
+        if (choice == 1) saved = savework();  // "No" and Escape drop the word
 
         clearbody(console_);
         clearbottom(console_);
@@ -102,7 +108,8 @@ std::string NumMain::typeword() {
     return text;
 }
 
-void NumMain::savework() {
+std::string NumMain::savework() {
+    if (refusewrite(console_, block_.access)) return {};
     WordRecord& w = block_.WorkRecord;
     console_.printat(12, 3, "Word's meaning: ");
     w.setmeaning(editfield(console_, 12, 20, MeaningWidth));
@@ -124,7 +131,11 @@ void NumMain::savework() {
                 "Pack it to make room; the word was not written.", 3);
     } else if (result.status != FileStatus::Ok) {
         message("The word could not be saved completely: " + std::string(statusmessage(result.status)), "", 3);
+    } else {
+        return "Saved as record " + std::to_string(result.recordnumber) + " of " +
+               std::string(datafilename(datafileoflanguage(w.language))) + ".";
     }
+    return {};
 }
 
 }  // namespace numerika

@@ -82,6 +82,7 @@ void NumMain::maintenance() {
 }
 
 void NumMain::packdata(int datafile) {
+    if (refusewrite(console_, block_.access)) return;
     PackResult result;
     {
         ProgressPanel panel(console_, datafile == 1 ? "Packing the Hebrew/Greek data file."
@@ -97,6 +98,7 @@ void NumMain::packdata(int datafile) {
 void NumMain::packcomments() {
     // The data files are reached as for every other use: a missing one
     // holds the pack at the disk prompt.
+    if (refusewrite(console_, block_.access)) return;
     for (int d = 1; d <= 2; ++d)
         insertdisk(console_, block_.settings.datadrive, block_.settings.datapath, std::string(datafilename(d)));
     PackResult result;
@@ -116,9 +118,10 @@ void NumMain::packcomments() {
 }
 
 void NumMain::sortcommand(char option) {
+    if (refusewrite(console_, block_.access)) return;
     insertdisk(console_, block_.settings.programdrive, programfolder(), std::string(SortProgramName));
     if (!writesortoptions(block_.settings, option))
-        console_.fatal("Cannot write " + block_.settings.programname(SortOptionsFileName) + " for the index rebuild.");
+        console_.fatal("Cannot write " + block_.settings.dataname(SortOptionsFileName) + " for the index rebuild.");
     block_.cursor.closeall();
     console_.startprogram(block_.settings.programname(SortProgramName), {});
 }

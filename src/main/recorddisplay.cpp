@@ -156,7 +156,7 @@ void RecordDisplay::step(int delta) {
 }
 
 void RecordDisplay::deleterecord() {
-    if (!haverecord()) return;
+    if (!haverecord() || refusewrite(console_, block_.access)) return;
     console_.printat(24, 3, "Delete this record:? ");
     const std::string answer = console_.inputline();
     if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
@@ -171,7 +171,7 @@ void RecordDisplay::deleterecord() {
 }
 
 void RecordDisplay::recoverrecord() {
-    if (!haverecord()) return;
+    if (!haverecord() || refusewrite(console_, block_.access)) return;
     WordRecord& r = block_.cursor.record;
     if (!r.isdeleted()) {
         console_.printat(24, 3, "Not a deleted record.");

@@ -40,7 +40,7 @@ void editafter(Console& console, std::string_view prompt, std::string& text, con
 }  // namespace
 
 void RecordDisplay::editrecord() {
-    if (!haverecord()) return;
+    if (!haverecord() || refusewrite(console_, block_.access)) return;
     clearbottom(console_);
     const WordRecord& r = block_.cursor.record;
     WordRecord& work = block_.WorkRecord;

@@ -230,7 +230,13 @@ private:
         if (!savetempindex(block_.settings, name)) {
             console_.printat(24, 3, "The index could not be saved; it is kept as temp.idx.");
             console_.pause(2);
+            return;
         }
+        // The name the file got: without the blanks and in capitals, as the
+        // picker will list it.
+        console_.printat(24, 3, "Saved as " + basenameof(specialindexpath(block_.settings, name)) + ".");
+        console_.pause(2);
+        console_.printat(24, 3, std::string(76, ' '));
     }
 
     // A line on row 22 and a wait for any key.
@@ -254,6 +260,8 @@ std::string_view fieldlabel(RecordField field, int datafile) {
 }
 
 void buildspecialindex(Console& console, SharedBlock& block, RecordDisplay& display) {
+    // The index is built into "temp.idx" in the data directory.
+    if (refusewrite(console, block.access)) return;
     BuildScreen screen(console, block, display);
     while (screen.pass()) {
     }

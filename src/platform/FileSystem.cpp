@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <memory>
 
 namespace numerika {
@@ -68,6 +69,23 @@ bool syncdirectoryof(const std::string& path) {
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool makedirectories(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return directoryexists(path);
+}
+
+bool removetree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return !ec;
+}
+
+std::string writeproblem(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0) return {};
+    return ::access(path.c_str(), W_OK) == 0 ? std::string() : std::string(std::strerror(errno));
 }
 
 std::string directoryof(const std::string& path) {

@@ -29,6 +29,15 @@ bool renamefile(const std::string& from, const std::string& to);
 // it survives a crash. "" or a bare name means the current directory.
 bool syncdirectoryof(const std::string& path);
 
+// Makes the directory and any missing parents; true when it exists after.
+bool makedirectories(const std::string& path);
+// Removes a directory with everything in it (a symbolic link inside is
+// removed, never followed); true when nothing is left of it.
+bool removetree(const std::string& path);
+// Why the file or directory at path cannot be written ("Read-only file
+// system", "Permission denied"), or "" when it can (or does not exist).
+std::string writeproblem(const std::string& path);
+
 // pattern is a path whose last component may hold the wildcards * (any run
 // of characters, a leading dot included) and ? (one character), matched by
 // fnmatch(3) without regard to case, since a data file's name is one name in

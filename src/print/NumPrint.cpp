@@ -27,7 +27,8 @@ void place(WindowSpec& s, int top, int left) {
 
 }  // namespace
 
-NumPrint::NumPrint(Console& console, PortDevices devices) : console_(console), devices_(std::move(devices)) {
+NumPrint::NumPrint(Console& console, PortDevices devices, bool writerlock)
+    : console_(console), devices_(std::move(devices)), writerlock_(writerlock) {
     startup();
     definemenus();
 }
@@ -49,6 +50,11 @@ void NumPrint::startup() {
     } else if (!handed) {
         console_.fatal("numprint: cannot read the settings file " + std::string(SettingsFileName) + ": " +
                        read.error);
+    }
+    if (writerlock_) {
+        const auto access = takewriteaccess(console_, block_.settings, lock_);
+        leave_ = !access;
+        if (access) block_.access = *access;
     }
     if (!handed) {
         // Started on its own: a block of its own, so that nummain gets a
@@ -89,8 +95,13 @@ void NumPrint::definemenus() {
 }
 
 void NumPrint::run() {
+    if (leave_) return;
     for (;;) {
         drawbackdrop();
+        if (!printed_.empty()) {
+            console_.printat(24, 3, printed_.substr(0, 76));
+            printed_.clear();
+        }
         if (!choosekey()) {
             if (job_.keychoice == KeyChoiceReturn) break;
             continue;

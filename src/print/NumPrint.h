@@ -22,10 +22,14 @@ class NumPrint {
 public:
     // The console outlives the program. devices maps the ports to this
     // machine's devices (tests point them at pipes and files).
-    explicit NumPrint(Console& console, PortDevices devices = {});
+    // writerlock: take (or adopt) the data base's writer lock, as the
+    // terminal program does, to know whether a printout may be written
+    // into the data directory.
+    explicit NumPrint(Console& console, PortDevices devices = {}, bool writerlock = false);
 
     // Runs the loop until "Return to Main Program", then starts nummain in
-    // its place (startprogram does not come back).
+    // its place (startprogram does not come back). Returns at once when the
+    // user left at the read-only question.
     void run();
 
     // The steps of one pass.
@@ -70,6 +74,9 @@ private:
 
     Console& console_;
     PortDevices devices_;
+    bool writerlock_ = false;
+    bool leave_ = false;
+    WriterLock lock_;
     SharedBlock block_;
     MenuWindow keymenu_;
     MenuWindow formatmenu_;
@@ -77,6 +84,7 @@ private:
     MenuWindow confirmmenu_;
     PrintJob job_;
     CommentFile comments_;
+    std::string printed_;  // where the last printout to a file went, shown on the next key menu
 };
 
 }  // namespace numerika

@@ -73,6 +73,9 @@ bool NumPrint::pickdevice(OutputChoice& out) {
             name = std::string(trimright(name));
             if (isownfile(name, block_.settings)) {
                 deviceproblem("Refused: " + name.substr(0, 40) + " is one of the data base's own files.");
+            } else if (block_.access.readonly && indatadirectory(name, block_.settings)) {
+                // A read-only window writes nothing into the data base.
+                refusewrite(console_, block_.access);
             } else if (canwritefile(name)) {
                 out.diskfile = name;
                 return true;
@@ -101,6 +104,9 @@ void NumPrint::printlisting(OutputChoice& out) {
         notice(std::string(statusmessage(result.status)));
     else if (result.end == ListingEnd::WriteFailed || !delivered)
         notice("The printout could not be delivered in full.");
+    else if (out.diskfile)
+        printed_ = std::to_string(result.records) + (result.records == 1 ? " record" : " records") + " written to " +
+                   *out.diskfile + (result.end == ListingEnd::Cancelled ? " (cancelled)." : ".");
 }
 
 }  // namespace numerika

@@ -35,6 +35,10 @@ AppendResult appendrecord(Console& console, const Settings& settings, IndexCurso
         cursor.closeall();
         return result;
     }
+    if (result.status = cursor.data().makewritable(); result.status != FileStatus::Ok) {
+        cursor.closeall();
+        return result;
+    }
 
     const int n = std::clamp(count, 0, std::min(MaxCommentLines, static_cast<int>(lines.size())));
     CommentFile comments;

@@ -33,6 +33,9 @@ public:
     // Opens a data file (Missing / OpenFailed / Ok); closes any open before.
     FileStatus open(const std::string& path, OpenMode mode);
     void close() { file_.close(); }
+    // Opens the same file again for reading and writing, when it was open
+    // read-only: files are opened to write only when a write is due.
+    FileStatus makewritable();
     bool isopen() const { return file_.isopen(); }
     const std::string& path() const { return file_.path(); }
     std::int64_t lengthbytes() const { return file_.lengthbytes(); }
@@ -51,6 +54,12 @@ public:
     // after one that did) and gives its number. TooManyRecords at 32767.
     FileStatus append(const WordRecord& record, std::int64_t& recordnumber);
     bool sync() { return file_.sync(); }
+    // Holds the whole file in memory for the reads that follow, when it is
+    // no longer than MaxWordRecords records (2.75 MB): a reader in index
+    // order jumps all over the file. False (reads then go to the file as
+    // usual) for a longer file or a failed read.
+    bool readwhole();
+    void dropwhole() { file_.dropwhole(); }
 
 private:
     RecordFile file_;

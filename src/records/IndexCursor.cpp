@@ -34,8 +34,9 @@ FileStatus opendatafile(Console& console, const Settings& settings, IndexCursor&
     }
     if (prompt == DiskPrompt::Show)
         insertdisk(console, settings.datadrive, settings.datapath, std::string(name));
-    const OpenMode mode = prompt == DiskPrompt::Show ? OpenMode::ReadWrite : OpenMode::ReadOnly;
-    const FileStatus s = cursor.data().open(settings.dataname(name), mode);
+    // Read-only for counting, searching and browsing, so a data base that
+    // cannot be written can still be read; a write opens it to write.
+    const FileStatus s = cursor.data().open(settings.dataname(name), OpenMode::ReadOnly);
     if (s != FileStatus::Ok) return s;
     cursor.datafile = static_cast<std::int16_t>(n);
     cursor.count = clamp16(cursor.data().count());
@@ -114,6 +115,7 @@ FileStatus readrecord(IndexCursor& cursor, std::int64_t r, WordRecord& out) {
 }
 
 FileStatus writerecord(IndexCursor& cursor, std::int64_t r, const WordRecord& record) {
+    if (const FileStatus s = cursor.data().makewritable(); s != FileStatus::Ok) return s;
     return cursor.data().write(r, record);
 }
 

@@ -70,7 +70,8 @@ enum class DiskPrompt {
 };
 
 // Opens data file n (1 "numerika.dat", 2 "numcalls.dat" in DataPath) for
-// reading and writing, closing the one open before; the open index is left
+// reading (writerecord and appendrecord open it to write when they write),
+// closing the one open before; the open index is left
 // alone. Sets datafile = n and count = the record count (at most 32767).
 // Any other n: "Error: opendatafile -- bad file number." at the cursor, a
 // 2-second pause, no data file open, BadFileNumber.

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PrinterPorts.h"  // samefile, resolveddirectory
 #include "platform/ProgramLocation.h"
+#include "platform/WriterLock.h"
 #include "records/FileNames.h"
 #include "records/IndexFiles.h"
 
@@ -14,9 +15,9 @@ namespace numerika {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> DataFiles{
-    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName,
-    EnochianPackName,    CommentPackName,  TempIndexName,   PendingPackName,
+constexpr std::array<std::string_view, 9> DataFiles{
+    HebrewGreekFileName, EnochianFileName, CommentFileName, HebrewGreekPackName, EnochianPackName,
+    CommentPackName,     TempIndexName,    PendingPackName, WriterLockFileName,
 };
 constexpr std::array<std::string_view, 4> Programs{"numerika", "nummain", "numprint", "numsort"};
 constexpr std::array<std::string_view, 3> StartFiles{SettingsFileName, ScreenFileName, SortOptionsFileName};
@@ -41,18 +42,21 @@ bool isownfile(const std::string& name, const Settings& settings) {
     for (const auto& index : StandardIndexes)
         if (same(settings.dataname(index.filename))) return true;
     // Any special index, saved already or not.
-    if (endswithcaseless(name, SpecialIndexExtension) &&
-        resolveddirectory(name) == resolveddirectory(settings.dataname("x")))
-        return true;
+    if (endswithcaseless(name, SpecialIndexExtension) && indatadirectory(name, settings)) return true;
     for (const auto& spl : listfiles(settings.dataname(SpecialIndexPattern)))
         if (same(settings.dataname(spl))) return true;
     const std::string here = programdirectory();
     for (auto f : StartFiles)
-        if (same(std::string(f)) || same(settings.programname(f)) || (!here.empty() && same(here + std::string(f))))
+        if (same(std::string(f)) || same(settings.programname(f)) || same(settings.dataname(f)) ||
+            (!here.empty() && same(here + std::string(f))))
             return true;
     for (auto p : Programs)
         if (same(settings.programname(p)) || (!here.empty() && same(here + std::string(p)))) return true;
     return false;
+}
+
+bool indatadirectory(const std::string& name, const Settings& settings) {
+    return resolveddirectory(name) == resolveddirectory(settings.dataname("x"));
 }
 
 }  // namespace numerika

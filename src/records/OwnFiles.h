@@ -14,4 +14,7 @@ namespace numerika {
 // directory.
 bool isownfile(const std::string& name, const Settings& settings);
 
+// True when name lies in the data directory.
+bool indatadirectory(const std::string& name, const Settings& settings);
+
 }  // namespace numerika

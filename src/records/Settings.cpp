@@ -62,7 +62,16 @@ std::string quotedifneeded(const std::string& value) {
 }
 }  // namespace
 
+std::string drivetext(std::string_view directory) {
+    std::string text(directory);
+    for (char& c : text)
+        if (c == '"') c = '\'';
+    return text;
+}
+
 bool writesettings(const Settings& settings, const std::string& path) {
+    for (const std::string* v : {&settings.programdrive, &settings.datadrive, &settings.programpath, &settings.datapath})
+        if (v->find('"') != std::string::npos) return false;
     return writelinesatomically(path, {quotedifneeded(settings.programdrive),
                                        quotedifneeded(settings.datadrive),
                                        quotedifneeded(settings.programpath),

@@ -38,8 +38,14 @@ SettingsRead readsettings(const std::string& path = std::string(SettingsFileName
 std::string settingsitem(std::string_view line);
 
 // Writes the four values (quoted where needed so that they read back the
-// same), CR LF, atomically. For setting up a new workspace.
+// same), CR LF, atomically. For setting up a new workspace. A value holding
+// a double quote cannot be written so that it reads back the same, so it
+// is refused (false, nothing written).
 bool writesettings(const Settings& settings,
                    const std::string& path = std::string(SettingsFileName));
+
+// A directory name as the text of a drive shown in disk prompts: a double
+// quote, which the settings file cannot hold, becomes a single quote.
+std::string drivetext(std::string_view directory);
 
 }  // namespace numerika

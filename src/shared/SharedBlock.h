@@ -17,6 +17,7 @@
 #include "records/IndexCursor.h"
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
+#include "records/WriteAccess.h"
 #include "records/WordRecord.h"
 #include "toolkit/menubar.h"
 #include "toolkit/window.h"
@@ -46,6 +47,9 @@ void restorewindow(Console& console, const MenuWindow& window);
 
 struct SharedBlock {
     Settings settings;  // ProgramDrive, DataDrive, ProgramPath, DataPath
+    // Whether this window may write the data base. Not handed on: each
+    // program of the chain decides it at its own start.
+    WriteAccess access;
     LetterTables letters = standardlettertables();
     // The background screen, each line at most 80 characters (as read).
     ScreenFileLinesArray ScreenLines{};

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "records/SortOptions.h"
+#include "records/WriteAccess.h"
 #include "sort/ElapsedTime.h"
 #include "sort/SortOption.h"
 #include "toolkit/colours.h"
@@ -20,6 +21,14 @@ void NumSort::run() {
     drawscreen();
     readsettings();
     const std::string option = readoption();
+    if (writerlock_) {
+        lock_ = WriterLock::acquire(settings_.datapath);
+        if (!lock_.held()) {
+            refusewrite(console_, WriteAccess{true, whyreadonly(lock_.state(), "")});
+            console_.startprogram(settings_.programname("nummain"), {});
+            return;
+        }
+    }
     const std::optional<SortAction> action = sortaction(option);
     if (!action) {
         console_.printat(5, MessageColumn, "Invalid sort indicator. Returning to main program.");
@@ -72,7 +81,7 @@ void NumSort::readsettings() {
 }
 
 std::string NumSort::readoption() {
-    const std::string path = settings_.programname(SortOptionsFileName);
+    const std::string path = settings_.dataname(SortOptionsFileName);
     if (!fileexists(path)) console_.fatal("numsort: the sort option file " + path + " is missing.");
     const auto lines = readlines(path, 64 * 1024);
     if (!lines) console_.fatal("numsort: the sort option file " + path + " cannot be read.");

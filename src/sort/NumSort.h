@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Console.h"
+#include "platform/WriterLock.h"
 #include "records/Settings.h"
 #include "records/IndexPasses.h"
 #include "records/IndexRebuild.h"
@@ -16,7 +17,9 @@ namespace numerika {
 class NumSort {
 public:
     // The console outlives the program object.
-    explicit NumSort(Console& console) : console_(console) {}
+    // writerlock: rebuild only while holding (or adopting) the data base's
+    // writer lock, as the terminal program does.
+    explicit NumSort(Console& console, bool writerlock = false) : console_(console), writerlock_(writerlock) {}
 
     // The whole run; it ends by starting "nummain" (or "numerika" after an
     // invalid option), or through console.fatal on a file error, so it
@@ -42,6 +45,8 @@ private:
     void waitfromstart(std::int64_t t0, double seconds);
 
     Console& console_;
+    bool writerlock_ = false;
+    WriterLock lock_;
     Settings settings_;
 };
 

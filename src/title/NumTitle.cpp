@@ -3,7 +3,9 @@
 
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
+#include "records/WriteAccess.h"
 #include "workspace/NewDataBase.h"
+#include "workspace/Workspace.h"
 #include "title/TitleText.h"
 #include "toolkit/drawing.h"
 #include "toolkit/keynow.h"
@@ -27,8 +29,9 @@ WindowSpec boxat(int top, int left) {
 }  // namespace
 
 void NumTitle::run() {
-    ensuredatabase();
+    if (!ensuredatabase()) return;
     readsettings();
+    if (places_.writerlock && !takewriteaccess(console_, settings_, lock_)) return;
     seed();
     std::vector<std::string> lines = readscreenfile();
     shuffle(lines);
@@ -45,12 +48,47 @@ void NumTitle::run() {
 }
 
 bool NumTitle::ensuredatabase() {
-    if (fileexists(std::string(SettingsFileName))) return false;
+    if (fileexists(std::string(SettingsFileName))) return true;
+    if (!askyesno("No Numerika data base in " + places_.here + ".", "Create a new one here? (Y/N) "))
+        return usedefaultdatabase();
     const NewDataBase made = setupnewdatabase(places_.programdir, places_.here);
     if (!made.made) console_.fatal("numerika: no data base here, and setting one up failed: " + made.error + ".");
     note_ = made.keptdata ? "New settings made here; rebuild the indexes of the data files found."
                           : "A new, empty data base has been set up in this directory.";
     return true;
+}
+
+bool NumTitle::usedefaultdatabase() {
+    const std::string& dir = places_.defaultdatabase;
+    if (places_.named || dir.empty() || dir == places_.here) return false;
+    const bool exists = fileexists(dir + std::string(SettingsFileName));
+    if (!askyesno("Use the default data base " + dir + " instead?",
+                  exists ? "(Y/N) " : "It is made with the sample words on first use. (Y/N) "))
+        return false;
+    if (!exists) {
+        const WorkspaceReport made = makeworkspace(dir, places_.programdir);
+        if (!made.made) console_.fatal("numerika: the default data base cannot be made: " + made.message);
+    }
+    std::string why;
+    if (!changedirectory(dir, why)) console_.fatal("numerika: cannot use " + dir + ": " + why + ".");
+    places_.here = dir;
+    return true;
+}
+
+bool NumTitle::askyesno(const std::string& line1, const std::string& line2) {
+    console_.color(7, 1);
+    for (int row = 1; row <= ScreenRows; ++row) console_.printat(row, 1, std::string(ScreenCols, ' '));
+    // A long directory name runs on over the next rows.
+    int row = 10;
+    for (std::size_t at = 0; at < line1.size() && row < 20; at += 76) console_.printat(row++, 3, line1.substr(at, 76));
+    console_.printat(row + 1, 3, line2.substr(0, 76));
+    console_.refresh();
+    for (;;) {
+        const int key = console_.waitkey();
+        if (key == 'Y' || key == 'y') return true;
+        if (key == 'N' || key == 'n' || key == 27) return false;
+        console_.tone(999, 2);
+    }
 }
 
 void NumTitle::readsettings() {

@@ -55,7 +55,9 @@ NewDataBase setupnewdatabase(const std::string& programdir, const std::string& h
     if (!createifmissing(std::string(CommentFileName), CommentRecordSize))
         return failed("cannot create " + std::string(CommentFileName));
 
-    if (!writesettings(Settings{programdir, here, programdir, ""}))
+    // An empty ProgramPath: the programs find each other beside the running
+    // one, so neither the data base nor the programs are tied to a place.
+    if (!writesettings(Settings{drivetext(programdir), drivetext(here), "", ""}))
         return failed("cannot write the settings file " + std::string(SettingsFileName));
     result.made = true;
     return result;

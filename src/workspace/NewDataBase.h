@@ -14,10 +14,10 @@ struct NewDataBase {
     bool keptdata = false;  // a data file with records was there already
 };
 
-// programdir (ending in '/') holds the programs and the shipped screen
-// file; the settings name it as ProgramPath and program drive, with an
-// empty DataPath and here (the current directory's name) as the data
-// drive. The settings are written last, so a failed set-up is tried again
+// programdir (ending in '/') holds the shipped screen file; the settings
+// name it as the program drive of the disk prompt, with an empty
+// ProgramPath and DataPath and here (the current directory's name) as the
+// data drive. The settings are written last, so a failed set-up is tried again
 // at the next start. A data file found with records keeps its indexes as
 // they are (or missing), to be rebuilt from the maintenance menu.
 NewDataBase setupnewdatabase(const std::string& programdir, const std::string& here);

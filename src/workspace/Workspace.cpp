@@ -13,6 +13,7 @@
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "records/IndexRebuild.h"
+#include "workspace/ImportLexicon.h"
 #include "workspace/WordList.h"
 
 namespace numerika {
@@ -25,6 +26,29 @@ WorkspaceReport refusal(std::string message) {
     return r;
 }
 
+// The dictionaries after the sample words, through the import that
+// rebuilds the indexes of the grown file.
+void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceReport& report) {
+    const LexiconImport r = importlexicon(dir, dictionaries(), swordpath, MissingModule::Skip);
+    if (!r.ok) {
+        report.lexiconnote = "The lexicon was not added: " + r.error +
+                             ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run "
+                             "\"numerika import -C DIR --lexicon strongs\" on this workspace.";
+        return;
+    }
+    if (!r.missing.empty()) {
+        report.lexiconnote = "Not installed under " + swordpath + ":";
+        for (const std::string& m : r.missing) report.lexiconnote += " " + m;
+        report.lexiconnote += "; to add it later, install it and run \"numerika import -C DIR --lexicon strongs\".";
+    }
+    report.lexiconwords = r.stored.added[0];
+    for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());
+    report.hebrewgreek += r.stored.added[0];
+    CommentFile comments;
+    if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)
+        report.commentlines = static_cast<int>(comments.count());
+}
+
 }  // namespace
 
 bool holdsworkspace(const std::string& dir) {
@@ -33,24 +57,25 @@ bool holdsworkspace(const std::string& dir) {
     return false;
 }
 
-WorkspaceReport fillworkspace(const std::string& dir, const std::string& programdir, const std::string& datadrive) {
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive,
+                              const std::string& swordpath) {
     if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
 
-    const std::string listpath = programdir + std::string(WordListFileName);
+    const std::string listpath = shareddir + std::string(WordListFileName);
     const auto lines = readlines(listpath);
     if (!lines) return refusal("Cannot read the word list " + listpath + ".");
     const WordList list = parsewordlist(*lines);
     if (!list.error.empty())
         return refusal(listpath + ", line " + std::to_string(list.errorline) + ": " + list.error + ".");
 
-    const std::string screenpath = programdir + std::string(ScreenFileName);
+    const std::string screenpath = shareddir + std::string(ScreenFileName);
     // Checked as the programs will read it, then copied byte for byte.
     if (const ScreenFileRead check = readscreenfile(screenpath); !check.lines)
         return refusal("Cannot make the workspace: " + check.error + ".");
     const auto screen = readfilebytes(screenpath, ScreenFileMaxBytes);
     if (!screen) return refusal("Cannot make the workspace: the screen file " + screenpath + " cannot be read.");
 
-    Settings settings{programdir, datadrive, programdir, ""};
+    const Settings settings{drivetext(shareddir), drivetext(datadrive), "", ""};
     if (!writefileatomically(dir + std::string(ScreenFileName), *screen) || !writesettings(settings, dir + std::string(SettingsFileName)))
         return refusal("Cannot write the settings and screen files in " + dir + ".");
 
@@ -97,7 +122,22 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& program
         const GroupResult r = rebuildgroup(here, group, [] { return ArrayMemoryBound; });
         if (r.status != RebuildStatus::Ok) return refusal(r.message);
     }
+    addlexicon(dir, swordpath, report);
     report.made = true;
+    return report;
+}
+
+WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir, const std::string& swordpath) {
+    std::string name = target;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
+    if (fileexists(name) || directoryexists(name)) return refusal(name + " already exists; it is left as it is.");
+    const std::string staging = name + ".making";
+    removetree(staging);  // left by an interrupted run
+    if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
+    WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/", swordpath);
+    if (report.made && !renamefile(staging, name)) report = refusal("Cannot rename the new workspace to " + name + ".");
+    if (!report.made) removetree(staging);
     return report;
 }
 

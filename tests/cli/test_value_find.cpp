@@ -1,6 +1,10 @@
 // numerika value and numerika find: the values with the screen's labels,
 // and stored words found through the value indexes, exactly, in one system
 // and within a distance, with the warnings a stale or missing index gives.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "cli/FindValues.h"
 #include "clifixture.h"
 
@@ -144,6 +148,23 @@ TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
         const std::size_t expected = value >= 0 && value <= 9998 && value % 2 == 0 ? (value / 2 < 2767 ? 7 : 6) : 0;
         EXPECT_EQ(report.found.size(), expected) << value;
     }
+}
+
+}  // namespace
+}  // namespace numerika::test
+
+namespace numerika::test {
+namespace {
+
+// The built program takes -C DIR before the subcommand as well as after it.
+TEST_F(FindTest, TheDirectoryMayComeBeforeTheSubcommand) {
+    const std::string out = (dir_ / "found.txt").string();
+    const std::string command = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '" + dir_.string() +
+                                "' find --system base-8 26 > '" + out + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
 }
 
 }  // namespace

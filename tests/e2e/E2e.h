@@ -53,15 +53,18 @@ private:
 
 // A ready workspace in dir (removing what was there), made by the real
 // mkworkspace: the sample words with their indexes. True when it succeeded.
-bool makeworkspace(const fs::path& dir);
+// Without lexicon mkworkspace is pointed at a SWORD directory with no
+// dictionaries, so the workspace holds the sample words alone, the small
+// one most screens are checked on; with it, the Strong's dictionaries too.
+bool makeworkspace(const fs::path& dir, bool lexicon = false);
 // A fresh workspace in dir: settings naming programdir, the shipped screen
 // file and two empty data files.
 void freshworkspace(const fs::path& dir, const std::string& programdir = BinDir);
-// The settings file of the workspace in dir: programs and "sortopts.dat" in
-// programdir, the data in dir.
+// The settings file of the workspace in dir: programs in programdir, the
+// data in dir.
 void writesettings(const fs::path& dir, const std::string& programdir);
-// Links the four programs into dir, so that a test that runs them from
-// there has a "sortopts.dat" of its own.
+// Links the four programs into dir, for a test that runs them through a
+// ProgramPath naming that directory.
 void linkprograms(const fs::path& dir);
 
 // The shell command for a pane: command, then "status=N" with its exit

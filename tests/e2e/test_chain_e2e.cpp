@@ -20,8 +20,8 @@ const char* const Indexes[] = {"hword.idx", "hsng.idx",   "hfin.idx", "ewords.id
                                "eas.idx",   "eoctal.idx", "egeo.idx", "ehse.idx"};
 
 // A workspace made by mkworkspace whose ProgramPath is a directory of its
-// own holding links to the programs, so that the "sortopts.dat" written
-// there is not shared with other tests.
+// own holding links to the programs: a ProgramPath naming another
+// directory still starts the programs found there.
 class ChainTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,14 +55,14 @@ TEST_F(ChainTest, SortAllFilesRunsNumsortAndReturnsToAFreshMainMenu) {
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
     EXPECT_EQ(pane.text().find("Rebuild Indexes"), std::string::npos) << pane.text();
 
-    EXPECT_EQ(readfile((root_ / "prog" / "sortopts.dat")), "7\r\n");
+    EXPECT_EQ(readfile((workspace() / "sortopts.dat")), "7\r\n");
     for (int k = 0; k < 9; ++k) EXPECT_EQ(readfile(workspace() / Indexes[k]), built[k]) << Indexes[k];
 
     EXPECT_TRUE(exitnummain(pane)) << pane.text();
 }
 
 TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
-    writefile(root_ / "prog" / "sortopts.dat", "9\r\n");
+    writefile(workspace() / "sortopts.dat", "9\r\n");
     const std::string before = readfile(workspace() / "hword.idx");
 
     TmuxSession pane(reporting(TmuxSession::quote((root_ / "prog" / "numsort").string())), workspace().string());
@@ -76,8 +76,9 @@ TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
 
 // The README's start command on a clone of the committed tree: it builds,
 // makes workspace/ from the shipped files and starts the title program,
-// which hands over to the main menu with the sample counts. The clone is
-// built in full (about a minute of a many-core machine);
+// which hands over to the main menu with the counts of the sample words
+// and the Strong's dictionaries (which the package list installs). The
+// clone is built in full (about a minute of a many-core machine);
 // NUMERIKA_SKIP_FRESH_CLONE=1 leaves this test out of a quick run.
 TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
@@ -94,7 +95,8 @@ TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     // The first start builds everything, which takes a while.
     ASSERT_TRUE(pane.waitfor("Analysis and Data Base", 240000)) << pane.text();
     ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
-    EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
+    // 74 sample words and 14196 dictionary words.
+    EXPECT_TRUE(pane.waitfor(" 14270 records in Hebrew / Greek file.")) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
     EXPECT_TRUE(fs::exists(clone / "workspace" / "hword.idx"));
     EXPECT_EQ(readfile(clone / "workspace" / "numerika.set").find((clone / "build" / "bin").string()), 0u);

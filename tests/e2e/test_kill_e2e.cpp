@@ -344,7 +344,7 @@ TEST_F(KillTest, CommentPackKilledAnywhereLosesNoCommentLine) {
 TEST_F(KillTest, RebuildKilledBetweenItsIndexesLeavesEachOldOrNew) {
     // The indexes a whole rebuild writes, from a run to its end.
     fresh();
-    writefile(root_ / "prog" / "sortopts.dat", "7\r\n");
+    writefile(ws() / "sortopts.dat", "7\r\n");
     {
         auto pane = start("numsort");
         ASSERT_TRUE(pane->waitfor(" Main Menu ", 30000)) << pane->text();
@@ -362,7 +362,7 @@ TEST_F(KillTest, RebuildKilledBetweenItsIndexesLeavesEachOldOrNew) {
     for (const int k : {2, 5, 7}) {
         SCOPED_TRACE("after index " + std::to_string(k));
         fresh();
-        writefile(root_ / "prog" / "sortopts.dat", "7\r\n");
+        writefile(ws() / "sortopts.dat", "7\r\n");
         struct stat st{};
         ::stat((ws() / Indexes[k - 1]).c_str(), &st);
         const ino_t old = st.st_ino;

@@ -225,9 +225,9 @@ TEST(TerminalWholeE2E, AFatalMessageShowsControlBytesFromTheSettingsAsGlyphs) {
     E2E_REQUIRE("nummain", "numsort");
     ASSERT_TRUE(fs::exists(NumSort)) << "build numsort first: " << NumSort;
     Workspace ws("fatalbytes");
-    // A program path with an escape sequence in it, as a damaged settings
-    // file might hold: numsort names the missing "sortopts.dat" under it.
-    writefile(ws.dir() / "numerika.set", "A:\r\nC:\r\n\x1b]2;PWNED\x07/\r\n\r\n");
+    // A data path with an escape sequence in it, as a damaged settings file
+    // might hold: numsort names the missing "sortopts.dat" under it.
+    writefile(ws.dir() / "numerika.set", "A:\r\nC:\r\n\r\n\x1b]2;PWNED\x07/\r\n");
     TmuxSession s(reporting(launch(NumSort), true), ws.dir().string());
     ASSERT_TRUE(s.waitfor("status=1")) << s.text();
     EXPECT_NE(s.text().find("sortopts.dat"), std::string::npos) << s.text();

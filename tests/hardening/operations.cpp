@@ -88,7 +88,7 @@ Attempt maintenanceitem(char item) {
 }
 
 Attempt numsortrun(const Settings& settings, char option) {
-    std::ofstream(settings.programname("sortopts.dat"), std::ios::binary) << option << "\r\n";
+    std::ofstream(settings.dataname("sortopts.dat"), std::ios::binary) << option << "\r\n";
     Attempt a;
     ScriptedConsole console;
     NumSort program(console);

@@ -8,7 +8,7 @@
 #include "hardening/hardworkspace.h"
 #include "hardening/operations.h"
 #include "main/NumMain.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/IndexFiles.h"
 #include "workspace/NewDataBase.h"
 
@@ -38,7 +38,7 @@ TEST_F(HandoffFaults, AFailedSortOptionNeverStartsTheRebuild) {
     const std::string stale = "4\r\n";
     int points = 0, wrong = 0;  // wrong: numsort started, or the old option not kept whole
     for (const WriteFault kind : {WriteFault::Fail, WriteFault::Short, WriteFault::End}) {
-        writetext(prog("sortopts.dat"), stale);
+        writetext(data("sortopts.dat"), stale);
         std::string said;
         if (kind == WriteFault::End) {
             EXPECT_EQ(runforked([] {
@@ -54,12 +54,12 @@ TEST_F(HandoffFaults, AFailedSortOptionNeverStartsTheRebuild) {
         }
         ++points;
         // The old option stays whole: never half of the new one.
-        const bool kept = readbytes(prog("sortopts.dat")) == Bytes(stale.begin(), stale.end());
+        const bool kept = readbytes(data("sortopts.dat")) == Bytes(stale.begin(), stale.end());
         EXPECT_TRUE(kept) << said;
         if (!kept || said.starts_with("started")) ++wrong;
     }
     EXPECT_EQ(sortcommand(), "started " + prog("numsort"));
-    EXPECT_EQ(readbytes(prog("sortopts.dat")), Bytes({'7', '\r', '\n'}));
+    EXPECT_EQ(readbytes(data("sortopts.dat")), Bytes({'7', '\r', '\n'}));
     std::printf("[ fault sweep ] sort hand-off: 1 write, %d fault points tried, %d handed a wrong option\n", points,
                 wrong);
     EXPECT_EQ(wrong, 0);

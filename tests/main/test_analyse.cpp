@@ -55,6 +55,9 @@ TEST_F(AnalyseScreen, HebrewMlkSavedWithMeaningLocationAndComment) {
     console.check([](ScriptedConsole& c) {  // the next pass starts clean, still in Hebrew
         EXPECT_EQ(c.text(9, 2, 79), std::string(78, ' '));
         EXPECT_EQ(c.text(5, 3, 29), "Current language: Hebrew   ");
+        // Where the word went, and when a search finds it.
+        EXPECT_EQ(c.text(24, 3, 79),
+                  padded("Saved as record 1 of numerika.dat. Search finds it after maintenance, 7.", 77));
     });
     leave(console);
     EXPECT_TRUE(program.mainmenupass());

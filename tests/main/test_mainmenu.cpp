@@ -24,6 +24,10 @@ TEST_F(MainMenu, CountLinesFollowTheLengthOfLineOne) {
     // Line 2 longer than line 1 is cut to its length.
     std::tie(a, b) = NumMain::countlines(0, 123456789);
     EXPECT_EQ(b, std::string(" 123456789 records in Enochian file.").substr(0, 34));
+    // A file that could not be opened shows no count, and its line is whole.
+    std::tie(a, b) = NumMain::countlines(5, std::nullopt);
+    EXPECT_EQ(b, " The Enochian file cannot be opened.");
+    EXPECT_EQ(a, padded(" 5 records in Hebrew / Greek file.", b.size()));
 }
 
 TEST_F(MainMenu, ShowsBothCountsAndTheMenuOverTheBackground) {
@@ -150,7 +154,7 @@ TEST_F(MainMenu, SortCommandsWriteSortoptsAndStartNumsort) {
             FAIL() << "no hand-over";
         } catch (const ProgramSwitch& s) {
             EXPECT_EQ(s.program, programpath() + "numsort");
-            EXPECT_EQ(readbytes(programpath() + "sortopts.dat"),
+            EXPECT_EQ(readbytes(datapath() + "sortopts.dat"),
                       (std::vector<std::uint8_t>{static_cast<std::uint8_t>(option), '\r', '\n'}));
         }
     }

@@ -5,7 +5,7 @@
 
 #include "main/recorddisplay.h"
 #include "search/KeySearch.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"
 
@@ -222,6 +222,22 @@ TEST_F(RecordDisplayTest, AFailedWriteIsReportedAndNothingClaimsSuccess) {
     EXPECT_EQ(said, " " + std::string(statusmessage(FileStatus::WriteFailed)));
     EXPECT_EQ(readbytes("numerika.dat"), before);
     EXPECT_EQ(word(), "ABA");  // the buffer is what the file holds
+}
+
+TEST_F(RecordDisplayTest, AReadOnlyWindowRefusesEditDeleteAndRecoverAndWritesNothing) {
+    openat(1, {makeword("\x04" "ADM", "man", 1, 45), makeword("ABA", "father", 1, 3)}, 1);
+    const auto before = readbytes("numerika.dat");
+    block.access = WriteAccess{true, "This window browses the data base read-only."};
+    display.showrecord();
+    std::vector<std::string> said;
+    auto look = [&](ScriptedConsole& c) { said.push_back(c.text(22, 3, 78)); };
+    console.key('E').check(look).key('D').check(look).key('R').check(look).key('X');
+    EXPECT_EQ(display.recordmenu(), 0);
+    ASSERT_EQ(said.size(), 3u);
+    for (const std::string& line : said)
+        EXPECT_EQ(line.substr(0, 9), "Not done:") << line;
+    EXPECT_EQ(readbytes("numerika.dat"), before);
+    EXPECT_TRUE(console.scriptdone());  // no question was asked after a refusal
 }
 
 }  // namespace

@@ -242,7 +242,9 @@ TEST_F(BuildSpecial, SaveUnderANameAndTheEraseQuestion) {
     // Yes and a new name: "temp.idx" becomes the ".spl" file.
     choose('H', '1', {"AB"});
     console.key('X').key('Y').check([this](ScriptedConsole&) { EXPECT_EQ(inside(22), " Name for index:"); });
-    console.type("Light").key(key::Enter);
+    console.type("Light").key(key::Enter).check([this](ScriptedConsole&) {
+        EXPECT_EQ(inside(24), " Saved as Light.spl.");  // the name the file got
+    });
     // The same name in other letters: declining keeps both files.
     choose('H', '1', {"CD"});
     console.key('X').key('Y').type("LIGHT").key(key::Enter).check([this](ScriptedConsole&) {

@@ -2,7 +2,11 @@
 // inherited anonymous file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/ProgramLocation.h"
 #include "platform/terminal/ProgramLauncher.h"
@@ -17,6 +21,27 @@ TEST(ProgramLauncher, SiblingsAreFoundBesideTheRunningProgram) {
     EXPECT_EQ(siblingpath("nummain.exe"), dir + "nummain");  // no such file: the suffix goes
     EXPECT_EQ(siblingpath("/opt/numerika/nummain"), "/opt/numerika/nummain");
     EXPECT_EQ(siblingpath("./nummain"), "./nummain");  // a path given with a directory stays
+}
+
+TEST(ProgramLauncher, OnlyOurOwnProgramsMayBeStarted) {
+    const std::string dir = std::filesystem::temp_directory_path() / ("nk_launch_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir + "/nummain.d");
+    auto make = [&](const std::string& name, std::filesystem::perms perms) {
+        std::ofstream(dir + "/" + name) << "#!/bin/sh\n";
+        std::filesystem::permissions(dir + "/" + name, perms);
+    };
+    using P = std::filesystem::perms;
+    make("numprint", P::owner_all);
+    make("sh", P::owner_all);
+    make("numsort", P::owner_read | P::owner_write);
+    std::filesystem::create_symlink(dir + "/nummain.d", dir + "/nummain");
+    EXPECT_EQ(programproblem(dir + "/numprint"), "");
+    EXPECT_EQ(programproblem(dir + "/sh"), "it is not one of the Numerika programs");
+    EXPECT_EQ(programproblem(dir + "/numerika"), "No such file or directory");
+    EXPECT_EQ(programproblem(dir + "/nummain"), "it is not an ordinary file");
+    EXPECT_EQ(programproblem(dir + "/numsort"), "it is not executable");  // no execute bit, even for root
+    EXPECT_EQ(programproblem(siblingpath("numsort")), "");  // the real one beside the tests
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ProgramLauncher, PostedEnvelopeIsTakenOnceAndLeavesNothingBehind) {

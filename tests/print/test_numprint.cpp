@@ -91,6 +91,8 @@ TEST_F(NumPrintSetup, WordLimitsAbToAdTakeEveryWordThatBeginsWithAd) {
     todiskfile();
     runtoend();
     EXPECT_EQ(printedwords(ws.read("printout.txt")), (Words{"Ab", "Ac", "Ad", "Ada", "Adam"}));
+    // The next key menu says how many records went to which file.
+    EXPECT_EQ(trimright(console.text(24, 3, 79)), "5 records written to " + ws.path("printout.txt") + ".");
 }
 
 TEST_F(NumPrintSetup, WordLimitsTakeNativeLettersAsTheirTransliteration) {
@@ -276,6 +278,30 @@ TEST_F(NumPrintSetup, AProgramFileNameIsRefusedAndTheFileKept) {
     console.key('6');
     runtoend();
     EXPECT_EQ(ws.read("numerika.dat"), data);
+}
+
+TEST_F(NumPrintSetup, AReadOnlyWindowPrintsOnlyOutsideTheDataBase) {
+    // The chain browses read-only: numprint adopts that at its start.
+    unsetenv(WriterLockVariable);
+    WriterLock browsing;
+    browsing.passreadonly(ws.settings.datapath);
+    const std::filesystem::path outside = std::filesystem::temp_directory_path() / ("nkprint-out-" + std::to_string(getpid()));
+    limits('1', 'C', "Ab", "Ac");
+    console.key(key::Enter).key('5').key(key::Enter);  // the default printout.txt, in the data directory
+    console.check([](ScriptedConsole& c) {
+        EXPECT_EQ(c.row(22).substr(2, 9), "Not done:");
+    });
+    console.key('5').key(key::CtrlY).type(outside.string()).key(key::Enter).key('P');
+    {
+        NumPrint program(console, {}, true);
+        EXPECT_THROW(program.run(), ScriptExhausted);
+    }
+    unsetenv(WriterLockVariable);
+    EXPECT_FALSE(std::filesystem::exists(ws.path("printout.txt")));
+    std::ifstream in(outside, std::ios::binary);
+    const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(printedwords(printed), (Words{"Ab", "Ac"}));
+    std::filesystem::remove(outside);
 }
 
 TEST_F(NumPrintSetup, APortReceivesTheListing) {

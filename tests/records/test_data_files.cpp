@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "RecordsFixture.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 #include "records/AppendRecord.h"
@@ -188,10 +188,10 @@ TEST_F(DataFiles, WithoutThePromptAMissingFileIsReported) {
     writebytes("numerika.dat", Bytes{});
     EXPECT_EQ(opendatafile(console, settings(), cursor, 1, DiskPrompt::Skip), FileStatus::Ok);
     EXPECT_EQ(cursor.count, 0);
-    // Opened read-only for the printout program.
-    EXPECT_EQ(writerecord(cursor, 1, WordRecord{}), FileStatus::NoSuchRecord);
+    // Opened read-only: only writerecord and appendrecord open it to write.
     std::int64_t n = 0;
     EXPECT_EQ(cursor.data().append(WordRecord{}, n), FileStatus::WriteFailed);
+    EXPECT_EQ(writerecord(cursor, 1, WordRecord{}), FileStatus::NoSuchRecord);
     EXPECT_TRUE(readbytes("numerika.dat").empty());
 }
 

@@ -56,6 +56,17 @@ TEST_F(SettingsFile, WrittenValuesReadBackUnchanged) {
               "\" A:\"\r\nB:\r\n\"/home/u/num,erika/\"\r\n\r\n");
 }
 
+TEST_F(SettingsFile, AValueWithADoubleQuoteIsRefusedAndNothingWritten) {
+    // No quoting reads such a value back the same, so it is not written.
+    writetext("numerika.set", "kept\r\n");
+    EXPECT_FALSE(writesettings(Settings{"A:", "/srv/the \"best\"/", "", ""}, path("numerika.set")));
+    EXPECT_EQ(readbytes("numerika.set"), (test::Bytes{'k', 'e', 'p', 't', '\r', '\n'}));
+    // A directory shown as a drive keeps its look with single quotes.
+    const Settings shown{"A:", drivetext("/srv/the \"best\"/"), "", ""};
+    ASSERT_TRUE(writesettings(shown, path("numerika.set")));
+    EXPECT_EQ(readsettings(path("numerika.set")).settings->datadrive, "/srv/the 'best'/");
+}
+
 TEST_F(SettingsFile, SortOptionsIsOneLineWithCrLf) {
     const Settings s = settings();
     EXPECT_FALSE(readsortoptions(s).has_value());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/ScriptedConsole.h"
 #include "sort/NumSort.h"
 #include "SortFixture.h"
@@ -63,7 +63,7 @@ protected:
         SortDirTest::SetUp();
         writetext("numerika.set", "A:\r\nB:\r\nprog/\r\ndata/\r\n");
     }
-    void option(const std::string& text) { writetext("prog/sortopts.dat", text); }
+    void option(const std::string& text) { writetext("data/sortopts.dat", text); }
 
     void writefixture() {
         writebytes("data/numerika.dat", datafile({

@@ -57,11 +57,19 @@ protected:
         return s;
     }
     void settings() { write("numerika.set", "A:\r\nB:\r\nprog/\r\n\r\n"); }
-    TitlePlaces places() const { return {(dir_ / "prog").string() + "/", "/work/"}; }
+    TitlePlaces places() const {
+        TitlePlaces p;
+        p.programdir = (dir_ / "prog").string() + "/";
+        p.here = "/work/";
+        p.named = named_;
+        p.defaultdatabase = defaultdatabase_;
+        return p;
+    }
 
     // Runs the program; returns the started program, or "" after a fatal
-    // error (whose message goes to fatal).
-    std::string run(ScriptedConsole& console, std::string* fatal = nullptr) {
+    // error (whose message goes to fatal) or when it returned (returned is
+    // then set; otherwise that is a failure).
+    std::string run(ScriptedConsole& console, std::string* fatal = nullptr, bool* returned = nullptr) {
         try {
             NumTitle(console, places()).run();
         } catch (const ProgramSwitch& s) {
@@ -70,11 +78,22 @@ protected:
             if (fatal) *fatal = f.what();
             return "";
         }
-        ADD_FAILURE() << "the title program returned";
+        if (returned)
+            *returned = true;
+        else
+            ADD_FAILURE() << "the title program returned";
         return "";
+    }
+    std::vector<std::string> names(const fs::path& dir) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
     fs::path dir_, previous_;
+    bool named_ = false;
+    std::string defaultdatabase_;
 };
 
 // The rows the boxes leave alone: outside rows 5..22, or left of column 10.
@@ -181,13 +200,19 @@ TEST_F(TitleTest, MissingOrShortScreenFileStopsWithAMessage) {
     EXPECT_NE(fatal.find("24"), std::string::npos) << fatal;
 }
 
-TEST_F(TitleTest, NoSettingsSetsUpANewEmptyDataBase) {
+TEST_F(TitleTest, NoSettingsSetsUpANewEmptyDataBaseWhenTheUserSaysYes) {
     write(dir_ / "prog/numerika.scr", screenfile());
     ScriptedConsole console;
-    EXPECT_EQ(run(console), (dir_ / "prog").string() + "/nummain");
+    console.key('x');  // not an answer: a beep, and the question stays
+    console.check([&](ScriptedConsole& c) {
+        EXPECT_EQ(c.row(10).substr(2), "No Numerika data base in /work/.");
+        EXPECT_NE(c.row(12).find("Create a new one here? (Y/N)"), std::string::npos) << c.row(12);
+    });
+    console.key('y');
+    // The programs find each other beside the running one: no ProgramPath.
+    EXPECT_EQ(run(console), "nummain");
 
-    EXPECT_EQ(read("numerika.set"),
-              (dir_ / "prog").string() + "/\r\n/work/\r\n" + (dir_ / "prog").string() + "/\r\n\r\n");
+    EXPECT_EQ(read("numerika.set"), (dir_ / "prog").string() + "/\r\n/work/\r\n\r\n\r\n");
     EXPECT_EQ(read("numerika.scr"), screenfile());
     for (const char* name : {"numerika.dat", "numcalls.dat", "comment.dat", "hword.idx", "hsng.idx", "hfin.idx",
                              "ewords.idx", "emn.idx", "eas.idx", "eoctal.idx", "egeo.idx", "ehse.idx"}) {
@@ -203,6 +228,7 @@ TEST_F(TitleTest, NoSettingsBesideOldDataKeepsEveryFile) {
     write("numerika.dat", data);
     write("numerika.scr", screenfile(25) + "own picture\r\n");
     ScriptedConsole console;
+    console.key('Y');
     EXPECT_NE(run(console), "");
     EXPECT_EQ(read("numerika.dat"), data);
     EXPECT_EQ(read("numerika.scr"), screenfile(25) + "own picture\r\n");
@@ -210,6 +236,49 @@ TEST_F(TitleTest, NoSettingsBesideOldDataKeepsEveryFile) {
     EXPECT_TRUE(fs::exists("ewords.idx"));
     EXPECT_TRUE(fs::exists("numerika.set"));
     EXPECT_NE(console.row(24).find("rebuild"), std::string::npos) << console.row(24);
+}
+
+TEST_F(TitleTest, DecliningMakesNothingAndANamedDirectoryIsNotSwappedForTheDefault) {
+    write(dir_ / "prog/numerika.scr", screenfile());
+    defaultdatabase_ = (dir_ / "default").string() + "/";
+    named_ = true;
+    ScriptedConsole console;
+    console.key('n');
+    bool returned = false;
+    EXPECT_EQ(run(console, nullptr, &returned), "");
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(console.scriptdone());
+    EXPECT_TRUE(names(".").empty());
+    EXPECT_FALSE(fs::exists(dir_ / "default"));
+}
+
+TEST_F(TitleTest, DecliningHereOffersTheDefaultDataBaseMadeAsTheSampleWorkspace) {
+    write(dir_ / "prog/numerika.scr", screenfile());
+    fs::copy_file(fs::path(NUMERIKA_SOURCE_DIR) / "data/words.txt", dir_ / "prog/words.txt");
+    defaultdatabase_ = (dir_ / "share/numerika").string() + "/";
+    ScriptedConsole console;
+    console.key('N');
+    console.check([&](ScriptedConsole& c) {
+        const std::string text = c.row(10).substr(2) + c.row(11).substr(2);
+        EXPECT_NE(text.find("Use the default data base " + defaultdatabase_), std::string::npos) << text;
+    });
+    console.key('Y');
+    EXPECT_EQ(run(console), "nummain");
+    EXPECT_TRUE(names(dir_ / "work").empty());  // nothing made where the user declined
+    EXPECT_EQ(fs::current_path(), dir_ / "share/numerika");
+    EXPECT_GT(fs::file_size("numerika.dat"), 0u);
+    EXPECT_GT(fs::file_size("hword.idx"), 0u);
+
+    // Declining both leaves the program with nothing made.
+    fs::current_path(dir_ / "work");
+    defaultdatabase_ = (dir_ / "other").string() + "/";
+    ScriptedConsole twice;
+    twice.key('n');
+    twice.key('n');
+    bool returned = false;
+    run(twice, nullptr, &returned);
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(fs::exists(dir_ / "other"));
 }
 
 }  // namespace

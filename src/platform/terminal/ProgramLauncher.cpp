@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -50,6 +52,19 @@ std::string siblingpath(const std::string& program) {
     }
     if (endswithexe(path) && access(path.c_str(), F_OK) != 0) path.resize(path.size() - 4);
     return path;
+}
+
+std::string programproblem(const std::string& path) {
+    static constexpr std::string_view Ours[] = {"numerika", "nummain", "numprint", "numsort"};
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    bool named = false;
+    for (const std::string_view p : Ours) named = named || name == p;
+    if (!named) return "it is not one of the Numerika programs";
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "it is not an ordinary file";
+    if (access(path.c_str(), X_OK) != 0) return "it is not executable";
+    return {};
 }
 
 PostedHandover::PostedHandover(std::span<const std::uint8_t> envelope) {

@@ -21,6 +21,12 @@ inline constexpr const char* HandoverVariable = "NUMERIKA_HANDOVER";
 // ending in ".exe" that is not there is tried without the suffix.
 std::string siblingpath(const std::string& program);
 
+// Why the program at path may not be started in place of this one, or ""
+// when it may: it must be a regular executable file named as one of the
+// four programs (numerika, nummain, numprint, numsort), so a ProgramPath in
+// the settings cannot make the chain run anything else.
+std::string programproblem(const std::string& path);
+
 // The envelope posted for the next program. Keeps the descriptor and the
 // variable until the process is replaced; if it is not, the destructor
 // withdraws both.

@@ -386,6 +386,10 @@ std::size_t TerminalConsole::arraymemory() {
 void TerminalConsole::startprogram(const std::string& program, std::span<const std::uint8_t> block) {
     render(false);  // the terminal shows exactly the cells handed over, no pointer
     const std::string path = siblingpath(program);
+    // A name with a directory comes from a ProgramPath in the settings: it
+    // must lead to one of our programs. A bare name is found beside this one.
+    if (const std::string why = program.find('/') == std::string::npos ? "" : programproblem(path); !why.empty())
+        TerminalConsole::fatal("Error: refused to start " + path + ": " + why + ".");
 
     Handover h;
     h.cells = screen().cells();
