@@ -265,7 +265,8 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
     const bool havecomments =
         fileexists(commentpath) && comments.open(commentpath, OpenMode::ReadOnly) == FileStatus::Ok;
 
-    std::vector<CommentRecord> lines;
+    std::vector<CommentRecord> lines;  // reused, as is the record: a read fills both whole
+    WordRecord record;
     for (const int d : datafiles) {
         const std::string name(datafilename(d));
         DataFile data;
@@ -277,7 +278,6 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
         }
         const std::int64_t count = data.count();
         for (std::int64_t r = 1; r <= count; ++r) {
-            WordRecord record;
             const FileStatus s = data.read(r, record);
             if (!usable(s)) {
                 report.error = name + " record " + std::to_string(r) + ": " + std::string(statusmessage(s));
