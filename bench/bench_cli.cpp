@@ -4,9 +4,11 @@
 //   export (CSV, every record with comment lines, to a file replaced when
 //     complete) against writing the same bytes to a file the same way;
 //   import of 32767 rows into an empty data base, with the index rebuild,
-//     against reading the input and writing the data file once (atomically);
+//     against reading the input and writing the data file once (atomically),
+//     and (with_rebuild_wall_x) against that plus the rebuild of the indexes;
 //   find of one value in one system against opening the same two files and
-//     one positioned read (index entry and record) per bisection probe;
+//     one positioned read (index entry and record) per bisection probe, and
+//     (with_found_wall_x) against that with one more read per word found;
 //   check of the whole data base against reading every file once and
 //     sorting every key of the nine indexes with std::sort.
 // The counters wall_x and cpu_x are the ratios subject / reference.
@@ -181,7 +183,7 @@ void BM_find_one_value_one_system(benchmark::State& state) {
     FullBase& b = base();
     std::mt19937 rng(3);
     std::uniform_int_distribution<int> value(0, 2000);
-    Times subject, reference;
+    Times subject, reference, withfound;
     long found = 0;
     int probes = 0;
     for (auto _ : state) {
@@ -192,7 +194,10 @@ void BM_find_one_value_one_system(benchmark::State& state) {
         found += static_cast<long>(report.found.size());
         probes = std::max(probes, report.mostprobes);
         const int n = report.mostprobes;
-        reference += timed([&] {
+        // The probes alone, and the probes with one more positioned read for
+        // each word found and one for the entry past them (the words must be
+        // read to be shown, and the range ends at a record that is not one).
+        const auto bisect = [&](std::size_t more) {
             IndexCursor cursor;
             cursor.data().open(b.settings.dataname("numcalls.dat"), OpenMode::ReadOnly);
             cursor.datafile = 2;
@@ -204,13 +209,17 @@ void BM_find_one_value_one_system(benchmark::State& state) {
                 positionedread(cursor, mid);
                 (cursor.record.value1 < v ? low : high) = mid;
             }
+            for (std::size_t k = 1; k <= more; ++k) positionedread(cursor, std::min<int>(high + static_cast<int>(k), cursor.count));
             benchmark::DoNotOptimize(cursor.record);
-        });
+        };
+        reference += timed([&] { bisect(0); });
+        withfound += timed([&] { bisect(report.found.size() + 1); });
         state.ResumeTiming();
     }
     state.counters["probes"] = probes;
     state.counters["found_per_find"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     ratios(state, subject, reference);
+    state.counters["with_found_wall_x"] = subject.wall / withfound.wall;
 }
 
 void BM_check_full_data_base(benchmark::State& state) {

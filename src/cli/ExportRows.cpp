@@ -2,9 +2,12 @@
 // writing them out in rows.
 #include "cli/ExportRows.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/TextCodec.h"
 #include "platform/FileSystem.h"
@@ -26,64 +29,114 @@ struct Row {
     const std::vector<CommentRecord>* comments = nullptr;
 };
 
-// Rows are built in one reused buffer, each field decoded straight into it.
+// A short piece of output held in a fixed-size array, so that placing it
+// is one fixed-size move (the room behind a row allows the spare bytes).
+template <std::size_t N>
+struct Piece {
+    std::array<char, N> bytes{};
+    std::uint8_t size = 0;
+
+    explicit Piece(std::string_view text = {}) : size(static_cast<std::uint8_t>(text.copy(bytes.data(), N))) {}
+    char* place(char* p) const {
+        std::memcpy(p, bytes.data(), N);
+        return p + size;
+    }
+};
+// What one code page 437 byte becomes in a field: its UTF-8 form, with the
+// escape the field needs (six bytes at most, a JSON \u escape).
+using Glyph = Piece<8>;
+using GlyphTable = std::array<Glyph, 256>;
+
+// The table for one way of writing a field, made once from the conversions
+// that a whole field goes through (utf8ofcp437, then the quote doubling of
+// csvfield or the escapes of jsonstring). Both work byte by byte, so a field
+// written byte by byte from the table comes out the same.
+template <class Escape>
+GlyphTable glyphtable(Escape escape) {
+    GlyphTable table;
+    for (int code = 0; code < 256; ++code)
+        table[static_cast<std::size_t>(code)] = Glyph(escape(utf8ofcp437(std::string(1, static_cast<char>(code)))));
+    return table;
+}
+
+// Rows are written straight into one output buffer, handed to the sink a
+// chunk at a time: every byte is converted once and copied once.
 class RowWriter {
 public:
-    RowWriter(ExportFormat format, OutputSink& out) : format_(format), out_(out) {}
+    RowWriter(ExportFormat format, OutputSink& out)
+        : json_(format == ExportFormat::Json), out_(out), buffer_(Chunk + RowRoom) {
+        plain_ = glyphtable([](std::string utf8) { return utf8; });
+        quoted_ = glyphtable([](const std::string& utf8) {
+            return utf8 == "\"" ? std::string("\"\"") : utf8;  // csvfield doubles the quote
+        });
+        escaped_ = glyphtable([](const std::string& utf8) {
+            const std::string literal = jsonstring(utf8);
+            return literal.substr(1, literal.size() - 2);  // without jsonstring's quotes
+        });
+        for (std::size_t c = 0; c < std::size(ExportColumns); ++c)
+            names_[c] = Name((c > 0 ? "," : "") + (json_ ? '"' + std::string(ExportColumns[c]) + "\":" : ""));
+        linebreak_ = Name(json_ ? "\\n" : "\n");  // between comment lines, escaped in JSON
+        rowend_ = Name(json_ ? "}" : "\r\n");
+    }
 
     bool begin() {
-        if (format_ == ExportFormat::Json) return out_.write("[");
+        if (json_) return put("[");
         std::string header;
         for (const std::string_view c : ExportColumns) header += (header.empty() ? "" : ",") + std::string(c);
-        return out_.write(header + "\r\n");
+        return put(header + "\r\n");
     }
 
     bool row(const Row& r) {
-        line_.clear();
-        const bool json = format_ == ExportFormat::Json;
-        if (json) line_ += first_ ? "\n{" : ",\n{";
+        if (used_ >= Chunk && !flush()) return false;
+        char* p = buffer_.data() + used_;
         int column = 0;
-        const auto name = [&] {
-            if (column > 0) line_ += ',';
-            if (json) line_ += '"', line_ += ExportColumns[column], line_ += "\":";
-            ++column;
-        };
+        const auto name = [&] { p = names_[static_cast<std::size_t>(column++)].place(p); };
         const auto number = [&](std::int64_t v) {
             name();
-            std::array<char, 24> digits{};
-            const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
-            line_.append(digits.data(), end);
+            p = std::to_chars(p, p + 24, v).ptr;
         };
-        const auto text = [&](std::string_view cp437, bool linebreaks) {
+        const auto text = [&](std::string_view cp437) {
             name();
-            const std::size_t at = line_.size();
-            appendutf8ofcp437(line_, cp437);
-            if (json || linebreaks || needsquotes(cp437)) quote(at);
+            if (json_) p = quotedglyphs(p, cp437, escaped_);
+            else if (needsquotes(cp437)) p = quotedglyphs(p, cp437, quoted_);
+            else p = glyphs(p, cp437, plain_);
         };
+        if (json_) p = Name(first_ ? "\n{" : ",\n{").place(p);
         name();
-        line_ += json ? jsonstring(r.file) : std::string(r.file);
+        p = json_ ? quotedglyphs(p, r.file, escaped_) : glyphs(p, r.file, plain_);
         number(r.record);
-        text(languagename(r.language), false);
-        text(r.word, false);
-        text(r.meaning, false);
-        text(r.location, false);
+        text(languagename(r.language));
+        text(r.word);
+        text(r.meaning);
+        text(r.location);
         for (const std::int16_t v : r.values) number(v);
         name();
-        const std::size_t at = line_.size();
         const std::size_t lines = r.comments ? r.comments->size() : 0;
+        const bool quote = json_ || lines > 1 || (lines == 1 && needsquotes((*r.comments)[0].trimmed()));
+        const GlyphTable& table = json_ ? escaped_ : quote ? quoted_ : plain_;
+        if (quote) *p++ = '"';
         for (std::size_t i = 0; i < lines; ++i) {
-            if (i > 0) line_ += '\n';
-            appendutf8ofcp437(line_, (*r.comments)[i].trimmed());
+            if (i > 0) p = linebreak_.place(p);
+            p = glyphs(p, (*r.comments)[i].trimmed(), table);
         }
-        if (json || lines > 1 || (lines == 1 && needsquotes((*r.comments)[0].trimmed()))) quote(at);
-        line_ += json ? "}" : "\r\n";
+        if (quote) *p++ = '"';
+        p = rowend_.place(p);
+        used_ = static_cast<std::size_t>(p - buffer_.data());
         first_ = false;
-        return out_.write(line_);
+        return true;
     }
 
-    bool end() { return format_ == ExportFormat::Csv || out_.write(first_ ? "]\n" : "\n]\n"); }
+    bool end() { return (!json_ || put(first_ ? "]\n" : "\n]\n")) && flush(); }
 
 private:
+    using Name = Piece<16>;  // a column's name as the format writes it, at most 12 bytes
+
+    // The buffer is handed on once it holds a chunk; a row starts only with
+    // room for the longest row behind it (eleven fields of at most 380 bytes
+    // of text each, six bytes for a byte at worst, is far below RowRoom).
+    static constexpr std::size_t Chunk = 64 * 1024;
+    static constexpr std::size_t RowRoom = 8 * 1024;
+
     // A CSV field needs quotes for a comma, a quote or a blank at either end
     // (line breaks cannot come from a field: codes 10 and 13 are glyphs).
     static bool needsquotes(std::string_view cp437) {
@@ -92,23 +145,68 @@ private:
             if (c == ',' || c == '"') return true;
         return false;
     }
-    // Quotes the text appended from position at, as the format quotes.
-    void quote(std::size_t at) {
-        const std::string_view appended = std::string_view(line_).substr(at);
-        if (format_ == ExportFormat::Csv && appended.find('"') == std::string_view::npos) {
-            line_.insert(at, 1, '"');
-            line_ += '"';
-            return;
+    // Printable ASCII other than the quote and the backslash: the bytes that
+    // every table leaves as they are.
+    static bool plainbyte(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
+    // Each byte as its form in the table. Eight bytes at a time are moved
+    // as they are and kept up to the first that is not plain, found from
+    // the bits that flag it (the lowest flag of each test is exact); that
+    // byte goes through the table.
+    static char* glyphs(char* p, std::string_view cp437, const GlyphTable& table) {
+        constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+        const char* at = cp437.data();
+        const char* const end = at + cp437.size();
+        while (end - at >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, at, 8);
+            std::memcpy(p, &w, 8);
+            const auto haszero = [](std::uint64_t v) { return (v - Ones) & ~v & Highs; };
+            const auto has = [&](std::uint8_t b) { return haszero(w ^ (Ones * b)); };
+            const std::uint64_t below = (w - Ones * 0x20) & ~w & Highs;  // a byte under 0x20
+            const std::uint64_t flags = (w & Highs) | below | has(0x7F) | has('"') | has('\\');
+            if (flags == 0) {
+                p += 8, at += 8;
+                continue;
+            }
+            const int kept = (std::endian::native == std::endian::little ? std::countr_zero(flags)
+                                                                          : std::countl_zero(flags)) / 8;
+            p += kept, at += kept;
+            p = table[static_cast<unsigned char>(*at++)].place(p);
         }
-        const std::string field(appended);
-        line_.resize(at);
-        line_ += format_ == ExportFormat::Json ? jsonstring(field) : csvfield(field);
+        for (; at != end; ++at) {
+            if (plainbyte(*at)) *p++ = *at;
+            else p = table[static_cast<unsigned char>(*at)].place(p);
+        }
+        return p;
+    }
+    static char* quotedglyphs(char* p, std::string_view cp437, const GlyphTable& table) {
+        *p++ = '"';
+        p = glyphs(p, cp437, table);
+        *p++ = '"';
+        return p;
+    }
+    bool put(std::string_view bytes) {
+        if (used_ + bytes.size() > buffer_.size() && !flush()) return false;
+        if (bytes.size() > buffer_.size()) return out_.write(bytes);
+        std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+        return true;
+    }
+    bool flush() {
+        const bool ok = used_ == 0 || out_.write(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+        return ok;
     }
 
-    ExportFormat format_;
+    bool json_;
     OutputSink& out_;
     bool first_ = true;
-    std::string line_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    GlyphTable plain_, quoted_, escaped_;
+    std::array<Name, std::size(ExportColumns)> names_;
+    Name linebreak_, rowend_;
 };
 
 }  // namespace
@@ -167,7 +265,8 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
     const bool havecomments =
         fileexists(commentpath) && comments.open(commentpath, OpenMode::ReadOnly) == FileStatus::Ok;
 
-    std::vector<CommentRecord> lines;
+    std::vector<CommentRecord> lines;  // reused, as is the record: a read fills both whole
+    WordRecord record;
     for (const int d : datafiles) {
         const std::string name(datafilename(d));
         DataFile data;
@@ -179,7 +278,6 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
         }
         const std::int64_t count = data.count();
         for (std::int64_t r = 1; r <= count; ++r) {
-            WordRecord record;
             const FileStatus s = data.read(r, record);
             if (!usable(s)) {
                 report.error = name + " record " + std::to_string(r) + ": " + std::string(statusmessage(s));

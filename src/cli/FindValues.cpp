@@ -80,21 +80,24 @@ void scanrange(const Settings& settings, int n, int lo, int hi, FindReport& repo
         report.errors.push_back(readfailure(settings, index, search.status));
         return;
     }
-    // On a miss findkey stops at a neighbour of the place lo would take:
-    // step to the first entry whose value is lo or more.
+    // On a match findkey leaves the first equal entry in the buffer; on a
+    // miss it stops at a neighbour of the place lo would take: step to the
+    // first entry whose value is lo or more. held is the entry whose record
+    // the buffer holds, so that it is not read again.
     std::int64_t p = cursor.position;
+    std::int64_t held = cursor.found == 1 ? p : 0;
     if (cursor.found != 1) {
         if (keyvalue(cursor.record, keytype) < lo) {
             ++p;
         } else {
             while (p > 1) {
                 if (!usable(positionedread(cursor, p - 1)) || keyvalue(cursor.record, keytype) < lo) break;
-                --p;
+                held = --p;
             }
         }
     }
     for (; p <= cursor.count; ++p) {
-        status = positionedread(cursor, p);
+        if (p != held) status = positionedread(cursor, p);
         if (!usable(status)) {
             report.errors.push_back(readfailure(settings, index, status));
             return;

@@ -1,11 +1,28 @@
 // trimright, trimleft, trimblanks, allblank.
 #include "platform/Blanks.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace numerika {
 
 std::string_view trimright(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    // Record fields are mostly padding: eight bytes at a time from the end,
+    // the last of them that is not a blank found from the differing bits.
+    constexpr std::uint64_t EightBlanks = 0x2020202020202020;
+    std::size_t n = text.size();
+    for (std::uint64_t word; n >= 8; n -= 8) {
+        std::memcpy(&word, text.data() + n - 8, 8);
+        if (const std::uint64_t differs = word ^ EightBlanks; differs != 0) {
+            const auto last = static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                           ? (std::bit_width(differs) - 1) / 8
+                                                           : 7 - std::countr_zero(differs) / 8);
+            return text.substr(0, n - 8 + last + 1);
+        }
+    }
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
 }
 
 std::string_view trimleft(std::string_view text) {

@@ -14,12 +14,16 @@ FileStatus CommentFile::open(const std::string& path, OpenMode mode) {
 }
 
 FileStatus CommentFile::read(std::int64_t r, CommentRecord& out) {
-    out = CommentRecord{};
-    if (!file_.isopen()) return FileStatus::NotOpen;
+    // The blank line only where a read fails: an export reads every line.
+    const auto blank = [&out](FileStatus s) {
+        out = CommentRecord{};
+        return s;
+    };
+    if (!file_.isopen()) return blank(FileStatus::NotOpen);
     const std::size_t present = file_.presentbytes(r);
-    if (present == 0) return FileStatus::CommentsPastEnd;
-    std::array<std::uint8_t, CommentRecordSize> bytes{};
-    if (!file_.read(r, bytes)) return FileStatus::ReadFailed;
+    if (present == 0) return blank(FileStatus::CommentsPastEnd);
+    std::array<std::uint8_t, CommentRecordSize> bytes;
+    if (!file_.read(r, bytes)) return blank(FileStatus::ReadFailed);
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(present), bytes.end(), std::uint8_t{' '});
     out = CommentRecord::decode(bytes);
     return present < CommentRecordSize ? FileStatus::PartialRecord : FileStatus::Ok;
@@ -42,12 +46,12 @@ FileStatus CommentFile::readlines(const WordRecord& record, std::vector<CommentR
     }
     if (n > 0 && record.commentstart < 1) return FileStatus::CommentsPastEnd;
     for (std::int64_t j = 0; j < n; ++j) {
-        CommentRecord line;
-        const FileStatus s = read(std::int64_t{record.commentstart} + j, line);
+        const FileStatus s = read(std::int64_t{record.commentstart} + j, lines.emplace_back());
         if (s == FileStatus::CommentsPastEnd || s == FileStatus::ReadFailed ||
-            s == FileStatus::NotOpen)
+            s == FileStatus::NotOpen) {
+            lines.pop_back();
             return s;
-        lines.push_back(line);
+        }
         if (s == FileStatus::PartialRecord && worst == FileStatus::Ok) worst = s;
     }
     return worst;

@@ -3,6 +3,8 @@
 // with their line and nothing written, the record limit, the writer lock,
 // and a round trip that keeps every byte a text field can hold.
 #include "clifixture.h"
+#include "cli/ExportRows.h"
+#include "cli/TextCodec.h"
 #include "platform/WriterLock.h"
 #include "records/IndexFiles.h"
 
@@ -160,6 +162,40 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
         EXPECT_EQ(snapshot(), before);
     }
     EXPECT_EQ(import("word\nAB\n").status, 0);
+}
+
+// Comment lines with a byte that is converted or escaped at every place
+// among plain letters, alone and as the first of two lines: each comments
+// field comes out as the whole-field conversions give it.
+TEST_F(CliTest, ExportWritesEveryByteAsTheFieldConversionsDo) {
+    std::vector<WordRecord> records;
+    std::vector<std::string> comments, expected;
+    for (const char special : {'"', '\\', '\0', '\x1f', '\x7f', '\x80', '\xff', ','}) {
+        for (int k = 0; k < 10; ++k) {
+            WordRecord r = word("AB", 1);
+            r.commentstart = static_cast<std::int32_t>(comments.size() + 1);
+            comments.push_back(std::string(static_cast<std::size_t>(k), 'x') + special + std::string(20, 'y'));
+            std::string utf8 = cli::utf8ofcp437(comments.back());
+            r.commentcount = 1;
+            if (k % 2 == 1) {
+                comments.push_back(std::string(9, 'z') + special);
+                utf8 += "\n" + cli::utf8ofcp437(comments.back());
+                r.commentcount = 2;
+            }
+            records.push_back(r);
+            expected.push_back(utf8);
+        }
+    }
+    store(records, comments);
+    const Outcome csv = run({"export"}), json = run({"export", "--format", "json"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string row = ",0,0," + cli::csvfield(expected[i]) + "\r\n";
+        EXPECT_NE(csv.out.find(row), std::string::npos) << i << ": " << row;
+        const std::string object = "\"comments\":" + cli::jsonstring(expected[i]) + "}";
+        EXPECT_NE(json.out.find(object), std::string::npos) << i << ": " << object;
+    }
 }
 
 // Text fields holding every byte value: the word every code (case kept,
