@@ -36,6 +36,19 @@ TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
     EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
 }
 
+// Output that is lost when it is delivered (a full disk behind standard
+// output) is a failure the user is told about.
+TEST(CliOutput, OutputLostAtTheEndIsReported) {
+    struct LostSink : MemorySink {
+        bool finish() override { return false; }
+    };
+    LostSink out;
+    MemorySink err;
+    const std::vector<std::string> args{"value", "AB"};
+    EXPECT_EQ(runcli(args, out, err), 1);
+    EXPECT_EQ(err.bytes(), "numerika value: the output could not be written\n");
+}
+
 TEST_F(ValueTest, RefusedWordsAndUsageErrors) {
     // A Greek letter in a Hebrew word: refused, the other word still shown.
     const Outcome mixed = run({"value", "--language", "hebrew", "αβ", "AB"}, false);
