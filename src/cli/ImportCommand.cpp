@@ -109,7 +109,9 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
         s.complain(source + ":" + std::to_string(input.errorline) + ": " + input.error + "; nothing was written");
         return ExitProblems;
     }
-    if (input.column("word") < 0) {
+    // An input without any row (the "[]" export writes for an empty data
+    // base) adds nothing; a header that names no word column is a mistake.
+    if (input.column("word") < 0 && !(input.rows.empty() && input.columns.empty())) {
         s.complain(source + ": no word column; nothing was written");
         return ExitProblems;
     }

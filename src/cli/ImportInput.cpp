@@ -264,7 +264,8 @@ ImportInput parsejson(std::string_view text) { return JsonReader(withoutbom(text
 ImportInput parseimport(std::string_view text) {
     const std::string_view t = withoutbom(text);
     const auto first = t.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && t[first] == '[') return parsejson(t);
+    // A JSON object alone is JSON too, so the reader can say what it lacks.
+    if (first != std::string_view::npos && (t[first] == '[' || t[first] == '{')) return parsejson(t);
     return parsecsv(t);
 }
 

@@ -103,6 +103,20 @@ TEST_F(ImportTest, NativeLettersJsonAndSkipExisting) {
     EXPECT_NE(shown.out.find(",Greek,LOGOS,,,373,0,"), std::string::npos) << shown.out;
 }
 
+TEST_F(ImportTest, WhatAnEmptyDataBaseExportsImportsAsNothing) {
+    const auto before = snapshot();
+    for (const std::string text : {"[]\n", "file,record,language,word\r\n"}) {
+        const Outcome r = import(text);
+        EXPECT_EQ(r.status, 0) << text << r.err;
+        EXPECT_EQ(r.out, "0 words added: 0 to numerika.dat, 0 to numcalls.dat.\n") << text;
+    }
+    EXPECT_EQ(snapshot(), before);
+    // One object without its array is JSON that lacks the array.
+    const Outcome object = import(R"({"word": "AB"})");
+    EXPECT_EQ(object.status, 1);
+    EXPECT_NE(object.err.find("in.txt:1: the JSON text does not start with ["), std::string::npos) << object.err;
+}
+
 TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
     const auto before = snapshot();
     const std::string longcomment(6 * 70, 'x');
