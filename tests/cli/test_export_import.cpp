@@ -117,6 +117,17 @@ TEST_F(ImportTest, WhatAnEmptyDataBaseExportsImportsAsNothing) {
     EXPECT_NE(object.err.find("in.txt:1: the JSON text does not start with ["), std::string::npos) << object.err;
 }
 
+// In an exported file a word of code page 437 characters is kept byte for
+// byte (pi the glyph), while a Greek word typed among its rows is
+// transliterated whole (pi the letter), as it is without the value columns.
+TEST_F(ImportTest, ANativeWordInAnExportedFileIsTransliteratedWhole) {
+    const Outcome r = import("word,language,meaning,value1\nἀγάπη,greek,love,\nπAB,greek,glyph,\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Outcome shown = run({"export"});
+    EXPECT_NE(shown.out.find(",Greek,AGAPEt,LOVE,,93,0,0,0,"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(",Greek,πAB,GLYPH,,3,0,0,0,"), std::string::npos) << shown.out;
+}
+
 TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
     const auto before = snapshot();
     const std::string longcomment(6 * 70, 'x');
