@@ -74,7 +74,9 @@ bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& err
                 done = true;
             }
         }
-        const bool empty = rec.fields.size() == 1 && rec.fields[0].empty();
+        // A line of empty fields only (",,," as spreadsheets end a sheet)
+        // holds no row, as a blank line holds none.
+        const bool empty = std::all_of(rec.fields.begin(), rec.fields.end(), [](const std::string& f) { return f.empty(); });
         if (!empty) records.push_back(std::move(rec));
     }
     return true;

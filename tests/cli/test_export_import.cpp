@@ -103,7 +103,7 @@ TEST_F(ImportTest, NativeLettersJsonAndSkipExisting) {
     EXPECT_NE(shown.out.find(",Greek,LOGOS,,,373,0,"), std::string::npos) << shown.out;
 }
 
-TEST_F(ImportTest, WhatAnEmptyDataBaseExportsImportsAsNothing) {
+TEST_F(ImportTest, EmptyInputsAndEmptyRowsAddNothing) {
     const auto before = snapshot();
     for (const std::string text : {"[]\n", "file,record,language,word\r\n"}) {
         const Outcome r = import(text);
@@ -111,6 +111,10 @@ TEST_F(ImportTest, WhatAnEmptyDataBaseExportsImportsAsNothing) {
         EXPECT_EQ(r.out, "0 words added: 0 to numerika.dat, 0 to numcalls.dat.\n") << text;
     }
     EXPECT_EQ(snapshot(), before);
+
+    // A spreadsheet's empty rows hold no word.
+    const Outcome blanks = import("word,meaning\r\nAB,x\r\n,\r\n\r\n,,\r\n");
+    EXPECT_EQ(blanks.out, "1 word added: 1 to numerika.dat, 0 to numcalls.dat.\n") << blanks.err;
     // One object without its array is JSON that lacks the array.
     const Outcome object = import(R"({"word": "AB"})");
     EXPECT_EQ(object.status, 1);
