@@ -135,6 +135,13 @@ TEST_F(FindTest, AWordAddedAfterTheRebuildIsNamedAsPossiblyMissed) {
     const Outcome missing = run({"find", "90"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("eas.idx is missing"), std::string::npos) << missing.err;
+
+    // A missing index is named as missing only, also where another index
+    // of its group is judged by it.
+    std::filesystem::remove(dir_ / "hsng.idx");
+    const Outcome gone = run({"find", "90"});
+    EXPECT_NE(gone.err.find("hsng.idx is missing"), std::string::npos) << gone.err;
+    EXPECT_EQ(gone.err.find("hsng.idx has"), std::string::npos) << gone.err;
 }
 
 // A full data file: the bisection of each index stays within 16 probes
