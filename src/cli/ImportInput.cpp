@@ -76,7 +76,8 @@ bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& err
         }
         // A line of empty fields only (",,," as spreadsheets end a sheet)
         // holds no row, as a blank line holds none.
-        const bool empty = std::all_of(rec.fields.begin(), rec.fields.end(), [](const std::string& f) { return f.empty(); });
+        const bool empty =
+            std::all_of(rec.fields.begin(), rec.fields.end(), [](const std::string& f) { return f.empty(); });
         if (!empty) records.push_back(std::move(rec));
     }
     return true;
