@@ -11,11 +11,8 @@
 //     sorting every key of the nine indexes with std::sort.
 // The counters wall_x and cpu_x are the ratios subject / reference.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -23,6 +20,7 @@
 #include <vector>
 
 #include "analysis/Analyse.h"
+#include "benchfiles.h"
 #include "cli/Cli.h"
 #include "cli/DataBaseCheck.h"
 #include "cli/ExportRows.h"
@@ -43,19 +41,8 @@ namespace fs = std::filesystem;
 
 constexpr int FullFile = 32767;
 
-struct Times {
-    double cpu = 0, wall = 0;
-    void add(const Times& t) { cpu += t.cpu, wall += t.wall; }
-};
-
-template <class F>
-Times timed(F&& f) {
-    const std::clock_t c0 = std::clock();
-    const auto w0 = std::chrono::steady_clock::now();
-    f();
-    const auto w1 = std::chrono::steady_clock::now();
-    return {static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC, std::chrono::duration<double>(w1 - w0).count()};
-}
+using bench::Times;
+using bench::timed;
 
 void ratios(benchmark::State& state, const Times& subject, const Times& reference) {
     state.counters["wall_x"] = subject.wall / reference.wall;
@@ -63,24 +50,16 @@ void ratios(benchmark::State& state, const Times& subject, const Times& referenc
     state.counters["ref_ms"] = 1000 * reference.wall / static_cast<double>(state.iterations());
 }
 
-std::string randomword(std::mt19937& rng, const char* letters) {
-    std::uniform_int_distribution<int> length(2, 12);
-    std::uniform_int_distribution<std::size_t> pick(0, std::char_traits<char>::length(letters) - 1);
-    std::string w;
-    for (int n = length(rng); n > 0; --n) w += letters[pick(rng)];
-    return w;
-}
+std::string randomword(std::mt19937& rng, std::string_view letters) { return bench::randomword(rng, 2, 12, letters); }
 
 // A full data base: both data files of analysed words, one or two comment
 // lines for every record, the nine indexes rebuilt.
 struct FullBase {
-    fs::path dir;
+    bench::BenchDir workspace{"cli"};
+    const fs::path& dir = workspace.dir;
     Settings settings;
 
     FullBase() {
-        dir = fs::temp_directory_path() / ("nk_bench_cli_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         settings.datapath = dir.string() + "/";
         writesettings(Settings{"A:", "B:", "", ""}, (dir / "numerika.set").string());
         std::mt19937 rng(7);
@@ -112,7 +91,6 @@ struct FullBase {
         for (IndexGroup g : {IndexGroup::HebrewGreek, IndexGroup::Enochian})
             rebuildgroup(settings, g, [] { return std::size_t{1} << 21; });
     }
-    ~FullBase() { fs::remove_all(dir); }
 };
 
 FullBase& base() {
@@ -129,21 +107,21 @@ void BM_export_csv_with_comments(benchmark::State& state) {
     const std::string& bytes = captured.bytes();
     Times subject, reference;
     for (auto _ : state) {
-        subject.add(timed([&] {
+        subject += timed([&] {
             ReplacingFile file;
             file.open(out);
             const cli::ExportReport r = cli::exportrecords(b.settings, {1, 2}, cli::ExportFormat::Csv, false, file);
             if (!r.ok || !file.finish()) state.SkipWithError("export failed");
-        }));
+        });
         state.PauseTiming();
-        reference.add(timed([&] {
+        reference += timed([&] {
             ReplacingFile file;
             file.open(out);
             // The same bytes in the export's chunk size.
             for (std::size_t at = 0; at < bytes.size(); at += 64 * 1024)
                 file.write(std::string_view(bytes).substr(at, 64 * 1024));
             file.finish();
-        }));
+        });
         state.ResumeTiming();
     }
     state.counters["MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
@@ -151,8 +129,8 @@ void BM_export_csv_with_comments(benchmark::State& state) {
 }
 
 void BM_import_32767_rows_with_rebuild(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / ("nk_bench_import_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const bench::BenchDir workspace("import");
+    const fs::path& dir = workspace.dir;
     fs::create_directories(dir / "db");
     std::mt19937 rng(11);
     std::string csv = "word,language,meaning,location\n";
@@ -173,26 +151,25 @@ void BM_import_32767_rows_with_rebuild(benchmark::State& state) {
         fs::create_directories(dir / "db");
         writesettings(Settings{"A:", "B:", "", ""}, (dir / "db" / "numerika.set").string());
         state.ResumeTiming();
-        subject.add(timed([&] {
+        subject += timed([&] {
             MemorySink out, err;
             if (runcli(args, out, err) != 0) state.SkipWithError(err.bytes().c_str());
-        }));
+        });
         state.PauseTiming();
         fs::current_path(here);
-        reference.add(timed([&] {
+        reference += timed([&] {
             const auto text = readfilebytes(input);
             std::vector<std::uint8_t> data(static_cast<std::size_t>(FullFile) * WordRecordSize, ' ');
             benchmark::DoNotOptimize(text->data());
             writefileatomically((dir / "reference.dat").string(), data);
-        }));
+        });
         // The rebuild of the grown file's indexes alone, which the import
         // runs after it has stored the words.
         fs::create_directories(dir / "ref");
         fs::copy_file(dir / "db" / "numerika.dat", dir / "ref" / "numerika.dat", fs::copy_options::overwrite_existing);
-        rebuild.add(timed([&] { rebuildgroup(refsettings, IndexGroup::HebrewGreek, [] { return std::size_t{1} << 21; }); }));
+        rebuild += timed([&] { rebuildgroup(refsettings, IndexGroup::HebrewGreek, [] { return std::size_t{1} << 21; }); });
         state.ResumeTiming();
     }
-    fs::remove_all(dir);
     ratios(state, subject, reference);
     // Against the reference plus that rebuild: what the import costs beyond
     // the rebuild it must run.
@@ -210,12 +187,12 @@ void BM_find_one_value_one_system(benchmark::State& state) {
     for (auto _ : state) {
         const int v = value(rng);
         cli::FindReport report;
-        subject.add(timed([&] { report = cli::findvalue(b.settings, v, 0, cli::ValueSystem::AurumSolis); }));
+        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, cli::ValueSystem::AurumSolis); });
         state.PauseTiming();
         found += static_cast<long>(report.found.size());
         probes = std::max(probes, report.mostprobes);
         const int n = report.mostprobes;
-        reference.add(timed([&] {
+        reference += timed([&] {
             IndexCursor cursor;
             cursor.data().open(b.settings.dataname("numcalls.dat"), OpenMode::ReadOnly);
             cursor.datafile = 2;
@@ -228,7 +205,7 @@ void BM_find_one_value_one_system(benchmark::State& state) {
                 (cursor.record.value1 < v ? low : high) = mid;
             }
             benchmark::DoNotOptimize(cursor.record);
-        }));
+        });
         state.ResumeTiming();
     }
     state.counters["probes"] = probes;
@@ -240,12 +217,12 @@ void BM_check_full_data_base(benchmark::State& state) {
     FullBase& b = base();
     Times subject, reference;
     for (auto _ : state) {
-        subject.add(timed([&] {
+        subject += timed([&] {
             const cli::CheckReport r = cli::checkdatabase(b.settings);
             if (!r.clean()) state.SkipWithError(r.problems.front().c_str());
-        }));
+        });
         state.PauseTiming();
-        reference.add(timed([&] {
+        reference += timed([&] {
             for (const char* name : {"comment.dat", "hword.idx", "hsng.idx", "hfin.idx", "ewords.idx", "eas.idx",
                                      "eoctal.idx", "egeo.idx", "ehse.idx", "emn.idx"})
                 benchmark::DoNotOptimize(readfilebytes(b.settings.dataname(name))->data());
@@ -274,7 +251,7 @@ void BM_check_full_data_base(benchmark::State& state) {
                     benchmark::DoNotOptimize(values.data());
                 }
             }
-        }));
+        });
         state.ResumeTiming();
     }
     ratios(state, subject, reference);

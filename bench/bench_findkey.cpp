@@ -1,19 +1,16 @@
 // links: nk_search
 // findkey on a full data file (32767 records) and its index, by value and by
-// word, with the probes per search as counters; the reference is one
-// positioned read (one entry and one record), so the ratio printed at the
-// end is the cost of a search in reads.
+// word, with the probes per search as counters. The reference of each is a
+// plain binary search for the same keys through the same open files: one
+// positioned read (an entry and its record) per probe, then the one found.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "benchfiles.h"
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 #include "platform/ScriptedConsole.h"
@@ -27,31 +24,25 @@ using namespace numerika;
 // A workspace of 32767 Hebrew records with random words and values, and
 // the word and normal-value indexes, written once for the whole run.
 struct Workspace {
-    std::filesystem::path dir;
-    Settings settings;
+    bench::BenchDir dir{"findkey"};
+    const Settings& settings = dir.settings;
     std::vector<std::string> words;
     std::vector<int> values;
 
     Workspace() {
-        dir = std::filesystem::temp_directory_path() / ("nk_bench_findkey_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        settings = Settings{"A:", "B:", dir.string() + "/", dir.string() + "/"};
         std::mt19937 rng(12345);
-        std::uniform_int_distribution<int> letter('A', 'Z'), length(1, 30), value(-32768, 32767);
-        std::vector<std::uint8_t> data;
+        std::uniform_int_distribution<int> value(-32768, 32767);
+        std::vector<WordRecord> records;
         for (int k = 1; k <= MaxWordRecords; ++k) {
-            std::string w;
-            for (int i = length(rng); i > 0; --i) w.push_back(static_cast<char>(letter(rng)));
             WordRecord r;
-            r.setword(w);
+            r.setword(bench::randomword(rng, 1, 30));
             r.language = LanguageCode::Hebrew;
             r.value1 = static_cast<std::int16_t>(value(rng));
-            words.push_back(w);
+            words.emplace_back(r.wordtext());
             values.push_back(r.value1);
-            const auto b = r.encode();
-            data.insert(data.end(), b.begin(), b.end());
+            records.push_back(r);
         }
-        writefileatomically(settings.dataname("numerika.dat"), data);
+        bench::writerecords(settings.dataname("numerika.dat"), records);
         std::vector<std::int16_t> byword(MaxWordRecords), byvalue(MaxWordRecords);
         for (int k = 0; k < MaxWordRecords; ++k) byword[k] = byvalue[k] = static_cast<std::int16_t>(k + 1);
         auto at = [](int n) { return static_cast<std::size_t>(n - 1); };
@@ -65,7 +56,6 @@ struct Workspace {
         writeindexfile(settings.dataname("hword.idx"), byword);
         writeindexfile(settings.dataname("hsng.idx"), byvalue);
     }
-    ~Workspace() { std::filesystem::remove_all(dir); }
 
     void open(IndexCursor& cursor, int index) {
         ScriptedConsole console;
@@ -80,6 +70,40 @@ Workspace& workspace() {
     return w;
 }
 
+std::vector<int> valuekeys() {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> value(-32768, 32767);
+    std::vector<int> keys(4096);
+    for (int& k : keys) k = value(rng);
+    return keys;
+}
+
+// Half stored words (found), half with a letter changed (mostly misses).
+std::vector<std::string> wordkeys(const Workspace& w) {
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<std::size_t> pick(0, w.words.size() - 1);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 4096; ++i) {
+        std::string k = w.words[pick(rng)];
+        if (i % 2) k.back() = static_cast<char>(k.back() == 'Z' ? 'A' : k.back() + 1);
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+// The first position whose record does not come before the key.
+template <class Before>
+void lowerbound(IndexCursor& cursor, Before&& before) {
+    std::int64_t lo = 1, hi = cursor.recordentries();
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        positionedread(cursor, mid);
+        if (before(cursor.record)) lo = mid + 1;
+        else hi = mid;
+    }
+    positionedread(cursor, lo);
+}
+
 void report(benchmark::State& state, long probes, int worst, long searches) {
     state.counters["probes_per_search"] = static_cast<double>(probes) / static_cast<double>(searches);
     state.counters["max_probes"] = worst;
@@ -89,10 +113,7 @@ void BM_FindkeyValue(benchmark::State& state) {
     Workspace& w = workspace();
     IndexCursor cursor;
     w.open(cursor, 2);
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> value(-32768, 32767);
-    std::vector<int> keys(4096);
-    for (int& k : keys) k = value(rng);
+    const std::vector<int> keys = valuekeys();
     long probes = 0, searches = 0;
     int worst = 0;
     std::size_t i = 0;
@@ -111,15 +132,7 @@ void BM_FindkeyWord(benchmark::State& state) {
     Workspace& w = workspace();
     IndexCursor cursor;
     w.open(cursor, 1);
-    std::mt19937 rng(9);
-    std::uniform_int_distribution<std::size_t> pick(0, w.words.size() - 1);
-    std::vector<std::string> keys;
-    // Half stored words (found), half with a letter changed (mostly misses).
-    for (int i = 0; i < 4096; ++i) {
-        std::string k = w.words[pick(rng)];
-        if (i % 2) k.back() = static_cast<char>(k.back() == 'Z' ? 'A' : k.back() + 1);
-        keys.push_back(k);
-    }
+    const std::vector<std::string> keys = wordkeys(w);
     long probes = 0, searches = 0;
     int worst = 0;
     std::size_t i = 0;
@@ -134,44 +147,32 @@ void BM_FindkeyWord(benchmark::State& state) {
 }
 BENCHMARK(BM_FindkeyWord);
 
-void BM_ReferencePositionedRead(benchmark::State& state) {
-    Workspace& w = workspace();
+void BM_FindkeyValue_reference(benchmark::State& state) {
     IndexCursor cursor;
-    w.open(cursor, 2);
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> position(1, MaxWordRecords);
-    std::vector<int> positions(4096);
-    for (int& p : positions) p = position(rng);
+    workspace().open(cursor, 2);
+    const std::vector<int> keys = valuekeys();
     std::size_t i = 0;
     for (auto _ : state) {
-        positionedread(cursor, positions[i++ % positions.size()]);
+        const int key = keys[i++ % keys.size()];
+        lowerbound(cursor, [key](const WordRecord& r) { return r.value1 < key; });
         benchmark::DoNotOptimize(cursor.record);
     }
 }
-BENCHMARK(BM_ReferencePositionedRead);
+BENCHMARK(BM_FindkeyValue_reference);
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+void BM_FindkeyWord_reference(benchmark::State& state) {
+    IndexCursor cursor;
+    workspace().open(cursor, 1);
+    const std::vector<std::string> keys = wordkeys(workspace());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& key = keys[i++ % keys.size()];
+        lowerbound(cursor, [&key](const WordRecord& r) { return comparetext(r.wordtext(), key) < 0; });
+        benchmark::DoNotOptimize(cursor.record);
     }
-    std::map<std::string, double> times;
-};
+}
+BENCHMARK(BM_FindkeyWord_reference);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ref = reporter.times.find("BM_ReferencePositionedRead");
-    if (ref != reporter.times.end() && ref->second > 0) {
-        for (const char* name : {"BM_FindkeyValue", "BM_FindkeyWord"})
-            if (const auto t = reporter.times.find(name); t != reporter.times.end())
-                std::printf("%s / one positioned read: %.1f\n", name, t->second / ref->second);
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -1,22 +1,18 @@
 // links: nk_print
 // A compact word listing of 32767 records to a disk file, through the
-// index and data file as numprint reads them, against a reference that
-// writes the same number of bytes to a file in 64 KiB blocks. A second
-// case lists in file order, to show what the index's random order costs.
+// index and data file as numprint reads them, in word order (the index
+// jumps all over the file) and in file order. The reference of each is the
+// same listing formatted from the records already in memory, into the same
+// kind of file, so the ratio is what reading the files costs.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <numeric>
-#include <random>
-#include <string>
-#include <vector>
 
+#include "benchfiles.h"
 #include "platform/PrinterPorts.h"
 #include "platform/ScriptedConsole.h"
-#include "platform/TextFile.h"
 #include "print/Listing.h"
 #include "print/OpenFilesSource.h"
 #include "records/IndexCursor.h"
@@ -27,18 +23,27 @@ namespace {
 
 constexpr int Records = 32767;
 
+// The records in memory, served in the order of an index.
+struct MemorySource : ListingSource {
+    const std::vector<WordRecord>& records;
+    const std::vector<std::int16_t>& entries;
+    MemorySource(const std::vector<WordRecord>& r, const std::vector<std::int16_t>& e) : records(r), entries(e) {}
+    FileStatus readentry(int position, WordRecord& record) override {
+        if (position < 1 || position > static_cast<int>(entries.size())) return FileStatus::NoSuchEntry;
+        record = records[static_cast<std::size_t>(entries[static_cast<std::size_t>(position - 1)] - 1)];
+        return FileStatus::Ok;
+    }
+    FileStatus readcomment(std::int32_t, CommentRecord&) override { return FileStatus::CommentsPastEnd; }
+};
+
 struct BenchFiles {
-    std::filesystem::path dir;
-    Settings settings;
-    std::size_t outputbytes = 0;
+    bench::BenchDir dir{"print"};
+    std::vector<WordRecord> records;
+    std::vector<std::int16_t> byword, byfile;
 
     BenchFiles() {
-        std::string t = (std::filesystem::temp_directory_path() / "nkbenchprint.XXXXXX").string();
-        dir = ::mkdtemp(t.data());
-        settings.datapath = dir.string() + "/";
         std::mt19937 random(7);
         std::vector<std::pair<std::string, int>> words;
-        std::string data;
         for (int n = 1; n <= Records; ++n) {
             WordRecord r;
             std::string w;
@@ -47,19 +52,17 @@ struct BenchFiles {
             r.setmeaning("MEANING OF " + w);
             r.language = 1;
             r.value1 = static_cast<std::int16_t>(random() % 5000);
-            const auto bytes = r.encode();
-            data.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            records.push_back(r);
             words.emplace_back(w, n);
         }
-        writefileatomically(settings.dataname("numerika.dat"), data);
+        bench::writerecords(dir.path("numerika.dat"), records);
         std::sort(words.begin(), words.end());
-        std::vector<std::int16_t> byword, byfile(Records);
         for (const auto& [w, n] : words) byword.push_back(static_cast<std::int16_t>(n));
+        byfile.resize(Records);
         std::iota(byfile.begin(), byfile.end(), std::int16_t{1});
-        writeindexfile(settings.dataname("hword.idx"), byword);
-        writeindexfile(settings.dataname("hsng.idx"), byfile);  // stands in for "file order"
+        writeindexfile(dir.path("hword.idx"), byword);
+        writeindexfile(dir.path("hsng.idx"), byfile);  // stands in for "file order"
     }
-    ~BenchFiles() { std::filesystem::remove_all(dir); }
 };
 
 BenchFiles& files() {
@@ -67,13 +70,7 @@ BenchFiles& files() {
     return f;
 }
 
-void listing(benchmark::State& state, int index) {
-    BenchFiles& f = files();
-    ScriptedConsole console;
-    IndexCursor cursor;
-    opendatafile(console, f.settings, cursor, 1, DiskPrompt::Skip);
-    openindexfile(console, f.settings, cursor, index);
-    CommentFile comments;
+PrintJob compactjob() {
     PrintJob job;
     job.keychoice = 1;
     job.key = RecordField::Word;
@@ -83,39 +80,49 @@ void listing(benchmark::State& state, int index) {
     job.lowlimit = "a";
     job.highlimit = "z";
     job.title = "Numerika Data Base";
-    const std::string out = f.settings.dataname("printout.txt");
+    return job;
+}
+
+// One listing per iteration from the source that make() gives.
+template <class Make>
+void listing(benchmark::State& state, Make&& make) {
+    const PrintJob job = compactjob();
+    const std::string out = files().dir.path("printout.txt");
     for (auto _ : state) {
         ScriptedConsole keys;  // a fresh one: it counts idle polls
         auto sink = createoutputfile(out);
-        OpenFilesSource source(cursor, comments);
-        Listing l(keys, job, 1, source, *sink);
-        const ListingResult r = l.run();
+        auto source = make();
+        const ListingResult r = Listing(keys, job, 1, *source, *sink).run();
         sink->finish();
         if (r.records != Records) state.SkipWithError("listing ended early");
     }
-    f.outputbytes = static_cast<std::size_t>(std::filesystem::file_size(out));
-    state.counters["bytes"] = static_cast<double>(f.outputbytes);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
 }
 
-void BM_CompactListingByWord(benchmark::State& state) { listing(state, 1); }
-void BM_CompactListingInFileOrder(benchmark::State& state) { listing(state, 2); }
-
-void BM_ReferenceWriteSameBytes(benchmark::State& state) {
+// Through numprint's open files, the index given.
+void fromfiles(benchmark::State& state, int index) {
     BenchFiles& f = files();
-    const std::size_t total = f.outputbytes ? f.outputbytes : std::size_t{6'300'000};
-    const std::string block(64 * 1024, 'x');
-    const std::string out = f.settings.dataname("reference.txt");
-    for (auto _ : state) {
-        auto sink = createoutputfile(out);
-        for (std::size_t done = 0; done < total; done += block.size())
-            sink->write(std::string_view(block).substr(0, std::min(block.size(), total - done)));
-        sink->finish();
-    }
+    ScriptedConsole console;
+    IndexCursor cursor;
+    opendatafile(console, f.dir.settings, cursor, 1, DiskPrompt::Skip);
+    openindexfile(console, f.dir.settings, cursor, index);
+    CommentFile comments;
+    listing(state, [&] { return std::make_unique<OpenFilesSource>(cursor, comments); });
 }
+
+void frommemory(benchmark::State& state, const std::vector<std::int16_t>& entries) {
+    listing(state, [&] { return std::make_unique<MemorySource>(files().records, entries); });
+}
+
+void BM_CompactListingByWord(benchmark::State& state) { fromfiles(state, 1); }
+void BM_CompactListingByWord_reference(benchmark::State& state) { frommemory(state, files().byword); }
+void BM_CompactListingInFileOrder(benchmark::State& state) { fromfiles(state, 2); }
+void BM_CompactListingInFileOrder_reference(benchmark::State& state) { frommemory(state, files().byfile); }
 
 }  // namespace
 
 BENCHMARK(BM_CompactListingByWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactListingByWord_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompactListingInFileOrder)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceWriteSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactListingInFileOrder_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,21 +1,16 @@
 // links: nk_sort nk_records nk_platform
 // The rebuild of all nine standard indexes for two data files of 32767
-// records each (without the program's 4-second wait), against a reference
-// that reads both files once and sorts every key with std::sort. A second
-// reference also writes the nine index files the same way (each replaced
-// atomically with its fsyncs), so the ratio against it leaves out the cost
-// of making the files durable, which both must pay.
+// records each (without the program's 4-second wait), against its durable
+// lower bound: both files read once, every key sorted with std::sort and
+// each of the nine files replaced atomically (fsync and rename). The
+// sort-only run shows how much of that bound is making the files durable.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <vector>
 
+#include "benchfiles.h"
 #include "platform/Console.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
@@ -32,38 +27,29 @@ constexpr std::size_t Memory = ArrayMemoryBound;  // what the terminal console o
 // A directory with "numerika.dat" and "numcalls.dat" of random words and
 // values, removed at the end of the run.
 struct Workspace {
-    std::filesystem::path dir;
-    Settings settings;
+    bench::BenchDir dir{"rebuild"};
+    const Settings& settings = dir.settings;
 
     Workspace() {
-        dir = std::filesystem::temp_directory_path() / ("nk_bench_rebuild_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        settings.datapath = dir.string() + "/";
         writedata("numerika.dat", 1, 17);
         writedata("numcalls.dat", 2, 23);
     }
-    ~Workspace() { std::filesystem::remove_all(dir); }
 
     void writedata(const char* name, std::int16_t language, unsigned seed) const {
         std::mt19937 rng(seed);
-        std::uniform_int_distribution<int> letter('A', 'Z'), length(2, 14), value(-200, 3000);
-        std::ofstream out(dir / name, std::ios::binary);
+        std::uniform_int_distribution<int> value(-200, 3000);
+        std::vector<WordRecord> records(FullFile);
         for (int r = 0; r < FullFile; ++r) {
-            WordRecord w;
-            std::string word, meaning;
-            for (int n = length(rng); n > 0; --n) word.push_back(static_cast<char>(letter(rng)));
-            for (int n = length(rng); n > 0; --n) meaning.push_back(static_cast<char>(letter(rng)));
-            w.setword(word);
-            w.setmeaning(meaning);
+            WordRecord& w = records[static_cast<std::size_t>(r)];
+            w.setword(bench::randomword(rng, 2, 14));
+            w.setmeaning(bench::randomword(rng, 2, 14));
             w.language = language;
             w.value1 = static_cast<std::int16_t>(value(rng));
             w.value2 = static_cast<std::int16_t>(r % 3 == 0 ? 0 : value(rng));
             w.value3 = static_cast<std::int16_t>(value(rng));
             w.value4 = static_cast<std::int16_t>(value(rng));
-            const auto bytes = w.encode();
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
+        bench::writerecords(settings.dataname(name), records);
     }
 };
 
@@ -122,20 +108,11 @@ void BM_reference(benchmark::State& state) {
     }
 }
 
-void BM_reference_read_once_stdsort(benchmark::State& state) { BM_reference<false>(state); }
+// Without the writes: how much of the lower bound is making files durable.
+void BM_sort_only_reference(benchmark::State& state) { BM_reference<false>(state); }
 
-struct Times {
-    double cpu = 0, wall = 0;
-};
-
-template <class F>
-Times timed(F&& f) {
-    const std::clock_t c0 = std::clock();
-    const auto w0 = std::chrono::steady_clock::now();
-    f();
-    const auto w1 = std::chrono::steady_clock::now();
-    return {static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC, std::chrono::duration<double>(w1 - w0).count()};
-}
+using bench::Times;
+using bench::timed;
 
 void references(const Workspace& w, Times& plain, Times& writing) {
     constexpr RecordField hebrew[] = {RecordField::Word, RecordField::Value1, RecordField::Value2};
@@ -152,9 +129,9 @@ void references(const Workspace& w, Times& plain, Times& writing) {
 }
 
 // The rebuild, with the references timed in between its iterations so that
-// the ratios compare runs under the same conditions: cpu_x and wall_x
-// against reading once and std::sort, write_cpu_x and write_wall_x against
-// the same plus writing the nine files atomically.
+// the ratios compare runs under the same load of the disk: wall_x and cpu_x
+// against the durable lower bound, sortonly_wall_x against reading once and
+// std::sort without writing.
 void BM_rebuild_nine_indexes(benchmark::State& state) {
     Workspace& w = workspace();
     const MemoryMeasure memory = [] { return Memory; };
@@ -169,20 +146,23 @@ void BM_rebuild_nine_indexes(benchmark::State& state) {
         state.PauseTiming();
         Times p, q;
         references(w, p, q);
-        rebuild.cpu += t.cpu, rebuild.wall += t.wall;
-        plain.cpu += p.cpu, plain.wall += p.wall;
-        writing.cpu += q.cpu, writing.wall += q.wall;
+        rebuild += t;
+        plain += p;
+        writing += q;
         state.ResumeTiming();
     }
-    state.counters["cpu_x"] = rebuild.cpu / plain.cpu;
-    state.counters["wall_x"] = rebuild.wall / plain.wall;
-    state.counters["write_cpu_x"] = rebuild.cpu / writing.cpu;
-    state.counters["write_wall_x"] = rebuild.wall / writing.wall;
+    state.counters["wall_x"] = rebuild.wall / writing.wall;
+    state.counters["cpu_x"] = rebuild.cpu / writing.cpu;
+    state.counters["ref_ms"] = 1000 * writing.wall / static_cast<double>(state.iterations());
+    state.counters["sortonly_wall_x"] = rebuild.wall / plain.wall;
 }
-void BM_reference_read_once_stdsort_and_write(benchmark::State& state) { BM_reference<true>(state); }
 
-BENCHMARK(BM_reference_read_once_stdsort)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_reference_read_once_stdsort_and_write)->Unit(benchmark::kMillisecond);
+// The durable lower bound: read once, std::sort, each file written with
+// its fsync and rename.
+void BM_rebuild_nine_indexes_reference(benchmark::State& state) { BM_reference<true>(state); }
+
+BENCHMARK(BM_sort_only_reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rebuild_nine_indexes_reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rebuild_nine_indexes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,19 +4,19 @@
 // and "Next" from one record to the next. The screens come from nummain on
 // the scripted console over a small workspace; the renderer turns each
 // change into bytes in memory, as the terminal console would send them. The
-// reference is a full-screen repaint of the same screen, so the ratios
-// printed at the end are the share of a repaint that each change costs.
+// reference is the changed-cell floor counted from the two screens: one
+// cursor position per run of changed cells, each changed cell's UTF-8
+// bytes and one colour sequence per change of colour.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "analysis/Analyse.h"
+#include "benchfiles.h"
 #include "main/NumMain.h"
 #include "platform/Keys.h"
+#include "platform/cp437.h"
 #include "platform/ScriptedConsole.h"
 #include "platform/terminal/AnsiRenderer.h"
 #include "records/CommentFile.h"
@@ -44,8 +44,8 @@ struct Screens {
     Shot menu, menumoved, prompt, record, nextrecord;
 
     Screens() {
-        std::string t = (fs::temp_directory_path() / "nkbenchterm.XXXXXX").string();
-        const fs::path dir = ::mkdtemp(t.data());
+        const bench::BenchDir workspace("terminal");
+        const fs::path& dir = workspace.dir;
         const fs::path old = fs::current_path();
         fs::current_path(dir);
         makeworkspace(dir);
@@ -64,7 +64,6 @@ struct Screens {
             // the script ends at the second record
         }
         fs::current_path(old);
-        fs::remove_all(dir);
     }
 
     // Twenty Hebrew words with two comment lines each, their indexes, the
@@ -122,12 +121,28 @@ std::string change(const Shot& from, const Shot& to) {
     return out;
 }
 
-std::string repaint(const Shot& to) {
-    AnsiRenderer renderer(true, true);
-    std::string out;
-    ScreenBuffer shown = to.cells;
-    renderer.render(shown, to.cursor, std::nullopt, out);
-    return out;
+// The changed-cell floor of going from one screen to the next.
+std::size_t changedcellfloor(const Shot& from, const Shot& to) {
+    std::size_t bytes = 0;
+    int colour = -1;
+    for (int r = 1; r <= ScreenRows; ++r) {
+        bool inrun = false;
+        for (int c = 1; c <= ScreenCols; ++c) {
+            const Cell want = to.cells.get(r, c);
+            if (from.cells.get(r, c) == want) {
+                inrun = false;
+                continue;
+            }
+            if (!inrun) bytes += ("\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H").size();
+            inrun = true;
+            if (want.attr != colour) bytes += sgrfor(want.attr, true).size();
+            colour = want.attr;
+            std::string glyph;
+            cp437::appendutf8(glyph, cp437::drawable(want.ch));
+            bytes += glyph.size();
+        }
+    }
+    return bytes;
 }
 
 void measure(benchmark::State& state, const Shot& from, const Shot& to) {
@@ -138,7 +153,7 @@ void measure(benchmark::State& state, const Shot& from, const Shot& to) {
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["repaint_bytes"] = static_cast<double>(repaint(to).size());
+    state.counters["floor_bytes"] = static_cast<double>(changedcellfloor(from, to));
 }
 
 void BM_MenuMoveOneItem(benchmark::State& state) { measure(state, screens().menu, screens().menumoved); }
@@ -150,45 +165,6 @@ BENCHMARK(BM_RecordDisplayOverSearch);
 void BM_NextRecord(benchmark::State& state) { measure(state, screens().record, screens().nextrecord); }
 BENCHMARK(BM_NextRecord);
 
-// The reference: every cell of the record display sent afresh.
-void BM_ReferenceFullRepaint(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string out = repaint(screens().record);
-        bytes = out.size();
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-}
-BENCHMARK(BM_ReferenceFullRepaint);
-
-// Prints the runs as usual and keeps their byte counts for the ratios.
-class BytesReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto b = run.counters.find("bytes");
-            const auto r = run.counters.find("repaint_bytes");
-            if (b != run.counters.end())
-                bytes[run.benchmark_name()] = {b->second.value, r != run.counters.end() ? r->second.value : 0.0};
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::pair<double, double>> bytes;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BytesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, label] : std::map<std::string, const char*>{{"BM_MenuMoveOneItem", "one-item menu move"},
-                                                                        {"BM_RecordDisplayOverSearch", "record display over the Search screen"},
-                                                                        {"BM_NextRecord", "Next record"}})
-        if (const auto it = reporter.bytes.find(name); it != reporter.bytes.end() && it->second.second > 0)
-            std::printf("%s: %.0f bytes; full repaint of that screen: %.0f bytes; %.3f of a repaint\n", label,
-                        it->second.first, it->second.second, it->second.first / it->second.second);
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

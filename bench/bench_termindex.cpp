@@ -1,28 +1,17 @@
 // links: nk_main
-// Building a special index over a full data file (32767 records) with 20
-// terms: the scan, sort and "temp.idx" for word terms (few matches), for
-// meaning terms that every record matches (the largest sort) and for value
-// terms, and the whole build screen on the scripted console from the menus
-// to "No". The reference is one plain read of every record, so the ratios
-// printed at the end are the cost of a build in full-file reads.
+// The scan behind a special index over a full data file (32767 records)
+// with 20 terms: word terms (few matches), meaning terms that every record
+// matches and value terms. The reference of each reads the same records
+// the same way and searches each field for the same terms with a plain
+// substring search (or compares the values).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "search/termindexfile.h"
-#include "main/searchmenu.h"
-#include "shared/SharedBlock.h"
-#include "main/termindex.h"
+#include "benchfiles.h"
 #include "main/termsearch.h"
-#include "platform/Keys.h"
-#include "platform/ScriptedConsole.h"
-#include "platform/TextFile.h"
 #include "records/IndexFiles.h"
 
 namespace {
@@ -32,16 +21,13 @@ using namespace numerika;
 // 32767 Hebrew records with random words and values; every meaning holds
 // one of 20 words, so 20 meaning terms match every record.
 struct Workspace {
-    std::filesystem::path dir;
-    Settings settings;
+    bench::BenchDir dir{"termindex"};
+    const Settings& settings = dir.settings;
 
     Workspace() {
-        dir = std::filesystem::temp_directory_path() / ("nk_bench_termindex_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        settings = Settings{"A:", "B:", dir.string() + "/", dir.string() + "/"};
         std::mt19937 rng(4321);
         std::uniform_int_distribution<int> letter('A', 'Z'), length(1, 30), value(-32768, 32767), pick(0, 19);
-        std::vector<std::uint8_t> data;
+        std::vector<WordRecord> records;
         for (int k = 1; k <= MaxWordRecords; ++k) {
             std::string w;
             for (int i = length(rng); i > 0; --i) w.push_back(static_cast<char>(letter(rng)));
@@ -50,13 +36,11 @@ struct Workspace {
             r.setmeaning("THE MEANING OF " + meaningterm(pick(rng)));
             r.language = LanguageCode::Hebrew;
             r.value1 = static_cast<std::int16_t>(value(rng));
-            const auto b = r.encode();
-            data.insert(data.end(), b.begin(), b.end());
+            records.push_back(r);
         }
-        writefileatomically(settings.dataname("numerika.dat"), data);
+        bench::writerecords(settings.dataname("numerika.dat"), records);
         writefileatomically(settings.dataname("numcalls.dat"), std::string());
     }
-    ~Workspace() { std::filesystem::remove_all(dir); }
 
     static std::string meaningterm(int i) { return "TERM" + std::string(1, static_cast<char>('A' + i)); }
 };
@@ -83,85 +67,67 @@ std::vector<std::string> valueterms() {
     return t;
 }
 
-// Scan, sort and write, as the build screen does between the terms and
-// the record display.
-void build(benchmark::State& state, const std::vector<std::string>& typed, RecordField field) {
+// The scan of a special index build: every record read once through the
+// data file's buffer, the first term its field holds.
+void scan(benchmark::State& state, const std::vector<std::string>& typed, RecordField field) {
     Workspace& w = workspace();
     const std::vector<SpecialTerm> terms = prepareterms(typed, field);
     std::size_t found = 0;
     for (auto _ : state) {
         DataFile data;
         data.open(w.settings.dataname("numerika.dat"), OpenMode::ReadOnly);
-        const SpecialScan scan = scanspecial(data, MaxWordRecords, field, terms);
-        const std::vector<std::int16_t> entries = sortmatches(scan.matches, terms, field);
-        writetempindex(w.settings, entries, makesignature(1, field));
-        found = entries.size();
+        const SpecialScan result = scanspecial(data, MaxWordRecords, field, terms);
+        found = result.matches.size();
+        benchmark::DoNotOptimize(result.matches.data());
     }
     state.counters["matches"] = static_cast<double>(found);
 }
 
-void BM_BuildWord20Terms(benchmark::State& state) { build(state, wordterms(), RecordField::Word); }
-BENCHMARK(BM_BuildWord20Terms)->Unit(benchmark::kMillisecond);
-
-void BM_BuildMeaning20TermsAllMatch(benchmark::State& state) { build(state, meaningterms(), RecordField::Meaning); }
-BENCHMARK(BM_BuildMeaning20TermsAllMatch)->Unit(benchmark::kMillisecond);
-
-void BM_BuildValue20Terms(benchmark::State& state) { build(state, valueterms(), RecordField::Value1); }
-BENCHMARK(BM_BuildValue20Terms)->Unit(benchmark::kMillisecond);
-
-// The build screen from the data file menu to "No", every record matching.
-void BM_BuildScreenAllMatch(benchmark::State& state) {
+// The reference: the same records read the same way, each field searched
+// for the same terms with a plain substring search (values compared).
+void plainsearch(benchmark::State& state, const std::vector<std::string>& typed, RecordField field) {
     Workspace& w = workspace();
-    std::string line;
-    for (const std::string& t : meaningterms()) line += (line.empty() ? "" : ",") + t;
-    for (auto _ : state) {
-        ScriptedConsole console;
-        SharedBlock block;
-        block.settings = w.settings;
-        setupdefinitions(block);
-        SearchScreens screens(console, block);
-        connectspecialindexes(screens, console, block);
-        console.key('H').key('2').type(line).keys({key::Enter, 'X', 'N', 'R'});
-        buildspecialindex(console, block, screens.display());
-    }
-}
-BENCHMARK(BM_BuildScreenAllMatch)->Unit(benchmark::kMillisecond);
-
-void BM_ReferenceReadAllRecords(benchmark::State& state) {
-    Workspace& w = workspace();
+    const std::vector<SpecialTerm> terms = prepareterms(typed, field);
+    std::size_t found = 0;
     for (auto _ : state) {
         DataFile data;
         data.open(w.settings.dataname("numerika.dat"), OpenMode::ReadOnly);
+        std::vector<SpecialMatch> matches;
         WordRecord r;
-        for (int k = 1; k <= MaxWordRecords; ++k) data.read(k, r);
-        benchmark::DoNotOptimize(r);
+        for (int k = 1; k <= MaxWordRecords; ++k) {
+            data.read(k, r);
+            const std::string_view text = field == RecordField::Word ? std::string_view(r.word.data(), r.word.size())
+                                                                     : std::string_view(r.meaning.data(), r.meaning.size());
+            for (std::size_t t = 0; t < terms.size(); ++t) {
+                const bool hit = istextfield(field) ? text.find(terms[t].text) != std::string_view::npos
+                                                    : r.value1 == terms[t].value;
+                if (hit) {
+                    matches.push_back({static_cast<std::int16_t>(k), static_cast<int>(t)});
+                    break;
+                }
+            }
+        }
+        found = matches.size();
+        benchmark::DoNotOptimize(matches.data());
     }
+    state.counters["matches"] = static_cast<double>(found);
 }
-BENCHMARK(BM_ReferenceReadAllRecords)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+void BM_ScanWord20Terms(benchmark::State& state) { scan(state, wordterms(), RecordField::Word); }
+void BM_ScanWord20Terms_reference(benchmark::State& state) { plainsearch(state, wordterms(), RecordField::Word); }
+void BM_ScanMeaning20TermsAllMatch(benchmark::State& state) { scan(state, meaningterms(), RecordField::Meaning); }
+void BM_ScanMeaning20TermsAllMatch_reference(benchmark::State& state) {
+    plainsearch(state, meaningterms(), RecordField::Meaning);
+}
+void BM_ScanValue20Terms(benchmark::State& state) { scan(state, valueterms(), RecordField::Value1); }
+void BM_ScanValue20Terms_reference(benchmark::State& state) { plainsearch(state, valueterms(), RecordField::Value1); }
+BENCHMARK(BM_ScanWord20Terms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanWord20Terms_reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanMeaning20TermsAllMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanMeaning20TermsAllMatch_reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanValue20Terms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanValue20Terms_reference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ref = reporter.times.find("BM_ReferenceReadAllRecords");
-    if (ref != reporter.times.end() && ref->second > 0) {
-        for (const char* name :
-             {"BM_BuildWord20Terms", "BM_BuildMeaning20TermsAllMatch", "BM_BuildValue20Terms", "BM_BuildScreenAllMatch"})
-            if (const auto t = reporter.times.find(name); t != reporter.times.end())
-                std::printf("%s / one read of every record: %.1f\n", name, t->second / ref->second);
-    }
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

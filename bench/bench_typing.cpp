@@ -7,7 +7,6 @@
 // scripted console, each key's screen change rendered as the terminal
 // console would send it, against a full repaint of that screen.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "analysis/Analyse.h"
+#include "benchfiles.h"
 #include "analysis/Transliterate.h"
 #include "main/NumMain.h"
 #include "main/wordtyping.h"
@@ -114,8 +114,8 @@ struct Shot {
 };
 
 std::vector<Shot> screensaftereachkey() {
-    std::string t = (fs::temp_directory_path() / "nkbenchtyping.XXXXXX").string();
-    const fs::path dir = ::mkdtemp(t.data());
+    const bench::BenchDir workspace("typing");
+    const fs::path& dir = workspace.dir;
     const fs::path old = fs::current_path();
     fs::current_path(dir);
     writesettings(Settings{"A:", "C:", dir.string() + "/", ""});
@@ -138,7 +138,6 @@ std::vector<Shot> screensaftereachkey() {
         // the script ends with the phrase typed
     }
     fs::current_path(old);
-    fs::remove_all(dir);
     return shots;
 }
 

@@ -15,7 +15,9 @@ function(numerika_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  # nk_writefaults: objects, so its writers, which ask the fault hook, take
+  # the place of the plain ones in the nk_platform archive.
+  target_link_libraries(test_${name} PRIVATE nk_writefaults ${T_LIBS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE NUMERIKA_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                                   NUMERIKA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

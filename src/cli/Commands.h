@@ -45,4 +45,7 @@ int exportcommand(const Streams& s, std::span<const std::string> args);
 int importcommand(const Streams& s, std::span<const std::string> args);
 int checkcommand(const Streams& s, std::span<const std::string> args);
 
+// numerika import --lexicon NAME, with the arguments import parsed.
+int lexiconimport(const Streams& s, const Arguments& args, std::string_view usage);
+
 }  // namespace numerika::cli

@@ -89,16 +89,13 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
             continue;
         }
         const std::int16_t language = given.value_or(nativelanguage(operand).value_or(LanguageCode::Hebrew));
-        const Cp437Text word = wordofutf8(operand, language, false);
-        if (!word.error.empty() || word.bytes.size() > WordWidth) {
-            s.complain(operand + ": " + (word.error.empty() ? "more than 30 characters" : word.error));
+        const GivenWord given = analysegiven(operand, language);
+        if (!given.error.empty()) {
+            s.complain(operand + ": " + given.error);
             status = ExitProblems;
             continue;
         }
-        WordRecord r;
-        r.language = language;
-        r.setword(word.bytes);
-        analyseword(r);
+        const WordRecord& r = given.record;
         bool any = false;  // a Hebrew value2 of 0 means "as the normal total"
         for (const std::int16_t v : {r.value1, r.value2, r.value3, r.value4})
             if (v != 0) want(v), any = true;

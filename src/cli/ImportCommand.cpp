@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t MaxInputBytes = 256u << 20;
 
-constexpr std::string_view Usage = "numerika import [-C DIR] [--format csv|json] [--skip-existing] FILE|-";
+constexpr std::string_view Usage =
+    "numerika import [-C DIR] [--format csv|json] [--skip-existing] FILE|-\n"
+    "       numerika import [-C DIR] --lexicon strongs-hebrew|strongs-greek|strongs";
 constexpr std::string_view Help =
     "Adds the words of FILE (- for standard input) to the data base: CSV with a\n"
     "header row naming the columns, or a JSON array of objects, as export writes\n"
@@ -29,7 +31,10 @@ constexpr std::string_view Help =
     "Every row is checked first: one refused row and nothing is written.\n"
     "  -C DIR           the data base directory (default: the current one)\n"
     "  --format F       csv or json (default: told apart by the content)\n"
-    "  --skip-existing  leave out a row whose word, language and meaning are stored\n";
+    "  --skip-existing  leave out a row whose word, language and meaning are stored\n"
+    "  --lexicon NAME   instead of a file, a dictionary installed for the SWORD\n"
+    "                   library: Strong's Hebrew, Greek or both (strongs), one word\n"
+    "                   an entry; an entry already stored under its number is left out\n";
 
 struct Converted {
     std::vector<ImportRow> rows;
@@ -78,8 +83,9 @@ Converted convert(const ImportInput& input, const std::string& source) {
 
 int importcommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"-C", "--format"}, {"--skip-existing"}}, Usage, Help, a))
+    if (const auto done = parseorhelp(s, args, {{"-C", "--format", "--lexicon"}, {"--skip-existing"}}, Usage, Help, a))
         return *done;
+    if (a.value("--lexicon")) return lexiconimport(s, a, Usage);
     if (a.operands.size() != 1) {
         s.complain(a.operands.empty() ? "no input given" : "one input only");
         s.err.write("usage: " + std::string(Usage) + "\n");

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "analysis/Analyse.h"
 #include "analysis/Transliterate.h"
 #include "platform/cp437.h"
 #include "records/WordRecord.h"
@@ -127,6 +128,18 @@ std::optional<std::int16_t> parselanguage(std::string_view text) {
     if (lower == "enochian" || lower == "2") return LanguageCode::Enochian;
     if (lower == "greek" || lower == "3") return LanguageCode::Greek;
     return std::nullopt;
+}
+
+GivenWord analysegiven(std::string_view utf8, std::int16_t language) {
+    GivenWord given;
+    const Cp437Text word = wordofutf8(utf8, language, false);
+    if (!word.error.empty()) given.error = word.error;
+    else if (word.bytes.size() > WordWidth) given.error = "more than 30 characters after transliteration";
+    if (!given.error.empty()) return given;
+    given.record.language = language;
+    given.record.setword(word.bytes);
+    analyseword(given.record);
+    return given;
 }
 
 }  // namespace numerika::cli

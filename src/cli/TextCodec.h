@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/WordRecord.h"
+
 namespace numerika::cli {
 
 // Every byte as the UTF-8 form of its code page 437 glyph, so codes 1..31
@@ -34,6 +36,14 @@ Cp437Text cp437ofutf8(std::string_view utf8, bool linebreaks = false);
 // character is also a Greek letter (the glyphs of codes 224..238); a word
 // with any other character is native letters, transliterated whole.
 Cp437Text wordofutf8(std::string_view utf8, std::int16_t language, bool stored);
+
+// A word given on the command line, transliterated and analysed as a
+// record of language; error says why not ("" when it was taken).
+struct GivenWord {
+    WordRecord record;
+    std::string error;
+};
+GivenWord analysegiven(std::string_view utf8, std::int16_t language);
 
 // "Hebrew", "Enochian", "Greek" for 1, 2, 3; the number otherwise.
 std::string languagename(std::int16_t language);

@@ -57,17 +57,13 @@ int valuecommand(const Streams& s, std::span<const std::string> args) {
     }
     int status = ExitOk;
     for (const std::string& input : a.operands) {
-        const Cp437Text word = wordofutf8(input, language, false);
-        if (!word.error.empty() || word.bytes.size() > WordWidth) {
-            s.complain(input + ": " + (word.error.empty() ? "more than 30 characters after transliteration"
-                                                            : word.error));
+        const GivenWord given = analysegiven(input, language);
+        if (!given.error.empty()) {
+            s.complain(input + ": " + given.error);
             status = ExitProblems;
             continue;
         }
-        WordRecord record;
-        record.language = language;
-        record.setword(word.bytes);
-        analyseword(record);
+        const WordRecord& record = given.record;
         const std::string shown = utf8ofcp437(record.wordtext());
         if (tsv) {
             std::string line = input + "\t" + shown + "\t" + languagename(language);

@@ -4,7 +4,7 @@
 // with SIGPIPE.
 #include "platform/PrinterPorts.h"
 
-#include "platform/FaultInjection.h"
+#include "platform/WriteGate.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -98,7 +98,7 @@ public:
 protected:
     void flush() {
         if (good_ && !pending_.empty()) {
-            if (!path_.empty() && writeshouldfail(path_, -1, pending_.size()))
+            if (!path_.empty() && writeverdict(path_, -1, pending_.size()) == WriteVerdict::Fail)
                 good_ = false;
             else
                 good_ = writeall(fd_, pending_);

@@ -1,4 +1,5 @@
-// Fixed-length record file over a POSIX descriptor with a read-ahead buffer.
+// Fixed-length record file over a POSIX descriptor with a read-ahead buffer
+// and a write buffer for appended records.
 #include "platform/RecordFile.h"
 
 #include <fcntl.h>
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/FaultInjection.h"
+#include "platform/WriteGate.h"
 
 namespace numerika {
 
@@ -29,6 +30,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         buffer_ = std::move(other.buffer_);
         bufferstart_ = other.bufferstart_;
         other.buffer_.clear();
+        held_ = std::move(other.held_);
+        heldstart_ = other.heldstart_;
+        other.held_.clear();
+        heldfailed_ = std::exchange(other.heldfailed_, false);
     }
     return *this;
 }
@@ -65,13 +70,21 @@ bool RecordFile::open(const std::string& path, std::size_t recordsize, OpenMode 
     return true;
 }
 
+// A failure to write held records here has nobody to tell: a writer that
+// needs to know syncs before it closes.
 void RecordFile::close() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        writeheld();
+        ::close(fd_);
+    }
     fd_ = -1;
     writable_ = false;
     length_ = 0;
     buffer_.clear();
     bufferstart_ = 0;
+    held_.clear();
+    heldstart_ = 0;
+    heldfailed_ = false;
 }
 
 std::int64_t RecordFile::count() const {
@@ -112,6 +125,7 @@ bool RecordFile::fill(std::int64_t offset, std::size_t bytes) {
 bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     if (fd_ < 0 || out.size() != recordsize_) return false;
+    if (!writeheld()) heldfailed_ = true;
     const std::size_t present = presentbytes(n);
     if (present == 0) return false;
     const std::int64_t start = (n - 1) * static_cast<std::int64_t>(recordsize_);
@@ -133,16 +147,46 @@ bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
     return true;
 }
 
+bool RecordFile::readwhole() {
+    if (fd_ < 0) return false;
+    if (!writeheld()) heldfailed_ = true;
+    buffer_.clear();
+    bufferstart_ = 0;
+    return length_ == 0 || (fill(0, static_cast<std::size_t>(length_)) &&
+                            static_cast<std::int64_t>(buffer_.size()) == length_);
+}
+
+void RecordFile::dropwhole() {
+    std::vector<std::uint8_t>().swap(buffer_);
+    bufferstart_ = 0;
+}
+
 bool RecordFile::write(std::int64_t n, std::span<const std::uint8_t> bytes) {
     if (fd_ < 0 || !writable_ || bytes.size() != recordsize_) return false;
     if (n < 1 || n > presentrecords() + 1) return false;
+    // Held records lost since the last report fail the next write.
+    if (std::exchange(heldfailed_, false)) return false;
+    buffer_.clear();
     const std::int64_t start = (n - 1) * static_cast<std::int64_t>(recordsize_);
-    return writeat(start, bytes);
+    if (start != length_) {
+        // In place (or after a trailing partial record): what is held goes
+        // first, then this record straight to the file.
+        if (!writeheld()) return false;
+        return writeat(start, bytes);
+    }
+    const WriteVerdict verdict = writeverdict(path_, start, bytes.size());
+    if (verdict == WriteVerdict::Fail) return false;
+    if (held_.empty()) {
+        held_.reserve(WriteBehindBytes + recordsize_);
+        heldstart_ = start;
+    }
+    held_.insert(held_.end(), bytes.begin(), bytes.end());
+    length_ += static_cast<std::int64_t>(bytes.size());
+    if (verdict == WriteVerdict::Now || held_.size() >= WriteBehindBytes) return writeheld();
+    return true;
 }
 
-bool RecordFile::writeat(std::int64_t offset, std::span<const std::uint8_t> bytes) {
-    buffer_.clear();
-    if (writeshouldfail(path_, offset, bytes.size())) return false;
+std::size_t RecordFile::writeall(std::int64_t offset, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
@@ -151,6 +195,13 @@ bool RecordFile::writeat(std::int64_t offset, std::span<const std::uint8_t> byte
         if (w <= 0) break;
         done += static_cast<std::size_t>(w);
     }
+    return done;
+}
+
+bool RecordFile::writeat(std::int64_t offset, std::span<const std::uint8_t> bytes) {
+    buffer_.clear();
+    if (writeverdict(path_, offset, bytes.size()) == WriteVerdict::Fail) return false;
+    const std::size_t done = writeall(offset, bytes);
     if (done == bytes.size()) {
         length_ = std::max(length_, offset + static_cast<std::int64_t>(done));
         return true;
@@ -163,11 +214,26 @@ bool RecordFile::writeat(std::int64_t offset, std::span<const std::uint8_t> byte
     return false;
 }
 
-bool RecordFile::flush() {
-    buffer_.clear();
-    return fd_ >= 0;
+bool RecordFile::writeheld() {
+    if (held_.empty()) return true;
+    const std::size_t done = writeall(heldstart_, held_);
+    const bool all = done == held_.size();
+    held_.clear();
+    if (all) return true;
+    // The records before the cut are in the file, the rest are lost; a torn
+    // one is cut off again, as after a short write of a single record.
+    const auto whole = heldstart_ + static_cast<std::int64_t>(done / recordsize_ * recordsize_);
+    length_ = ::ftruncate(fd_, static_cast<off_t>(whole)) == 0 ? whole : heldstart_ + static_cast<std::int64_t>(done);
+    return false;
 }
 
-bool RecordFile::sync() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+bool RecordFile::flush() {
+    buffer_.clear();
+    if (fd_ < 0) return false;
+    const bool written = writeheld();
+    return !std::exchange(heldfailed_, false) && written;
+}
+
+bool RecordFile::sync() { return fd_ >= 0 && flush() && ::fsync(fd_) == 0; }
 
 }  // namespace numerika

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/FaultInjection.h"
+#include "platform/WriteGate.h"
 #include "platform/FileSystem.h"
 
 namespace numerika {
@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t StreamBuffer = 64 * 1024;
 
 bool writeall(int fd, const std::string& path, std::string_view bytes) {
-    if (writeshouldfail(path, -1, bytes.size())) return false;
+    if (writeverdict(path, -1, bytes.size()) == WriteVerdict::Fail) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);

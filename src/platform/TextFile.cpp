@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/FaultInjection.h"
+#include "platform/WriteGate.h"
 #include "platform/FileSystem.h"
 
 namespace numerika {
@@ -47,7 +47,7 @@ int openretry(const char* path, int flags, mode_t mode = 0644) {
 
 // Every byte written by this file goes through here (fault choke point).
 bool writeall(int fd, const std::string& path, const std::uint8_t* data, std::size_t size) {
-    if (writeshouldfail(path, -1, size)) return false;
+    if (writeverdict(path, -1, size) == WriteVerdict::Fail) return false;
     std::size_t done = 0;
     while (done < size) {
         const ssize_t w = ::write(fd, data + done, size - done);

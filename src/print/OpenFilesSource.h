@@ -10,8 +10,15 @@ namespace numerika {
 
 class OpenFilesSource : public ListingSource {
 public:
-    // Both outlive the source.
-    OpenFilesSource(IndexCursor& cursor, CommentFile& comments) : cursor_(cursor), comments_(comments) {}
+    // Both outlive the source. A listing in index order visits the records
+    // all over the data file, so the file is read into memory once here
+    // rather than a window for every jump.
+    OpenFilesSource(IndexCursor& cursor, CommentFile& comments) : cursor_(cursor), comments_(comments) {
+        cursor_.data().readwhole();
+    }
+    ~OpenFilesSource() override { cursor_.data().dropwhole(); }
+    OpenFilesSource(const OpenFilesSource&) = delete;
+    OpenFilesSource& operator=(const OpenFilesSource&) = delete;
 
     FileStatus readentry(int position, WordRecord& record) override {
         const FileStatus s = positionedread(cursor_, position);

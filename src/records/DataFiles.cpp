@@ -44,11 +44,15 @@ FileStatus DataFile::makewritable() {
 }
 
 FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
-    out = WordRecord{};
-    if (!file_.isopen()) return FileStatus::NotOpen;
-    if (r < 1 || r > count()) return FileStatus::NoSuchRecord;
-    WordRecord::Bytes bytes{};
-    if (!file_.read(r, bytes)) return FileStatus::ReadFailed;
+    // The blank record only where a read fails: a scan reads many records.
+    const auto blank = [&out](FileStatus s) {
+        out = WordRecord{};
+        return s;
+    };
+    if (!file_.isopen()) return blank(FileStatus::NotOpen);
+    if (r < 1 || r > count()) return blank(FileStatus::NoSuchRecord);
+    WordRecord::Bytes bytes;
+    if (!file_.read(r, bytes)) return blank(FileStatus::ReadFailed);
     const std::size_t present = file_.presentbytes(r);
     if (present < WordRecordSize) {
         // Lay the bytes the file holds over a blank record, so missing text
@@ -60,6 +64,12 @@ FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
     }
     out = WordRecord::decode(bytes);
     return FileStatus::Ok;
+}
+
+bool DataFile::readwhole() {
+    if (file_.lengthbytes() > static_cast<std::int64_t>(MaxWordRecords + 1) * static_cast<std::int64_t>(WordRecordSize))
+        return false;
+    return file_.readwhole();
 }
 
 FileStatus DataFile::write(std::int64_t r, const WordRecord& record) {

@@ -54,6 +54,12 @@ public:
     // after one that did) and gives its number. TooManyRecords at 32767.
     FileStatus append(const WordRecord& record, std::int64_t& recordnumber);
     bool sync() { return file_.sync(); }
+    // Holds the whole file in memory for the reads that follow, when it is
+    // no longer than MaxWordRecords records (2.75 MB): a reader in index
+    // order jumps all over the file. False (reads then go to the file as
+    // usual) for a longer file or a failed read.
+    bool readwhole();
+    void dropwhole() { file_.dropwhole(); }
 
 private:
     RecordFile file_;

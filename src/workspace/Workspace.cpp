@@ -13,6 +13,7 @@
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "records/IndexRebuild.h"
+#include "workspace/ImportLexicon.h"
 #include "workspace/WordList.h"
 
 namespace numerika {
@@ -25,6 +26,29 @@ WorkspaceReport refusal(std::string message) {
     return r;
 }
 
+// The dictionaries after the sample words, through the import that
+// rebuilds the indexes of the grown file.
+void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceReport& report) {
+    const LexiconImport r = importlexicon(dir, dictionaries(), swordpath, MissingModule::Skip);
+    if (!r.ok) {
+        report.lexiconnote = "The lexicon was not added: " + r.error +
+                             ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run "
+                             "\"numerika import -C DIR --lexicon strongs\" on this workspace.";
+        return;
+    }
+    if (!r.missing.empty()) {
+        report.lexiconnote = "Not installed under " + swordpath + ":";
+        for (const std::string& m : r.missing) report.lexiconnote += " " + m;
+        report.lexiconnote += "; to add it later, install it and run \"numerika import -C DIR --lexicon strongs\".";
+    }
+    report.lexiconwords = r.stored.added[0];
+    for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());
+    report.hebrewgreek += r.stored.added[0];
+    CommentFile comments;
+    if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)
+        report.commentlines = static_cast<int>(comments.count());
+}
+
 }  // namespace
 
 bool holdsworkspace(const std::string& dir) {
@@ -33,7 +57,8 @@ bool holdsworkspace(const std::string& dir) {
     return false;
 }
 
-WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive) {
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive,
+                              const std::string& swordpath) {
     if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
 
     const std::string listpath = shareddir + std::string(WordListFileName);
@@ -97,11 +122,12 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& sharedd
         const GroupResult r = rebuildgroup(here, group, [] { return ArrayMemoryBound; });
         if (r.status != RebuildStatus::Ok) return refusal(r.message);
     }
+    addlexicon(dir, swordpath, report);
     report.made = true;
     return report;
 }
 
-WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir) {
+WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir, const std::string& swordpath) {
     std::string name = target;
     while (name.size() > 1 && name.back() == '/') name.pop_back();
     if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
@@ -109,7 +135,7 @@ WorkspaceReport makeworkspace(const std::string& target, const std::string& shar
     const std::string staging = name + ".making";
     removetree(staging);  // left by an interrupted run
     if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
-    WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/");
+    WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/", swordpath);
     if (report.made && !renamefile(staging, name)) report = refusal("Cannot rename the new workspace to " + name + ".");
     if (!report.made) removetree(staging);
     return report;

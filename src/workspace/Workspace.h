@@ -1,10 +1,13 @@
 // A ready workspace for the start command: settings pointing at the
 // programs' directory, the shipped screen file, the sample words analysed
-// and stored with their comments, and their nine indexes.
+// and stored with their comments, the Strong's dictionaries when they are
+// installed, and the nine indexes.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "lexicon/Dictionary.h"
 
 namespace numerika {
 
@@ -18,6 +21,9 @@ struct WorkspaceReport {
     int hebrewgreek = 0;  // records in "numerika.dat"
     int enochian = 0;     // records in "numcalls.dat"
     int commentlines = 0; // records in "comment.dat"
+    int lexiconwords = 0;    // of those in "numerika.dat", from the dictionaries
+    int lexiconleftout = 0;  // dictionary entries left out
+    std::string lexiconnote; // why the dictionaries were not added, and how to add them
 };
 
 // Fills the existing directory dir (ending in '/') from shareddir's
@@ -26,13 +32,17 @@ struct WorkspaceReport {
 // and the programs may each move), shareddir as the program drive of the
 // disk prompt, an empty DataPath (the programs run inside the workspace)
 // and datadrive as the data drive. Refuses a directory that already holds
-// a workspace.
-WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive);
+// a workspace. Then the Strong's dictionaries in swordpath are imported
+// (all or nothing); without them the workspace is made all the same, and
+// lexiconnote says how to add them.
+WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive,
+                              const std::string& swordpath = std::string(SystemSwordPath));
 
 // Makes the directory target (no trailing '/' needed) as a filled
 // workspace. It is built in the sibling target + ".making" and renamed into
 // place only when complete, so an interrupted run leaves no half
 // workspace; an existing target is never touched.
-WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir);
+WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir,
+                              const std::string& swordpath = std::string(SystemSwordPath));
 
 }  // namespace numerika

@@ -35,10 +35,11 @@ TestDir::~TestDir() {
     fs::remove_all(path_, ec);
 }
 
-bool makeworkspace(const fs::path& dir) {
+bool makeworkspace(const fs::path& dir, bool lexicon) {
     fs::remove_all(dir);
-    const std::string command = TmuxSession::quote(program("mkworkspace")) + " " + TmuxSession::quote(dir.string()) +
-                                " >/dev/null";
+    const std::string sword = lexicon ? "" : "--sword " + TmuxSession::quote((dir / "no-sword").string()) + " ";
+    const std::string command = TmuxSession::quote(program("mkworkspace")) + " " + sword +
+                                TmuxSession::quote(dir.string()) + " >/dev/null" + (lexicon ? "" : " 2>&1");
     return std::system(command.c_str()) == 0;
 }
 

@@ -53,7 +53,10 @@ private:
 
 // A ready workspace in dir (removing what was there), made by the real
 // mkworkspace: the sample words with their indexes. True when it succeeded.
-bool makeworkspace(const fs::path& dir);
+// Without lexicon mkworkspace is pointed at a SWORD directory with no
+// dictionaries, so the workspace holds the sample words alone, the small
+// one most screens are checked on; with it, the Strong's dictionaries too.
+bool makeworkspace(const fs::path& dir, bool lexicon = false);
 // A fresh workspace in dir: settings naming programdir, the shipped screen
 // file and two empty data files.
 void freshworkspace(const fs::path& dir, const std::string& programdir = BinDir);

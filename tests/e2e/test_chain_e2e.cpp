@@ -76,8 +76,9 @@ TEST_F(ChainTest, InvalidSortOptionGoesThroughTheTitleBackToNummain) {
 
 // The README's start command on a clone of the committed tree: it builds,
 // makes workspace/ from the shipped files and starts the title program,
-// which hands over to the main menu with the sample counts. The clone is
-// built in full (about a minute of a many-core machine);
+// which hands over to the main menu with the counts of the sample words
+// and the Strong's dictionaries (which the package list installs). The
+// clone is built in full (about a minute of a many-core machine);
 // NUMERIKA_SKIP_FRESH_CLONE=1 leaves this test out of a quick run.
 TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
@@ -94,7 +95,8 @@ TEST(StartEndToEnd, StartCommandOnAFreshCloneReachesTheMainMenu) {
     // The first start builds everything, which takes a while.
     ASSERT_TRUE(pane.waitfor("Analysis and Data Base", 240000)) << pane.text();
     ASSERT_TRUE(pane.waitfor(" Main Menu ", 10000)) << pane.text();
-    EXPECT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.")) << pane.text();
+    // 74 sample words and 14196 dictionary words.
+    EXPECT_TRUE(pane.waitfor(" 14270 records in Hebrew / Greek file.")) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
     EXPECT_TRUE(fs::exists(clone / "workspace" / "hword.idx"));
     EXPECT_EQ(readfile(clone / "workspace" / "numerika.set").find((clone / "build" / "bin").string()), 0u);

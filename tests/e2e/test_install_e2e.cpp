@@ -93,7 +93,9 @@ TEST_F(InstallTest, DecliningHereOffersTheDefaultDataBase) {
     pane.keys({"N"});
     ASSERT_TRUE(pane.waitfor("Use the default data base")) << pane.text();
     pane.keys({"Y"});
-    ASSERT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.", 10000)) << pane.text();
+    // The ready sample workspace: 74 sample words and the 14196 words of the
+    // dictionaries that the package list installs.
+    ASSERT_TRUE(pane.waitfor(" 14270 records in Hebrew / Greek file.", 10000)) << pane.text();
     EXPECT_TRUE(fs::exists(root_ / "home/.local/share/numerika/numerika.dat"));
     EXPECT_TRUE(empty(root_ / "elsewhere"));
 }

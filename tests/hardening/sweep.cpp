@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "hardening/forked.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 
 namespace numerika::hardening {
 

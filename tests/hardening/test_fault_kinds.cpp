@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hardening/forked.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/RecordFile.h"
 #include "platform/TextFile.h"
 
@@ -42,6 +42,7 @@ protected:
         EXPECT_TRUE(f.open(path(name), 10, OpenMode::ReadWriteCreate));
         EXPECT_TRUE(f.write(1, Bytes(10, 'a')));
         EXPECT_TRUE(f.write(2, Bytes(10, 'b')));
+        EXPECT_TRUE(f.flush());
         return f;
     }
     fs::path dir_;
@@ -63,6 +64,7 @@ TEST_F(FaultKinds, ShortWriteFailsAndTheTornRecordIsCutOff) {
     EXPECT_EQ(f.count(), 2);
     // The limit is gone with the fault: the next write goes whole.
     EXPECT_TRUE(f.write(3, Bytes(10, 'd')));
+    EXPECT_TRUE(f.flush());
     EXPECT_EQ(read(path("r.dat")).size(), 30u);
 }
 
@@ -141,6 +143,7 @@ TEST_F(FaultKinds, EndStopsTheChildBeforeTheWriteAndShortThenEndAfterHalfOfIt) {
             if (!f.open(path(name), 10, OpenMode::ReadWrite)) return;
             FaultAtWrite fault(c.n, c.kind);
             f.write(3, Bytes(10, 'c'));
+            f.flush();
             f.write(4, Bytes(10, 'd'));
         });
         EXPECT_EQ(status, c.status) << name;

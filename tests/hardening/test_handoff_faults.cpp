@@ -8,7 +8,7 @@
 #include "hardening/hardworkspace.h"
 #include "hardening/operations.h"
 #include "main/NumMain.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/IndexFiles.h"
 #include "workspace/NewDataBase.h"
 

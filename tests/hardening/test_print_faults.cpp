@@ -7,7 +7,7 @@
 #include "hardening/hardworkspace.h"
 #include "hardening/operations.h"
 #include "hardening/snapshot.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 
 namespace numerika::hardening {
 namespace {

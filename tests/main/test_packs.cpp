@@ -6,8 +6,8 @@
 #include "workspace.h"
 
 #include "main/packs.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/PendingPack.h"
-#include "platform/FaultInjection.h"
 #include "platform/TextFile.h"
 #include "records/IndexFiles.h"
 #include "records/Settings.h"

@@ -5,7 +5,7 @@
 
 #include "main/recorddisplay.h"
 #include "search/KeySearch.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"
 

@@ -98,3 +98,33 @@ TEST(AnsiRenderer, AssumedHandoverScreenSendsNothing) {
     s.set(7, 8, Cell{'y', 0x4F});
     EXPECT_EQ(frame(r, s), "\x1b[7;8H\x1b[97;41my\x1b[?25l");
 }
+
+// Between two changed cells of a row, a few unchanged cells in the colour
+// already set are sent again when that is shorter than moving over them.
+TEST(AnsiRenderer, ShortGapsOfTheSameColourAreRewrittenRatherThanMovedOver) {
+    struct Case {
+        int gap;
+        std::uint8_t ch, attr;  // of the unchanged cells between
+        std::string between;    // what the renderer sends for them
+    };
+    const Case cases[] = {
+        {1, 'x', 0x07, "x"},
+        {3, 'x', 0x07, "xxx"},
+        {4, 'x', 0x07, "\x1b[4C"},        // four bytes either way: the move
+        {1, 'x', 0x1E, "\x1b[C"},         // another colour would need its SGR
+        {1, 201, 0x07, "\x1b[C"},         // a three-byte glyph is no shorter
+        {2, 201, 0x07, "\x1b[2C"},
+        {6, 'x', 0x07, "xxxxxx"},         // shorter than the full position
+        {7, 'x', 0x07, "\x1b[5;18H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        ScreenBuffer s;
+        for (int k = 1; k <= c.gap; ++k) s.set(5, 10 + k, Cell{c.ch, c.attr});
+        AnsiRenderer r(true, true);
+        frame(r, s);
+        s.set(5, 10, Cell{'Y', 0x07});
+        s.set(5, 11 + c.gap, Cell{'Z', 0x07});
+        EXPECT_EQ(frame(r, s), "\x1b[5;10HY" + c.between + "Z");
+    }
+}

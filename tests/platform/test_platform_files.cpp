@@ -10,7 +10,7 @@
 #include <set>
 
 #include "records/RecordsFixture.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/RecordFile.h"
 #include "platform/TextFile.h"
@@ -85,6 +85,87 @@ TEST_F(PlatformFiles, RecordFileSequentialScanSeesWritesBetweenReads) {
             ASSERT_TRUE(f.write(901, Bytes(84, 0xAB)));
         }
     }
+}
+
+Bytes record(int k) { return Bytes(84, static_cast<std::uint8_t>(k)); }
+
+// Appended records wait in the write buffer; a read, a write elsewhere, a
+// full buffer, a sync or the close sends them, in order, before anything else.
+TEST_F(PlatformFiles, RecordFileHoldsAppendedRecordsUntilTheNextOtherAccess) {
+    RecordFile f;
+    ASSERT_TRUE(f.open(path("held.dat"), 84, OpenMode::ReadWriteCreate));
+    for (int k = 1; k <= 3; ++k) ASSERT_TRUE(f.write(k, record(k)));
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(readbytes("held.dat").size(), 0u);
+    Bytes rec(84);
+    ASSERT_TRUE(f.read(2, rec));
+    EXPECT_EQ(rec, record(2));
+    EXPECT_EQ(readbytes("held.dat").size(), 3u * 84);
+
+    ASSERT_TRUE(f.write(4, record(4)));
+    ASSERT_TRUE(f.write(1, record(9)));  // in place: straight to the file, after record 4
+    Bytes expected = record(9);
+    for (int k = 2; k <= 4; ++k) expected.insert(expected.end(), 84, static_cast<std::uint8_t>(k));
+    EXPECT_EQ(readbytes("held.dat"), expected);
+
+    for (int k = 5; k <= 2000; ++k) ASSERT_TRUE(f.write(k, record(k)));
+    const std::size_t sent = readbytes("held.dat").size();
+    EXPECT_EQ(sent % 84, 0u);  // whole records only, one buffer after another
+    EXPECT_GE(sent, 2000u * 84 - RecordFile::WriteBehindBytes - 84);
+    EXPECT_LT(sent, 2000u * 84);
+    ASSERT_TRUE(f.sync());
+    EXPECT_EQ(readbytes("held.dat").size(), 2000u * 84);
+    ASSERT_TRUE(f.write(2001, record(1)));
+    f.close();
+    EXPECT_EQ(readbytes("held.dat").size(), 2001u * 84);
+}
+
+// Held records that the disk does not take are reported by the call that
+// sends them, or, when a read sent them, by the next write or sync; the
+// file keeps the whole records before the cut.
+TEST_F(PlatformFiles, RecordFileReportsHeldRecordsTheDiskDidNotTake) {
+    for (const bool byread : {false, true}) {
+        SCOPED_TRACE(byread);
+        const std::string name = byread ? "r.dat" : "s.dat";
+        RecordFile f;
+        ASSERT_TRUE(f.open(path(name), 84, OpenMode::ReadWriteCreate));
+        {
+            DiskFullAfter full(10 * 84 + 40);
+            for (int k = 1; k <= 20; ++k) ASSERT_TRUE(f.write(k, record(k)));
+            if (byread) {
+                Bytes rec(84);
+                EXPECT_TRUE(f.read(1, rec));
+                EXPECT_FALSE(f.write(11, record(11)));
+            } else {
+                EXPECT_FALSE(f.sync());
+            }
+        }
+        EXPECT_EQ(f.count(), 10);
+        EXPECT_EQ(readbytes(name).size(), 10u * 84);
+        EXPECT_TRUE(f.write(11, record(11)));
+        EXPECT_TRUE(f.sync());
+        EXPECT_EQ(readbytes(name).size(), 11u * 84);
+    }
+}
+
+// After readwhole every record comes from memory: bytes changed in the file
+// behind its back are not seen until the memory is given back.
+TEST_F(PlatformFiles, RecordFileReadWholeServesEveryRecordFromMemory) {
+    Bytes all;
+    for (int k = 1; k <= 3000; ++k) all.insert(all.end(), 84, static_cast<std::uint8_t>(k));
+    writebytes("whole.dat", all);
+    RecordFile f;
+    ASSERT_TRUE(f.open(path("whole.dat"), 84, OpenMode::ReadOnly));
+    ASSERT_TRUE(f.readwhole());
+    writebytes("whole.dat", Bytes(all.size(), 0xEE));
+    Bytes rec(84);
+    for (const int k : {2999, 1, 1500, 3000, 7}) {
+        ASSERT_TRUE(f.read(k, rec));
+        EXPECT_EQ(rec, record(k)) << k;
+    }
+    f.dropwhole();
+    ASSERT_TRUE(f.read(1500, rec));
+    EXPECT_EQ(rec, Bytes(84, 0xEE));
 }
 
 TEST_F(PlatformFiles, FailedWriteLeavesTheRecordAndReportsFalse) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "RecordsFixture.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/ScriptedConsole.h"
 #include "records/AppendRecord.h"
 #include "records/CommentFile.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "RecordsFixture.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 #include "records/AppendRecord.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "platform/ScriptedConsole.h"
 #include "sort/NumSort.h"
 #include "SortFixture.h"

@@ -112,7 +112,12 @@ protected:
                   "+ one line\n");
         std::filesystem::create_directories(dir_ / "ws");
     }
-    WorkspaceReport make() { return fillworkspace("ws/", (dir_ / "prog").string() + "/", "/data/"); }
+    // By default with a SWORD directory that holds no dictionaries: the
+    // sample words alone.
+    WorkspaceReport make(const std::string& swordpath = "") {
+        return fillworkspace("ws/", (dir_ / "prog").string() + "/", "/data/",
+                             swordpath.empty() ? (dir_ / "no-sword").string() : swordpath);
+    }
 
     WordRecord record(const std::string& file, int r) {
         const Bytes b = readbytes(file);
@@ -128,6 +133,8 @@ TEST_F(WorkspaceTest, StoresTheAnalysedWordsTheirCommentsAndIndexes) {
     EXPECT_EQ(report.hebrewgreek, 3);
     EXPECT_EQ(report.enochian, 2);
     EXPECT_EQ(report.commentlines, 3);
+    EXPECT_EQ(report.lexiconwords, 0);
+    EXPECT_NE(report.lexiconnote.find("--lexicon strongs"), std::string::npos) << report.lexiconnote;
 
     const WordRecord mlk = record("ws/numerika.dat", 1);
     EXPECT_EQ(mlk.wordtext(), "MLK");
@@ -166,6 +173,22 @@ TEST_F(WorkspaceTest, StoresTheAnalysedWordsTheirCommentsAndIndexes) {
     EXPECT_EQ((*settings)[2], "");  // the programs are found beside the running one
     EXPECT_EQ((*settings)[3], "");
     EXPECT_EQ(readbytes("ws/numerika.scr"), readbytes("prog/numerika.scr"));
+}
+
+TEST_F(WorkspaceTest, CarriesTheDictionariesAfterTheSampleWordsWhenInstalled) {
+    const WorkspaceReport report = make(std::string(SystemSwordPath));
+    ASSERT_TRUE(report.made) << report.message;
+    EXPECT_EQ(report.lexiconnote, "");
+    EXPECT_GT(report.lexiconwords, 14000);
+    EXPECT_GT(report.lexiconleftout, 0);
+    EXPECT_EQ(report.hebrewgreek, 3 + report.lexiconwords);
+    EXPECT_EQ(readbytes("ws/numerika.dat").size(), static_cast<std::size_t>(report.hebrewgreek) * WordRecordSize);
+    EXPECT_EQ(readbytes("ws/comment.dat").size(), static_cast<std::size_t>(report.commentlines) * 76u);
+    // The sample words first, their comments unmoved; the indexes cover all.
+    EXPECT_EQ(record("ws/numerika.dat", 1).wordtext(), "MLK");
+    EXPECT_EQ(record("ws/numerika.dat", 1).commentstart, 1);
+    EXPECT_EQ(record("ws/numerika.dat", 4).locationtext(), "H1");
+    EXPECT_EQ(entries("ws/hword.idx").size(), static_cast<std::size_t>(report.hebrewgreek));
 }
 
 TEST_F(WorkspaceTest, RefusesAnExistingWorkspaceAndBadShippedFiles) {

@@ -48,25 +48,46 @@ void AnsiRenderer::assume(const std::array<Cell, ScreenRows * ScreenCols>& cells
     sent_ = cells;
 }
 
-void AnsiRenderer::moveto(int row, int col, std::string& out) {
-    if (row == termrow_ && col == termcol_) return;
+std::string AnsiRenderer::movement(int row, int col) const {
+    if (row == termrow_ && col == termcol_) return {};
+    std::string s = "\x1b[";
     if (row == termrow_ && col > termcol_ && termcol_ != 0 && col - termcol_ <= 4) {
-        out += "\x1b[";  // cursor forward is shorter than a full position
-        if (col - termcol_ > 1) out += std::to_string(col - termcol_);
-        out += 'C';
+        // cursor forward is shorter than a full position
+        if (col - termcol_ > 1) s += std::to_string(col - termcol_);
+        s += 'C';
     } else {
-        out += "\x1b[";
-        out += std::to_string(row);
-        out += ';';
-        out += std::to_string(col);
-        out += 'H';
+        s += std::to_string(row);
+        s += ';';
+        s += std::to_string(col);
+        s += 'H';
     }
+    return s;
+}
+
+void AnsiRenderer::moveto(int row, int col, std::string& out) {
+    out += movement(row, col);
     termrow_ = row;
     termcol_ = col;
 }
 
+bool AnsiRenderer::rewritegap(int row, int col, std::string& out) {
+    if (row != termrow_ || termcol_ == 0 || col <= termcol_) return false;
+    const std::size_t movebytes = movement(row, col).size();
+    std::string cells;
+    for (int c = termcol_; c < col; ++c) {
+        // The terminal shows these cells already: sent_ is what it has.
+        const Cell shown = sent_[at(row, c)];
+        if (shown.attr != attr_) return false;
+        cp437::appendutf8(cells, cp437::drawable(shown.ch));
+        if (cells.size() >= movebytes) return false;
+    }
+    out += cells;
+    termcol_ = col;
+    return true;
+}
+
 void AnsiRenderer::draw(int row, int col, Cell want, std::string& out) {
-    moveto(row, col, out);
+    if (!rewritegap(row, col, out)) moveto(row, col, out);
     if (attr_ != want.attr) {
         out += sgrfor(want.attr, sixteen_);
         attr_ = want.attr;

@@ -58,7 +58,12 @@ public:
                 std::string& out);
 
 private:
+    // The shortest sequence that takes the cursor from where it is.
+    std::string movement(int row, int col) const;
     void moveto(int row, int col, std::string& out);
+    // Crosses the unchanged cells before col by sending them again, when
+    // they are in the current colour and cost fewer bytes than the move.
+    bool rewritegap(int row, int col, std::string& out);
     void draw(int row, int col, Cell want, std::string& out);
 
     bool sixteen_;

@@ -1,9 +1,14 @@
-// TEST-ONLY fault injection for file writes. Every write that RecordFile,
-// TextWriter and writefileatomically make passes through one check here, so
-// a test can make "the n-th write fails" happen anywhere below the code it
-// drives. This is the one process-wide hook of the code base, on purpose:
-// the writes happen deep inside the code under test. Production code never
-// installs a hook, and with none installed the check costs one load.
+// Fault injection for file writes, linked into the tests only. Every write
+// that RecordFile, TextWriter and writefileatomically make asks
+// writeverdict() first (platform/WriteGate.h), so a test can make "the n-th
+// write fails" happen anywhere below the code it drives. This is the one
+// process-wide hook of the code base, on purpose: the writes happen deep
+// inside the code under test. The programs are built without the question,
+// so none of this is in them.
+//
+// A RecordFile holds records appended one after another and writes them in
+// one call; each record still asks on its own, so the n-th write is the
+// n-th record written, wherever it is held.
 //
 // Besides a plain failure, FaultAtWrite can make the n-th write short (the
 // disk fills up part-way through it) or end the process there (a kill or a
@@ -21,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WriteGate.h"
+
 namespace numerika {
 
 // Called before each write with the file's path, the byte offset (-1 for an
@@ -31,8 +38,6 @@ using WriteFaultHook = std::function<bool(const std::string& path, std::int64_t 
 
 void setwritefaulthook(WriteFaultHook hook);
 void clearwritefaulthook();
-// True when the installed hook wants this write to fail.
-bool writeshouldfail(const std::string& path, std::int64_t offset, std::size_t size);
 
 // RAII for tests: while alive, write number n (counted from 1 after
 // construction) fails, and every later one too when sticky is set.
@@ -55,7 +60,9 @@ enum class WriteFault {
     // The disk fills up: of the bytes that would make the file longer, the
     // first half reach the file (the kernel's own short write), then the
     // write reports failure. Bytes over existing ones never meet a full
-    // disk, so a write wholly inside the file fails like Fail.
+    // disk, so a write wholly inside the file fails like Fail. A record held
+    // for a later write goes to the file at once, with the records held
+    // before it, and the cut falls in it.
     Short,
     // The process ends at once, before the write: a kill between two
     // writes. Only for a forked child or a subprocess.

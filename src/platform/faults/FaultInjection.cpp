@@ -1,6 +1,6 @@
-// The test-only write fault hook and the fault kinds built on it (see
+// The write fault hook of the tests and the fault kinds built on it (see
 // FaultInjection.h).
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,11 +13,15 @@
 namespace numerika {
 
 namespace {
+using VerdictHook = std::function<WriteVerdict(const std::string&, std::int64_t, std::size_t)>;
+
 // The one process-wide mutable object, test-only by contract.
-WriteFaultHook& hook() {
-    static WriteFaultHook h;
+VerdictHook& hook() {
+    static VerdictHook h;
     return h;
 }
+
+void sethook(VerdictHook h) { hook() = std::move(h); }
 
 // A lowered file-size limit: the kernel cuts a write at the limit (a real
 // short write, the first bytes of the caller's own data) and fails the next
@@ -88,19 +92,24 @@ bool cutwrite(const std::string& path, std::int64_t offset, std::size_t size, bo
 
 }  // namespace
 
-void setwritefaulthook(WriteFaultHook h) { hook() = std::move(h); }
+void setwritefaulthook(WriteFaultHook h) {
+    if (!h) return clearwritefaulthook();
+    sethook([h = std::move(h)](const std::string& path, std::int64_t offset, std::size_t size) {
+        return h(path, offset, size) ? WriteVerdict::Fail : WriteVerdict::Go;
+    });
+}
 void clearwritefaulthook() { hook() = nullptr; }
 
-bool writeshouldfail(const std::string& path, std::int64_t offset, std::size_t size) {
+WriteVerdict writeverdict(const std::string& path, std::int64_t offset, std::size_t size) {
     const auto& h = hook();
-    return h && h(path, offset, size);
+    return h ? h(path, offset, size) : WriteVerdict::Go;
 }
 
 FailNthWrite::FailNthWrite(int n, bool sticky) : seen_(std::make_shared<int>(0)) {
     auto seen = seen_;
-    setwritefaulthook([seen, n, sticky](const std::string&, std::int64_t, std::size_t) {
+    sethook([seen, n, sticky](const std::string&, std::int64_t, std::size_t) {
         const int k = ++*seen;
-        return sticky ? k >= n : k == n;
+        return (sticky ? k >= n : k == n) ? WriteVerdict::Fail : WriteVerdict::Go;
     });
 }
 
@@ -108,7 +117,7 @@ FailNthWrite::~FailNthWrite() { clearwritefaulthook(); }
 
 FaultAtWrite::FaultAtWrite(int n, WriteFault kind, bool sticky) : state_(std::make_shared<State>()) {
     auto state = state_;
-    setwritefaulthook([state, n, kind, sticky](const std::string& path, std::int64_t offset, std::size_t size) {
+    sethook([state, n, kind, sticky](const std::string& path, std::int64_t offset, std::size_t size) {
         // A short write armed at the previous write is over by now.
         if (sizelimit().armed()) {
             const bool end = sizelimit().endafter();
@@ -117,18 +126,20 @@ FaultAtWrite::FaultAtWrite(int n, WriteFault kind, bool sticky) : state_(std::ma
         }
         const int k = ++state->seen;
         state->paths.push_back(path);
-        if (n <= 0 || k < n) return false;
-        if (k > n) return sticky;
+        if (n <= 0 || k < n) return WriteVerdict::Go;
+        if (k > n) return sticky ? WriteVerdict::Fail : WriteVerdict::Go;
         state->hitpath = path;
+        // A cut write must reach the file now, under the lowered limit,
+        // rather than wait in a writer's buffer until the limit is lifted.
         switch (kind) {
-            case WriteFault::Fail: return true;
+            case WriteFault::Fail: return WriteVerdict::Fail;
             case WriteFault::End: ::_exit(FaultExitStatus);
-            case WriteFault::Short: return !cutwrite(path, offset, size, false);
+            case WriteFault::Short: return cutwrite(path, offset, size, false) ? WriteVerdict::Now : WriteVerdict::Fail;
             case WriteFault::ShortThenEnd:
                 if (!cutwrite(path, offset, size, true)) ::_exit(FaultExitStatus);
-                return false;
+                return WriteVerdict::Now;
         }
-        return true;
+        return WriteVerdict::Fail;
     });
 }
 

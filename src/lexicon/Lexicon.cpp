@@ -1,0 +1,26 @@
+// readlexicon: the module's entries through parseteientry and wordofentry.
+#include "lexicon/Lexicon.h"
+
+#include "lexicon/SwordModule.h"
+#include "lexicon/TeiEntry.h"
+
+namespace numerika {
+
+LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath) {
+    LexiconRead out;
+    const ModuleText module = readswordmodule(swordpath, std::string(dictionary.module));
+    out.found = module.found;
+    out.error = module.error;
+    out.entries = static_cast<int>(module.entries.size());
+    out.words.reserve(module.entries.size());
+    for (const ModuleEntry& e : module.entries) {
+        EntryOutcome o = wordofentry(parseteientry(e.text), e.key, dictionary);
+        if (o.stored)
+            out.words.push_back(std::move(o.word));
+        else
+            out.leftout.push_back(std::move(o.leftout));
+    }
+    return out;
+}
+
+}  // namespace numerika

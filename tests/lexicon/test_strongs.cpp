@@ -1,0 +1,104 @@
+// The Strong's dictionaries as installed, read through the SWORD library:
+// a handful of well-known entries and every entry accounted for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+
+#include "analysis/Analyse.h"
+#include "lexicon/Lexicon.h"
+#include "records/WordRecord.h"
+
+namespace numerika {
+namespace {
+
+const std::string SwordPath(SystemSwordPath);
+
+// Both dictionaries, read once for the whole file.
+class StrongsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const Dictionary& d : dictionaries()) read_.emplace(d.letter, readlexicon(d, SwordPath));
+    }
+    static void TearDownTestSuite() { read_.clear(); }
+    static const LexiconRead& read(char letter) { return read_.at(letter); }
+
+    static std::map<char, LexiconRead> read_;
+};
+std::map<char, LexiconRead> StrongsTest::read_;
+
+const LexiconWord* find(const LexiconRead& r, const std::string& location) {
+    for (const LexiconWord& w : r.words)
+        if (w.location == location) return &w;
+    return nullptr;
+}
+
+TEST_F(StrongsTest, WellKnownEntriesGiveTheirWordsAndValues) {
+    struct Case {
+        const char* location;
+        const char* word;
+        int value1, value2;
+    } cases[] = {
+        {"H1", "AB", 3, 0},         {"H430", "ALHIM", 86, 646}, {"H7965", "ShLM", 370, 930},
+        {"G3056", "LOGOS", 373, 0}, {"G2424", "IEtSOUS", 888, 0}, {"G26", "AGAPEt", 93, 0},
+    };
+    for (const Case& c : cases) {
+        const LexiconRead& r = read(c.location[0]);
+        ASSERT_TRUE(r.found) << "the Strong's modules are not installed under " << SwordPath;
+        const LexiconWord* w = find(r, c.location);
+        ASSERT_NE(w, nullptr) << c.location;
+        EXPECT_EQ(w->word, c.word) << c.location;
+        WordRecord record;
+        record.setword(w->word);
+        record.language = w->language;
+        analyseword(record);
+        EXPECT_EQ(record.value1, c.value1) << c.location;
+        EXPECT_EQ(record.value2, c.value2) << c.location;
+        EXPECT_FALSE(w->meaning.empty()) << c.location;
+        EXPECT_FALSE(w->comments.empty()) << c.location;
+    }
+    EXPECT_EQ(find(read('H'), "H430")->meaning, "GODS");
+    EXPECT_EQ(find(read('G'), "G2424")->meaning, "JESUS");
+    // H7965's second spelling, with the vav, opens its comment.
+    EXPECT_EQ(find(read('H'), "H7965")->comments[0].rfind("Also ShLVM. ", 0), 0u);
+}
+
+TEST_F(StrongsTest, EveryEntryIsAWordInsideTheWidthsOrLeftOutForALemmaItCannotHold) {
+    for (const Dictionary& d : dictionaries()) {
+        const LexiconRead& r = read(d.letter);
+        ASSERT_TRUE(r.found);
+        EXPECT_GT(r.entries, 5000) << d.module;
+        EXPECT_EQ(r.words.size() + r.leftout.size(), static_cast<std::size_t>(r.entries)) << d.module;
+        std::set<std::string> locations;
+        for (const LexiconWord& w : r.words) {
+            EXPECT_TRUE(locations.insert(w.location).second) << w.location << " twice";
+            EXPECT_EQ(w.location[0], d.letter);
+            EXPECT_EQ(w.language, d.language);
+            EXPECT_FALSE(w.word.empty()) << w.location;
+            EXPECT_LE(w.word.size(), WordWidth) << w.location;
+            EXPECT_FALSE(w.meaning.empty()) << w.location;
+            EXPECT_LE(w.meaning.size(), MeaningWidth) << w.location;
+            EXPECT_EQ(uppercase(w.meaning), w.meaning) << w.location;
+            EXPECT_GE(w.comments.size(), 1u) << w.location;
+            EXPECT_LE(w.comments.size(), LexiconCommentLines) << w.location;
+            for (const std::string& line : w.comments) EXPECT_LE(line.size(), LexiconCommentWidth) << w.location;
+        }
+        // Every lemma transliterates: what is left out has no lemma, or one
+        // longer than a word field.
+        for (const LeftOut& l : r.leftout)
+            EXPECT_TRUE(l.reason.starts_with("no lemma") || l.reason.ends_with("more than 30"))
+                << l.location << ": " << l.reason;
+    }
+}
+
+TEST(StrongsMissing, AModuleThatIsNotInstalledIsNotFound) {
+    const LexiconRead r = readlexicon(dictionaries()[0], "/nonexistent/sword");
+    EXPECT_FALSE(r.found);
+    EXPECT_TRUE(r.words.empty());
+}
+
+}  // namespace
+}  // namespace numerika

@@ -1,0 +1,97 @@
+// The Strong's dictionaries imported into a data base: both in one step and
+// nothing twice, nothing when a module is missing, and the ready workspace
+// with and without them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/TempDirTest.h"
+#include "records/CommentFile.h"
+#include "records/DataFiles.h"
+#include "workspace/ImportLexicon.h"
+#include "workspace/Workspace.h"
+
+namespace numerika {
+namespace {
+
+const std::string SwordPath(SystemSwordPath);
+
+class StrongsImportTest : public test::TempDirTest {};
+
+TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
+    const std::string dir = dir_.string() + "/";
+    const LexiconImport first = importlexicon(dir, dictionaries(), SwordPath);
+    ASSERT_TRUE(first.ok) << first.error;
+    ASSERT_EQ(first.read.size(), 2u);
+    const int words = first.read[0].words + first.read[1].words;
+    EXPECT_EQ(first.stored.added[0], words);
+    EXPECT_EQ(first.stored.added[1], 0);
+
+    DataFile data;
+    ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
+    ASSERT_EQ(data.count(), words);
+    CommentFile comments;
+    ASSERT_EQ(comments.open(path("comment.dat"), OpenMode::ReadOnly), FileStatus::Ok);
+    bool seen = false;
+    for (std::int64_t n = 1; n <= data.count(); ++n) {
+        WordRecord record;
+        ASSERT_EQ(data.read(n, record), FileStatus::Ok);
+        if (record.locationtext() != "H430") continue;
+        seen = true;
+        EXPECT_EQ(record.wordtext(), "ALHIM");
+        EXPECT_EQ(record.value1, 86);
+        EXPECT_EQ(record.value2, 646);
+        EXPECT_EQ(record.meaningtext(), "GODS");
+        ASSERT_GE(record.commentcount, 1);
+        CommentRecord line;
+        ASSERT_EQ(comments.read(record.commentstart, line), FileStatus::Ok);
+        // ô and î are code page 437 bytes 0x93 and 0x8C.
+        EXPECT_EQ(trimmedfield(line.text).substr(0, 37), std::string_view("'el\x93h\x8C" "ym (el-o-heem'): Plural of H433"));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(readbytes("hsng.idx").size(), static_cast<std::size_t>(words) * 2);  // one 16-bit entry a word
+
+    // Run again: everything is already stored under its number.
+    const LexiconImport again = importlexicon(dir, dictionaries(), SwordPath);
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.stored.added[0], 0);
+    EXPECT_EQ(again.stored.skipped, words);
+}
+
+TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkipped) {
+    // A SWORD directory of the test's own with the Greek dictionary alone.
+    namespace fs = std::filesystem;
+    const fs::path sword = dir_ / "sword";
+    fs::create_directories(sword / "mods.d");
+    fs::create_directories(sword / "modules/lexdict/zld");
+    fs::copy_file(fs::path(SwordPath) / "mods.d/strongsgreek.conf", sword / "mods.d/strongsgreek.conf");
+    fs::create_directory_symlink(fs::path(SwordPath) / "modules/lexdict/zld/strongsgreek",
+                                 sword / "modules/lexdict/zld/strongsgreek");
+    const std::string dir = (dir_ / "db").string() + "/";
+    fs::create_directories(dir_ / "db");
+
+    const LexiconImport refused = importlexicon(dir, dictionaries(), sword.string());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.missing, std::vector<std::string>{"StrongsHebrew"});
+    EXPECT_FALSE(exists("db/numerika.dat"));
+
+    const LexiconImport greek = importlexicon(dir, dictionaries(), sword.string(), MissingModule::Skip);
+    ASSERT_TRUE(greek.ok) << greek.error;
+    EXPECT_EQ(greek.missing, std::vector<std::string>{"StrongsHebrew"});
+    ASSERT_EQ(greek.read.size(), 1u);
+    EXPECT_EQ(greek.read[0].dictionary->letter, 'G');
+    EXPECT_EQ(greek.stored.added[0], greek.read[0].words);
+}
+
+TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {
+    const LexiconImport r = importlexicon(dir_.string() + "/", dictionaries(), dir_.string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.missing.size(), 2u);
+    EXPECT_FALSE(exists("numerika.dat"));
+}
+
+
+}  // namespace
+}  // namespace numerika
