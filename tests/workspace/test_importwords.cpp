@@ -5,7 +5,7 @@
 
 #include "common/TempDirTest.h"
 #include "records/CommentFile.h"
-#include "platform/FaultInjection.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/DataFiles.h"
 #include "workspace/ImportWords.h"
 
