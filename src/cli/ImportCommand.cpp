@@ -110,6 +110,12 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
         s.complain("cannot read " + source);
         return ExitProblems;
     }
+    // A spreadsheet may save "Unicode text" as UTF-16, which would read as
+    // a header of unknown column names.
+    if (text->starts_with("\xFF\xFE") || text->starts_with("\xFE\xFF")) {
+        s.complain(source + ": the text is UTF-16; save it as UTF-8. Nothing was written");
+        return ExitProblems;
+    }
     const ImportInput input = !format ? parseimport(*text) : *format == "json" ? parsejson(*text) : parsecsv(*text);
     if (!input.error.empty()) {
         s.complain(source + ":" + std::to_string(input.errorline) + ": " + input.error + "; nothing was written");
