@@ -54,21 +54,22 @@ bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& err
                         }
                         break;
                     }
-                    if (c == '\n') ++line;
+                    if (c == '\n' || (c == '\r' && (i >= text.size() || text[i] != '\n'))) ++line;
                     field += c;
                 }
             }
             // Unquoted text (or text after a closing quote) up to the next
-            // comma or line end.
-            while (i < text.size() && text[i] != ',' && text[i] != '\n') field += text[i++];
-            if (!field.empty() && field.back() == '\r' && (i >= text.size() || text[i] == '\n')) field.pop_back();
+            // comma or line end: LF, CR LF, or a CR alone as some
+            // spreadsheets still end their lines.
+            while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') field += text[i++];
             rec.fields.push_back(std::move(field));
             field.clear();
             if (i >= text.size()) {
                 done = true;
             } else if (text[i] == ',') {
                 ++i;
-            } else {  // '\n'
+            } else {
+                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
                 ++i;
                 ++line;
                 done = true;

@@ -103,7 +103,7 @@ TEST_F(ImportTest, NativeLettersJsonAndSkipExisting) {
     EXPECT_NE(shown.out.find(",Greek,LOGOS,,,373,0,"), std::string::npos) << shown.out;
 }
 
-TEST_F(ImportTest, EmptyInputsBlankRowsAndUtf16) {
+TEST_F(ImportTest, EmptyInputsBlankRowsLoneCrLineEndsAndUtf16) {
     const auto before = snapshot();
     for (const std::string text : {"[]\n", "file,record,language,word\r\n"}) {
         const Outcome r = import(text);
@@ -122,6 +122,11 @@ TEST_F(ImportTest, EmptyInputsBlankRowsAndUtf16) {
     // A spreadsheet's empty rows hold no word.
     const Outcome blanks = import("word,meaning\r\nAB,x\r\n,\r\n\r\n,,\r\n");
     EXPECT_EQ(blanks.out, "1 word added: 1 to numerika.dat, 0 to numcalls.dat.\n") << blanks.err;
+    // Lines ended by a CR alone are lines too, numbered as such.
+    const Outcome cr = import("word,meaning\rAB,x\r\"C\rD\",y\rλ,z\r");
+    EXPECT_EQ(cr.status, 1);
+    EXPECT_NE(cr.err.find("in.txt:5: word: A Greek letter"), std::string::npos) << cr.err;
+    EXPECT_EQ(import("word,meaning\rAB,x\rCD,y\r").out, "2 words added: 2 to numerika.dat, 0 to numcalls.dat.\n");
 }
 
 // In an exported file a word of code page 437 characters is kept byte for
