@@ -72,10 +72,14 @@ int runcli(std::span<const std::string> args, OutputSink& out, OutputSink& err) 
     for (const Entry& e : Commands) {
         if (args.empty() || e.name != args.front()) continue;
         const cli::Streams s{out, err, std::string(e.name)};
-        const int status = e.run(s, args.subspan(1));
-        const bool written = out.finish();
+        int status = e.run(s, args.subspan(1));
+        // A command that failed on its output has said so; one whose last
+        // buffered bytes are lost here (a full disk, a closed pipe) has not.
+        if (!out.finish() && status == cli::ExitOk) {
+            s.complain("the output could not be written");
+            status = cli::ExitProblems;
+        }
         err.finish();
-        if (!written && status == cli::ExitOk) return cli::ExitProblems;
         return status;
     }
     err.write("numerika: unknown command\n");

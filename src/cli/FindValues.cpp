@@ -63,11 +63,15 @@ void scanrange(const Settings& settings, int n, int lo, int hi, FindReport& repo
     // "hfin.idx" holds only the words whose final total differs, so its
     // group is judged by the normal-value index, rebuilt with it.
     const StandardIndex& judged = n == HebrewFinals ? *standardindex(HebrewGreekValues) : index;
-    const std::int64_t entries = n == HebrewFinals
-                                     ? filelength(settings.dataname(judged.filename)).value_or(0) / 2
-                                     : cursor.recordentries();
-    if (cursor.datarecords() > entries)
-        report.warnings.push_back(settings.dataname(judged.filename) + " has " + std::to_string(entries) +
+    // A missing normal-value index is reported by its own scan, not as one
+    // of no entries.
+    std::optional<std::int64_t> entries = cursor.recordentries();
+    if (n == HebrewFinals) {
+        entries = filelength(settings.dataname(judged.filename));
+        if (entries) *entries /= static_cast<std::int64_t>(IndexEntrySize);
+    }
+    if (entries && cursor.datarecords() > *entries)
+        report.warnings.push_back(settings.dataname(judged.filename) + " has " + std::to_string(*entries) +
                                   " entries for " + std::to_string(cursor.datarecords()) + " records of " +
                                   std::string(datafilename(index.datafile)) +
                                   ": it is out of date and the answer may miss new words.");

@@ -26,8 +26,8 @@ constexpr std::string_view Help =
     "Hebrew; meaning, location and comments (lines joined by line breaks) may\n"
     "follow; other columns are ignored, and the values are always computed from\n"
     "the word. A word may be given in Hebrew or Greek letters. In a file that\n"
-    "carries the value columns (as export writes it) the words are the stored\n"
-    "transliterations, and a character that code page 437 holds is kept as it is.\n"
+    "carries the value columns (as export writes it) a word written wholly in\n"
+    "characters of code page 437 is a stored transliteration, kept as it is.\n"
     "Every row is checked first: one refused row and nothing is written.\n"
     "  -C DIR           the data base directory (default: the current one)\n"
     "  --format F       csv or json (default: told apart by the content)\n"
@@ -110,12 +110,20 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
         s.complain("cannot read " + source);
         return ExitProblems;
     }
+    // A spreadsheet may save "Unicode text" as UTF-16, which would read as
+    // a header of unknown column names.
+    if (text->starts_with("\xFF\xFE") || text->starts_with("\xFE\xFF")) {
+        s.complain(source + ": the text is UTF-16; save it as UTF-8. Nothing was written");
+        return ExitProblems;
+    }
     const ImportInput input = !format ? parseimport(*text) : *format == "json" ? parsejson(*text) : parsecsv(*text);
     if (!input.error.empty()) {
         s.complain(source + ":" + std::to_string(input.errorline) + ": " + input.error + "; nothing was written");
         return ExitProblems;
     }
-    if (input.column("word") < 0) {
+    // An input without any row (the "[]" export writes for an empty data
+    // base) adds nothing; a header that names no word column is a mistake.
+    if (input.column("word") < 0 && !(input.rows.empty() && input.columns.empty())) {
         s.complain(source + ": no word column; nothing was written");
         return ExitProblems;
     }

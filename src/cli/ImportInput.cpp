@@ -54,27 +54,31 @@ bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& err
                         }
                         break;
                     }
-                    if (c == '\n') ++line;
+                    if (c == '\n' || (c == '\r' && (i >= text.size() || text[i] != '\n'))) ++line;
                     field += c;
                 }
             }
             // Unquoted text (or text after a closing quote) up to the next
-            // comma or line end.
-            while (i < text.size() && text[i] != ',' && text[i] != '\n') field += text[i++];
-            if (!field.empty() && field.back() == '\r' && (i >= text.size() || text[i] == '\n')) field.pop_back();
+            // comma or line end: LF, CR LF, or a CR alone as some
+            // spreadsheets still end their lines.
+            while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') field += text[i++];
             rec.fields.push_back(std::move(field));
             field.clear();
             if (i >= text.size()) {
                 done = true;
             } else if (text[i] == ',') {
                 ++i;
-            } else {  // '\n'
+            } else {
+                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
                 ++i;
                 ++line;
                 done = true;
             }
         }
-        const bool empty = rec.fields.size() == 1 && rec.fields[0].empty();
+        // A line of empty fields only (",,," as spreadsheets end a sheet)
+        // holds no row, as a blank line holds none.
+        const bool empty =
+            std::all_of(rec.fields.begin(), rec.fields.end(), [](const std::string& f) { return f.empty(); });
         if (!empty) records.push_back(std::move(rec));
     }
     return true;
@@ -264,7 +268,8 @@ ImportInput parsejson(std::string_view text) { return JsonReader(withoutbom(text
 ImportInput parseimport(std::string_view text) {
     const std::string_view t = withoutbom(text);
     const auto first = t.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && t[first] == '[') return parsejson(t);
+    // A JSON object alone is JSON too, so the reader can say what it lacks.
+    if (first != std::string_view::npos && (t[first] == '[' || t[first] == '{')) return parsejson(t);
     return parsecsv(t);
 }
 

@@ -97,30 +97,17 @@ Cp437Text cp437ofutf8(std::string_view utf8, bool linebreaks) {
 
 Cp437Text wordofutf8(std::string_view utf8, std::int16_t language, bool stored) {
     if (printableascii(utf8)) return {std::string(utf8), ""};  // Latin letters, digits, punctuation
-    if (!stored) {
-        const Transliteration tr = transliterate(utf8, language);
-        Cp437Text t{tr.text, ""};
-        if (!tr.ok) t.error = tr.error + " (character " + std::to_string(tr.errorat + 1) + ")";
-        return t;
+    // A stored word is code page 437 text throughout and is kept byte for
+    // byte. A word with any character outside it was typed in native
+    // letters, and is transliterated whole: its pi or sigma is a letter
+    // then, not the glyph of the same shape.
+    if (stored) {
+        Cp437Text kept = cp437ofutf8(utf8);
+        if (kept.error.empty()) return kept;
     }
-    Cp437Text t;
-    for (std::size_t offset = 0, index = 1; offset < utf8.size(); ++index) {
-        const auto c = nextcodepoint(utf8, offset);
-        if (!c) {
-            t.error = "the text is not valid UTF-8";
-            return t;
-        }
-        if (const auto code = cp437::fromunicode(*c)) {
-            t.bytes += static_cast<char>(*code);
-            continue;
-        }
-        const Transliteration one = transliteratecodepoint(*c, language);
-        if (!one.ok) {
-            t.error = one.error + " (character " + std::to_string(index) + ")";
-            return t;
-        }
-        t.bytes += one.text;
-    }
+    const Transliteration tr = transliterate(utf8, language);
+    Cp437Text t{tr.text, ""};
+    if (!tr.ok) t.error = tr.error + " (character " + std::to_string(tr.errorat + 1) + ")";
     return t;
 }
 

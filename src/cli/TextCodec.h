@@ -31,10 +31,10 @@ Cp437Text cp437ofutf8(std::string_view utf8, bool linebreaks = false);
 // A word as a data base stores it, taken from UTF-8 text. Native letters
 // are transliterated for the language (Hebrew and Greek letters), and
 // every other character is taken as its code page 437 byte. With stored
-// true the text is a stored transliteration (an export): a character that
-// code page 437 holds is taken as its byte even where it is also a Greek
-// letter (the glyphs of codes 224..238), and only characters outside code
-// page 437 are transliterated.
+// true the text may be a stored transliteration (an export): a word whose
+// every character code page 437 holds is taken byte for byte, even where a
+// character is also a Greek letter (the glyphs of codes 224..238); a word
+// with any other character is native letters, transliterated whole.
 Cp437Text wordofutf8(std::string_view utf8, std::int16_t language, bool stored);
 
 // A word given on the command line, transliterated and analysed as a

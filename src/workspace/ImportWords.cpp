@@ -225,12 +225,18 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
         const auto bytes = record.encode();
         g.bytes.insert(g.bytes.end(), bytes.begin(), bytes.end());
     }
+    // When the second file cannot be written the first one already holds
+    // its words, so its indexes are still rebuilt and the message says so.
+    std::string failed;
     for (int d = 1; d <= 2; ++d) {
         Grown& g = files[static_cast<std::size_t>(d - 1)];
         if (g.added == 0) continue;
         if (!writefileatomically(g.path, g.bytes)) {
-            result.error = "Cannot write " + g.path + "; its words were not added.";
-            return result;
+            failed = "Cannot write " + g.path + "; its words were not added";
+            if (d == 2 && result.added[0] > 0)
+                failed += " (the words for " + std::string(datafilename(1)) + " are stored)";
+            failed += ".";
+            break;
         }
         result.added[d - 1] = g.added;
     }
@@ -239,11 +245,13 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
         if (result.added[d - 1] == 0) continue;
         const GroupResult r = rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return ImportMemory; });
         if (r.status != RebuildStatus::Ok) {
-            result.error = "The words are stored, but the indexes were not rebuilt: " + r.message;
+            result.error = (failed.empty() ? "" : failed + " ") +
+                           "The words are stored, but the indexes were not rebuilt: " + r.message;
             return result;
         }
     }
-    result.ok = true;
+    result.error = failed;
+    result.ok = failed.empty();
     return result;
 }
 

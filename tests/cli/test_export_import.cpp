@@ -105,6 +105,43 @@ TEST_F(ImportTest, NativeLettersJsonAndSkipExisting) {
     EXPECT_NE(shown.out.find(",Greek,LOGOS,,,373,0,"), std::string::npos) << shown.out;
 }
 
+TEST_F(ImportTest, EmptyInputsBlankRowsLoneCrLineEndsAndUtf16) {
+    const auto before = snapshot();
+    for (const std::string text : {"[]\n", "file,record,language,word\r\n"}) {
+        const Outcome r = import(text);
+        EXPECT_EQ(r.status, 0) << text << r.err;
+        EXPECT_EQ(r.out, "0 words added: 0 to numerika.dat, 0 to numcalls.dat.\n") << text;
+    }
+    // UTF-16 is named as such, not as a header without a word column.
+    const Outcome utf16 = import(std::string("\xFF\xFEw\0o\0r\0d\0\n\0A\0\n\0", 16));
+    EXPECT_EQ(utf16.status, 1);
+    EXPECT_NE(utf16.err.find("in.txt: the text is UTF-16; save it as UTF-8"), std::string::npos) << utf16.err;
+    EXPECT_EQ(snapshot(), before);
+    // One object without its array is JSON that lacks the array.
+    const Outcome object = import(R"({"word": "AB"})");
+    EXPECT_EQ(object.status, 1);
+    EXPECT_NE(object.err.find("in.txt:1: the JSON text does not start with ["), std::string::npos) << object.err;
+    // A spreadsheet's empty rows hold no word.
+    const Outcome blanks = import("word,meaning\r\nAB,x\r\n,\r\n\r\n,,\r\n");
+    EXPECT_EQ(blanks.out, "1 word added: 1 to numerika.dat, 0 to numcalls.dat.\n") << blanks.err;
+    // Lines ended by a CR alone are lines too, numbered as such.
+    const Outcome cr = import("word,meaning\rAB,x\r\"C\rD\",y\rλ,z\r");
+    EXPECT_EQ(cr.status, 1);
+    EXPECT_NE(cr.err.find("in.txt:5: word: A Greek letter"), std::string::npos) << cr.err;
+    EXPECT_EQ(import("word,meaning\rAB,x\rCD,y\r").out, "2 words added: 2 to numerika.dat, 0 to numcalls.dat.\n");
+}
+
+// In an exported file a word of code page 437 characters is kept byte for
+// byte (pi the glyph), while a Greek word typed among its rows is
+// transliterated whole (pi the letter), as it is without the value columns.
+TEST_F(ImportTest, ANativeWordInAnExportedFileIsTransliteratedWhole) {
+    const Outcome r = import("word,language,meaning,value1\nἀγάπη,greek,love,\nπAB,greek,glyph,\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Outcome shown = run({"export"});
+    EXPECT_NE(shown.out.find(",Greek,AGAPEt,LOVE,,93,0,0,0,"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(",Greek,πAB,GLYPH,,3,0,0,0,"), std::string::npos) << shown.out;
+}
+
 TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
     const auto before = snapshot();
     const std::string longcomment(6 * 70, 'x');

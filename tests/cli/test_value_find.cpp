@@ -36,6 +36,19 @@ TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
     EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
 }
 
+// Output that is lost when it is delivered (a full disk behind standard
+// output) is a failure the user is told about.
+TEST(CliOutput, OutputLostAtTheEndIsReported) {
+    struct LostSink : MemorySink {
+        bool finish() override { return false; }
+    };
+    LostSink out;
+    MemorySink err;
+    const std::vector<std::string> args{"value", "AB"};
+    EXPECT_EQ(runcli(args, out, err), 1);
+    EXPECT_EQ(err.bytes(), "numerika value: the output could not be written\n");
+}
+
 TEST_F(ValueTest, RefusedWordsAndUsageErrors) {
     // A Greek letter in a Hebrew word: refused, the other word still shown.
     const Outcome mixed = run({"value", "--language", "hebrew", "αβ", "AB"}, false);
@@ -122,6 +135,13 @@ TEST_F(FindTest, AWordAddedAfterTheRebuildIsNamedAsPossiblyMissed) {
     const Outcome missing = run({"find", "90"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("eas.idx is missing"), std::string::npos) << missing.err;
+
+    // A missing index is named as missing only, also where another index
+    // of its group is judged by it.
+    std::filesystem::remove(dir_ / "hsng.idx");
+    const Outcome gone = run({"find", "90"});
+    EXPECT_NE(gone.err.find("hsng.idx is missing"), std::string::npos) << gone.err;
+    EXPECT_EQ(gone.err.find("hsng.idx has"), std::string::npos) << gone.err;
 }
 
 // A full data file: the bisection of each index stays within 16 probes

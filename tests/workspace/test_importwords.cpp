@@ -5,6 +5,7 @@
 
 #include "common/TempDirTest.h"
 #include "records/CommentFile.h"
+#include "platform/faults/FaultInjection.h"
 #include "records/DataFiles.h"
 #include "workspace/ImportWords.h"
 
@@ -94,6 +95,24 @@ TEST_F(ImportWordsTest, ARefusedRowStopsEverything) {
                                                     "a:3: comment of 6 lines, more than 5"}));
     EXPECT_FALSE(exists("numerika.dat"));
     EXPECT_FALSE(exists("comment.dat"));
+}
+
+TEST_F(ImportWordsTest, WhenTheSecondFileCannotBeWrittenTheFirstIsStillIndexedAndTheMessageSaysSo) {
+    const std::string dir = dir_.string() + "/";
+    setwritefaulthook([](const std::string& path, std::int64_t, std::size_t) {
+        return path.find("numcalls") != std::string::npos;
+    });
+    const ImportResult r =
+        importwords(dir, {{"a:2", 1, "AB", "father", "", {}}, {"a:3", 2, "OL", "to make", "", {}}}, {});
+    clearwritefaulthook();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.added[0], 1);
+    EXPECT_EQ(r.added[1], 0);
+    EXPECT_NE(r.error.find("Cannot write " + dir + "numcalls.dat"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("the words for numerika.dat are stored"), std::string::npos) << r.error;
+    EXPECT_EQ(readbytes("numerika.dat").size(), WordRecordSize);
+    EXPECT_EQ(readbytes("hword.idx").size(), 2u);  // the stored word can be found
+    EXPECT_FALSE(exists("numcalls.dat"));
 }
 
 }  // namespace
