@@ -2,6 +2,8 @@
 // nothing, from the same walk as the totals.
 #include "analysis/WordUnits.h"
 
+#include <algorithm>
+
 #include "analysis/unitscan.h"
 
 namespace numerika {
@@ -42,6 +44,26 @@ std::vector<WordUnit> wordunits(const LetterTables& tables, const WordRecord& re
         i = end;
     }
     return units;
+}
+
+std::string unitsline(const std::vector<WordUnit>& units, std::size_t width) {
+    std::string counted, uncounted;
+    for (const WordUnit& u : units) {
+        if (u.counted) {
+            if (!counted.empty()) counted += "  ";
+            counted += u.text + " " + std::to_string(u.value);
+        } else {
+            uncounted += (uncounted.empty() ? "not counted: \"" : " \"") + u.text + "\"";
+        }
+    }
+    std::string line = counted;
+    if (!counted.empty() && !uncounted.empty()) line += "   ";
+    line += uncounted;
+    if (line.size() > width) {
+        const std::size_t dots = std::min<std::size_t>(width, 3);
+        line = line.substr(0, width - dots) + std::string(dots, '.');
+    }
+    return line;
 }
 
 }  // namespace numerika

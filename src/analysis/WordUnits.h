@@ -2,6 +2,7 @@
 // user what counted and what did not while the word is typed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,5 +25,10 @@ struct WordUnit {
 // lower-case letter or other character; in Enochian, which forms no pairs,
 // each run of them. The language is taken as analyseword takes it.
 std::vector<WordUnit> wordunits(const LetterTables& tables, const WordRecord& record);
+
+// The units of a word on one line of at most width cells: the units that
+// counted with their values, then the characters that counted nothing
+// ("Sh 300  M 40   not counted: "a" "Lo"").
+std::string unitsline(const std::vector<WordUnit>& units, std::size_t width);
 
 }  // namespace numerika

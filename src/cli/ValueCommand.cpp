@@ -1,9 +1,11 @@
 // numerika value: the transliteration and values of words given on the
 // command line.
+#include <algorithm>
 #include <string>
 
 #include "analysis/Analyse.h"
 #include "analysis/Transliterate.h"
+#include "analysis/WordUnits.h"
 #include "cli/Commands.h"
 #include "cli/TextCodec.h"
 #include "cli/ValueLabels.h"
@@ -15,7 +17,9 @@ namespace {
 constexpr std::string_view Usage = "numerika value [--language hebrew|greek|enochian] [--tsv] WORD...";
 constexpr std::string_view Help =
     "Shows each word's transliteration and its values. A word may be typed in\n"
-    "Hebrew or Greek letters or in the Latin transliteration.\n"
+    "Hebrew or Greek letters or in the Latin transliteration; the characters\n"
+    "that counted nothing (a lower-case letter, a pair that is no letter) are\n"
+    "named below the values.\n"
     "  --language L  hebrew, greek or enochian; without it the words are counted\n"
     "                in the alphabet of the first Hebrew or Greek letter given,\n"
     "                else as Hebrew\n"
@@ -73,6 +77,10 @@ int valuecommand(const Streams& s, std::span<const std::string> args) {
             s.say(input == shown ? shown + " (" + languagename(language) + ")"
                                  : input + " = " + shown + " (" + languagename(language) + ")");
             s.say("  " + valuesline(record));
+            // What added nothing, as the Analyse screen shows it while typing.
+            const auto units = wordunits(standardlettertables(), record);
+            if (std::any_of(units.begin(), units.end(), [](const WordUnit& u) { return !u.counted; }))
+                s.say("  " + utf8ofcp437(unitsline(units, std::string::npos)));
         }
     }
     return status;

@@ -44,26 +44,6 @@ CharFilter wordfilter(Console& console, std::int16_t language, MessagePlace plac
     };
 }
 
-std::string unitsline(const std::vector<WordUnit>& units, std::size_t width) {
-    std::string counted, uncounted;
-    for (const WordUnit& u : units) {
-        if (u.counted) {
-            if (!counted.empty()) counted += "  ";
-            counted += u.text + " " + std::to_string(u.value);
-        } else {
-            uncounted += (uncounted.empty() ? "not counted: \"" : " \"") + u.text + "\"";
-        }
-    }
-    std::string line = counted;
-    if (!counted.empty() && !uncounted.empty()) line += "   ";
-    line += uncounted;
-    if (line.size() > width) {
-        const std::size_t dots = std::min<std::size_t>(width, 3);
-        line = line.substr(0, width - dots) + std::string(dots, '.');
-    }
-    return line;
-}
-
 void showunits(Console& console, const LetterTables& tables, const WordRecord& record) {
     std::string row = " " + unitsline(wordunits(tables, record), MessageWidth);
     row.resize(78, ' ');

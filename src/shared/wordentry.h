@@ -32,11 +32,6 @@ struct MessagePlace {
 // The cursor is left where it was, so a typed-line prompt echoes on.
 CharFilter wordfilter(Console& console, std::int16_t language, MessagePlace place = {});
 
-// The units of a word on one line of at most width cells: the units that
-// counted with their values, then the characters that counted nothing
-// ("Sh 300  M 40   not counted: "a" "Lo"").
-std::string unitsline(const std::vector<WordUnit>& units, std::size_t width);
-
 // Row 23 from column 2 blanked, then the units line of the record's word
 // from column 3, in the current colour.
 void showunits(Console& console, const LetterTables& tables, const WordRecord& record);

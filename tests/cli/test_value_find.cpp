@@ -36,6 +36,15 @@ TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
     EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
 }
 
+TEST_F(ValueTest, WhatCountedNothingIsNamed) {
+    const Outcome r = run({"value", "ShaLoM", "shlm"}, false);
+    EXPECT_EQ(r.out,
+              "ShaLoM (Hebrew)\n  Normal value: 340   Value with final letters: 900\n"
+              "  Sh 300  M 40   not counted: \"a\" \"Lo\"\n"
+              "shlm (Hebrew)\n  Normal value: 0   Value with final letters: 0\n"
+              "  not counted: \"sh\" \"lm\"\n");
+}
+
 // Output that is lost when it is delivered (a full disk behind standard
 // output) is a failure the user is told about.
 TEST(CliOutput, OutputLostAtTheEndIsReported) {
