@@ -2,6 +2,7 @@
 // stored all or nothing.
 #include <algorithm>
 
+#include "analysis/Transliterate.h"
 #include "cli/Commands.h"
 #include "cli/ImportInput.h"
 #include "cli/TextCodec.h"
@@ -23,7 +24,8 @@ constexpr std::string_view Help =
     "Adds the words of FILE (- for standard input) to the data base: CSV with a\n"
     "header row naming the columns, or a JSON array of objects, as export writes\n"
     "them. Only the word column is needed; language (a name or 1-3) defaults to\n"
-    "Hebrew; meaning, location and comments (lines joined by line breaks) may\n"
+    "the alphabet of the word's Hebrew or Greek letters, else Hebrew; meaning,\n"
+    "location and comments (lines joined by line breaks) may\n"
     "follow; other columns are ignored, and the values are always computed from\n"
     "the word. A word may be given in Hebrew or Greek letters. In a file that\n"
     "carries the value columns (as export writes it) a word written wholly in\n"
@@ -58,6 +60,8 @@ Converted convert(const ImportInput& input, const std::string& source) {
             const auto code = parselanguage(language);
             if (code) row.language = *code;
             else reasons.push_back("language " + std::string(language) + " is none of Hebrew, Enochian, Greek or 1-3");
+        } else if (const auto native = nativelanguage(field(wordcolumn))) {
+            row.language = *native;  // a word in Greek letters is a Greek word
         }
         const Cp437Text word = wordofutf8(field(wordcolumn), row.language, stored);
         if (!word.error.empty()) reasons.push_back("word: " + word.error);

@@ -26,9 +26,9 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-// Splits the text into records of fields; false (with the line) on a quote
-// that does not close.
-bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& errorline) {
+// Splits the text into records of fields; false (with the line and why) on
+// a quote that does not close or text after a closing quote.
+bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& errorline, std::string& error) {
     int line = 1;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -43,6 +43,7 @@ bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& err
                 for (;;) {
                     if (i >= text.size()) {
                         errorline = start;
+                        error = "a quoted field does not end";
                         return false;
                     }
                     const char c = text[i++];
@@ -57,8 +58,15 @@ bool csvrecords(std::string_view text, std::vector<CsvRecord>& records, int& err
                     if (c == '\n' || (c == '\r' && (i >= text.size() || text[i] != '\n'))) ++line;
                     field += c;
                 }
+                // A quoted field ends at its closing quote: anything but a
+                // comma or the line's end after it is a malformed field.
+                if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+                    errorline = line;
+                    error = "text after the closing quote of a field (a quote inside a field is written twice)";
+                    return false;
+                }
             }
-            // Unquoted text (or text after a closing quote) up to the next
+            // Unquoted text up to the next
             // comma or line end: LF, CR LF, or a CR alone as some
             // spreadsheets still end their lines.
             while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') field += text[i++];
@@ -240,15 +248,18 @@ int ImportInput::column(std::string_view name) const {
 ImportInput parsecsv(std::string_view text) {
     ImportInput in;
     std::vector<CsvRecord> records;
-    if (!csvrecords(withoutbom(text), records, in.errorline)) {
-        in.error = "a quoted field does not end";
-        return in;
-    }
+    if (!csvrecords(withoutbom(text), records, in.errorline, in.error)) return in;
     if (records.empty()) return in;
     for (std::string& name : records.front().fields) {
         const auto first = name.find_first_not_of(' ');
         const auto last = name.find_last_not_of(' ');
-        in.columns.push_back(lowercase(first == std::string::npos ? "" : name.substr(first, last - first + 1)));
+        std::string column = lowercase(first == std::string::npos ? "" : name.substr(first, last - first + 1));
+        if (!column.empty() && std::find(in.columns.begin(), in.columns.end(), column) != in.columns.end()) {
+            in.error = "the column " + column + " is named twice";
+            in.errorline = records.front().line;
+            return in;
+        }
+        in.columns.push_back(std::move(column));
     }
     for (std::size_t k = 1; k < records.size(); ++k) {
         CsvRecord& rec = records[k];

@@ -125,10 +125,20 @@ TEST_F(ImportTest, EmptyInputsBlankRowsLoneCrLineEndsAndUtf16) {
     const Outcome blanks = import("word,meaning\r\nAB,x\r\n,\r\n\r\n,,\r\n");
     EXPECT_EQ(blanks.out, "1 word added: 1 to numerika.dat, 0 to numcalls.dat.\n") << blanks.err;
     // Lines ended by a CR alone are lines too, numbered as such.
-    const Outcome cr = import("word,meaning\rAB,x\r\"C\rD\",y\rλ,z\r");
+    const Outcome cr = import("word,meaning\rAB,x\r\"C\rD\",y\rλש,z\r");
     EXPECT_EQ(cr.status, 1);
-    EXPECT_NE(cr.err.find("in.txt:5: word: A Greek letter"), std::string::npos) << cr.err;
+    EXPECT_NE(cr.err.find("in.txt:5: word: A Hebrew letter cannot be typed in a Greek word."), std::string::npos)
+        << cr.err;
     EXPECT_EQ(import("word,meaning\rAB,x\rCD,y\r").out, "2 words added: 2 to numerika.dat, 0 to numcalls.dat.\n");
+}
+
+// Without a language column a word in Greek letters is a Greek word.
+TEST_F(ImportTest, AWordInGreekLettersWithoutALanguageIsGreek) {
+    const Outcome r = import("word,meaning\nλόγος,word\nשלום,peace\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Outcome shown = run({"export"});
+    EXPECT_NE(shown.out.find(",Greek,LOGOS,WORD,,373,0,0,0,"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(",Hebrew,ShLVM,PEACE,,376,936,0,0,"), std::string::npos) << shown.out;
 }
 
 // In an exported file a word of code page 437 characters is kept byte for
@@ -165,6 +175,12 @@ TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
 
     EXPECT_EQ(import("meaning\nx\n").status, 1);       // no word column
     EXPECT_EQ(import("word\n\"open\n").status, 1);     // a quote that does not close
+    const Outcome after = import("word,meaning\nAB,x\n\"AB\"CD,y\n");
+    EXPECT_EQ(after.status, 1);
+    EXPECT_NE(after.err.find("in.txt:3: text after the closing quote"), std::string::npos) << after.err;
+    const Outcome twice = import("word,Word\nAB,CD\n");
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_NE(twice.err.find("in.txt:1: the column word is named twice"), std::string::npos) << twice.err;
     EXPECT_EQ(run({"import"}).status, 2);
     EXPECT_EQ(snapshot(), before);
 }
