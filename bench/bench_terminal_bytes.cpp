@@ -14,6 +14,7 @@
 
 #include "analysis/Analyse.h"
 #include "benchfiles.h"
+#include "screenshots.h"
 #include "main/NumMain.h"
 #include "platform/Keys.h"
 #include "platform/cp437.h"
@@ -29,15 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the renderer needs of a screen: its cells and its cursor.
-struct Shot {
-    ScreenBuffer cells;
-    CursorView cursor;
-};
-
-Shot shoot(const ScriptedConsole& c) {
-    return Shot{c.screen(), CursorView{c.cursorrow(), c.cursorcol(), c.cursorvisible(), c.cursorstart(), c.cursorend()}};
-}
+using bench::Shot;
+using bench::change;
+using bench::shoot;
 
 // The screens before and after each change, taken once from nummain.
 struct Screens {
@@ -104,21 +99,6 @@ struct Screens {
 const Screens& screens() {
     static const Screens s;
     return s;
-}
-
-// The bytes for going from one screen to the next: the renderer has sent
-// `from` (so it knows what the terminal shows), then renders `to`.
-std::string change(const Shot& from, const Shot& to) {
-    AnsiRenderer renderer(true, true);
-    std::string out;
-    ScreenBuffer shown = from.cells;
-    renderer.render(shown, from.cursor, std::nullopt, out);
-    shown.cleardamage();
-    out.clear();
-    for (int r = 1; r <= ScreenRows; ++r)
-        for (int c = 1; c <= ScreenCols; ++c) shown.set(r, c, to.cells.get(r, c));
-    renderer.render(shown, to.cursor, std::nullopt, out);
-    return out;
 }
 
 // The changed-cell floor of going from one screen to the next.

@@ -17,6 +17,7 @@
 
 #include "analysis/Analyse.h"
 #include "benchfiles.h"
+#include "screenshots.h"
 #include "analysis/Transliterate.h"
 #include "main/NumMain.h"
 #include "main/wordtyping.h"
@@ -107,12 +108,9 @@ void BM_ReferenceAnalyseWordOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceAnalyseWordOnly);
 
-// The screen after each key of the phrase typed into nummain.
-struct Shot {
-    ScreenBuffer cells;
-    CursorView cursor;
-};
+using bench::Shot;
 
+// The screen after each key of the phrase typed into nummain.
 std::vector<Shot> screensaftereachkey() {
     const bench::BenchDir workspace("typing");
     const fs::path& dir = workspace.dir;
@@ -124,10 +122,7 @@ std::vector<Shot> screensaftereachkey() {
     std::ofstream("numcalls.dat", std::ios::binary).flush();
 
     std::vector<Shot> shots;
-    auto shoot = [&shots](ScriptedConsole& c) {
-        shots.push_back(Shot{c.screen(), CursorView{c.cursorrow(), c.cursorcol(), c.cursorvisible(), c.cursorstart(),
-                                                    c.cursorend()}});
-    };
+    auto shoot = [&shots](ScriptedConsole& c) { shots.push_back(bench::shoot(c)); };
     ScriptedConsole console;
     console.key('A').key(key::Enter).check(shoot);  // the empty word field
     for (const std::string& l : Letters) console.typeutf8(l).check(shoot);
@@ -141,28 +136,6 @@ std::vector<Shot> screensaftereachkey() {
     return shots;
 }
 
-// The bytes for going from one screen to the next, the renderer having sent the first.
-std::size_t changebytes(const Shot& from, const Shot& to) {
-    AnsiRenderer renderer(true, true);
-    std::string out;
-    ScreenBuffer shown = from.cells;
-    renderer.render(shown, from.cursor, std::nullopt, out);
-    shown.cleardamage();
-    out.clear();
-    for (int r = 1; r <= ScreenRows; ++r)
-        for (int c = 1; c <= ScreenCols; ++c) shown.set(r, c, to.cells.get(r, c));
-    renderer.render(shown, to.cursor, std::nullopt, out);
-    return out.size();
-}
-
-std::size_t repaintbytes(const Shot& to) {
-    AnsiRenderer renderer(true, true);
-    std::string out;
-    ScreenBuffer shown = to.cells;
-    renderer.render(shown, to.cursor, std::nullopt, out);
-    return out.size();
-}
-
 struct ByteFigures {
     std::size_t keys = 0, largest = 0, total = 0, repaint = 0;
 };
@@ -171,12 +144,12 @@ ByteFigures measurebytes() {
     const auto shots = screensaftereachkey();
     ByteFigures f;
     for (std::size_t i = 1; i < shots.size(); ++i) {
-        const std::size_t b = changebytes(shots[i - 1], shots[i]);
+        const std::size_t b = bench::change(shots[i - 1], shots[i]).size();
         f.largest = std::max(f.largest, b);
         f.total += b;
         ++f.keys;
     }
-    if (!shots.empty()) f.repaint = repaintbytes(shots.back());
+    if (!shots.empty()) f.repaint = bench::repaint(shots.back()).size();
     return f;
 }
 
