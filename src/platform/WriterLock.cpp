@@ -134,9 +134,19 @@ WriterLock WriterLock::acquire(const std::string& datadir) {
         unsetenv(WriterLockVariable);
     }
 
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    // The lock file is written (truncated, then the id), so it must be a file
+    // of its own: a symbolic link or a device planted under its name would
+    // have that write land on whatever it names.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        lock.state_.error = std::strerror(errno);
+        lock.state_.error = errno == ELOOP ? std::string(WriterLockFileName) + " is a symbolic link"
+                                           : std::strerror(errno);
+        return lock;
+    }
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        lock.state_.error = std::string(WriterLockFileName) + " is not an ordinary file";
+        close(fd);
         return lock;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -144,12 +154,6 @@ WriterLock WriterLock::acquire(const std::string& datadir) {
             lock.state_.otherpid = readpid(fd);
         else
             lock.state_.error = std::strerror(errno);
-        close(fd);
-        return lock;
-    }
-    struct stat st{};
-    if (fstat(fd, &st) != 0) {
-        lock.state_.error = std::strerror(errno);
         close(fd);
         return lock;
     }

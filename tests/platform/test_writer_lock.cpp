@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,4 +138,22 @@ TEST_F(WriterLockTest, DirectoryThatCannotHoldTheLockFileGivesTheSystemReason) {
     EXPECT_FALSE(lock.held());
     EXPECT_EQ(lock.state().otherpid, 0);
     EXPECT_EQ(lock.state().error, "Not a directory");
+}
+
+TEST_F(WriterLockTest, LockFileThatIsNotAPlainFileIsNeitherWrittenNorTaken) {
+    // A name planted by someone else in a shared data directory: taking the
+    // lock writes the lock file, which must not reach the file it names.
+    writetext("victim.txt", "precious");
+    std::filesystem::create_symlink(path("victim.txt"), path(WriterLockFileName));
+    const WriterLock linked = WriterLock::acquire(datadir());
+    EXPECT_FALSE(linked.held());
+    EXPECT_EQ(linked.state().error, std::string(WriterLockFileName) + " is a symbolic link");
+    const auto kept = readbytes("victim.txt");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "precious");
+
+    std::filesystem::remove(path(WriterLockFileName));
+    ASSERT_EQ(mkfifo(path(WriterLockFileName).c_str(), 0644), 0);
+    const WriterLock fifo = WriterLock::acquire(datadir());
+    EXPECT_FALSE(fifo.held());
+    EXPECT_EQ(fifo.state().error, std::string(WriterLockFileName) + " is not an ordinary file");
 }
