@@ -52,7 +52,7 @@ bool RecordFile::open(const std::string& path, std::size_t recordsize, OpenMode 
     }
     int fd;
     do {
-        fd = ::open(path.c_str(), flags, 0644);
+        fd = ::open(path.c_str(), flags, 0666);  // the umask decides who else may write
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
     struct stat st{};

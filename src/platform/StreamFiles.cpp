@@ -53,7 +53,7 @@ bool ReplacingFile::open(const std::string& path) {
     path_ = path;
     temp_ = path + ".tmp";
     do {
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } while (fd_ < 0 && errno == EINTR);
     good_ = fd_ >= 0;
     return good_;

@@ -37,7 +37,7 @@ private:
 // O_NONBLOCK: a pipe or a device under the name must not hold the open
 // for ever; the callers then refuse whatever is not an ordinary file (on
 // one, the flag changes nothing).
-int openretry(const char* path, int flags, mode_t mode = 0644) {
+int openretry(const char* path, int flags, mode_t mode = 0666) {  // the umask decides who else may write
     int fd;
     do {
         fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);

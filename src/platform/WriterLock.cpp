@@ -137,7 +137,7 @@ WriterLock WriterLock::acquire(const std::string& datadir) {
     // The lock file is written (truncated, then the id), so it must be a file
     // of its own: a symbolic link or a device planted under its name would
     // have that write land on whatever it names.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0) {
         lock.state_.error = errno == ELOOP ? std::string(WriterLockFileName) + " is a symbolic link"
                                            : std::strerror(errno);

@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "common/TempDirTest.h"
+#include "platform/RecordFile.h"
+#include "platform/TextFile.h"
 #include "platform/WriterLock.h"
 
 using namespace numerika;
@@ -157,3 +159,22 @@ TEST_F(WriterLockTest, LockFileThatIsNotAPlainFileIsNeitherWrittenNorTaken) {
     EXPECT_FALSE(fifo.held());
     EXPECT_EQ(fifo.state().error, std::string(WriterLockFileName) + " is not an ordinary file");
 }
+
+// Files are created as the user's umask allows, so a data base kept for a
+// group (umask 002) stays writable by the group: the lock file, a record
+// file and a text file alike.
+TEST_F(WriterLockTest, FilesAreMadeAsTheUmaskAllows) {
+    const mode_t old = umask(002);
+    const WriterLock lock = WriterLock::acquire(datadir());
+    RecordFile records;
+    ASSERT_TRUE(records.open(datadir() + "records.dat", 84, OpenMode::ReadWriteCreate));
+    ASSERT_TRUE(writelinesatomically(datadir() + "lines.txt", {"one"}));
+    umask(old);
+    ASSERT_TRUE(lock.held()) << lock.state().error;
+    for (const char* name : {WriterLockFileName, "records.dat", "lines.txt"}) {
+        struct stat st{};
+        ASSERT_EQ(::stat((dir_ / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_mode & 0777, 0664u) << name;
+    }
+}
+
