@@ -58,7 +58,10 @@ bool deletefile(const std::string& path) {
 }
 
 bool renamefile(const std::string& from, const std::string& to) {
-    return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
+    if (from.empty() || to.empty()) return false;
+    struct stat old{};
+    if (::stat(to.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(from.c_str(), old.st_mode & 07777);
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool syncdirectoryof(const std::string& path) {

@@ -23,7 +23,9 @@ bool directoryexists(const std::string& path);
 std::optional<std::int64_t> filelength(const std::string& path);
 // Removes a file; false when it could not be removed (or did not exist).
 bool deletefile(const std::string& path);
-// Renames from over to, replacing to atomically when it exists.
+// Renames from over to, replacing to atomically when it exists; a file
+// that replaces another takes its permission bits first, so a pack or a
+// rebuild keeps the access the user gave the file.
 bool renamefile(const std::string& from, const std::string& to);
 // fsyncs the directory that holds path, so that a rename or a new file in
 // it survives a crash. "" or a bare name means the current directory.

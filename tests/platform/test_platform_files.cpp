@@ -22,6 +22,16 @@ using test::Bytes;
 
 class PlatformFiles : public test::TempDirTest {};
 
+// A file written whole and renamed over another keeps the other's access.
+TEST_F(PlatformFiles, AReplacingFileKeepsThePermissionsOfTheOneItReplaces) {
+    writebytes("kept.dat", {1, 2});
+    ASSERT_EQ(::chmod((dir_ / "kept.dat").c_str(), 0640), 0);
+    ASSERT_TRUE(writefileatomically((dir_ / "kept.dat").string(), std::string_view("new")));
+    struct stat st{};
+    ASSERT_EQ(::stat((dir_ / "kept.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
 TEST_F(PlatformFiles, RecordFileCountsAndReadsPartialRecordZeroPadded) {
     writebytes("r.dat", Bytes{1, 2, 3, 4, 5, 6, 7});  // two 3-byte records and one byte
     RecordFile f;
