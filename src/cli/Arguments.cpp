@@ -9,7 +9,7 @@ std::optional<std::string> Arguments::value(const std::string& option) const {
     return it->second;
 }
 
-Arguments parsearguments(std::span<const std::string> args, const OptionSpec& spec) {
+Arguments parsearguments(std::span<const std::string> args, const OptionNames& known) {
     Arguments a;
     bool options = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -33,9 +33,9 @@ Arguments parsearguments(std::span<const std::string> args, const OptionSpec& sp
             name = arg.substr(0, 2);  // -CDIR
             inline_value = arg.substr(2);
         }
-        if (spec.flags.contains(name) && !inline_value) {
+        if (known.flags.contains(name) && !inline_value) {
             a.flags.insert(name);
-        } else if (spec.valued.contains(name)) {
+        } else if (known.valued.contains(name)) {
             if (!inline_value) {
                 if (i + 1 >= args.size()) {
                     a.error = name + " needs a value";

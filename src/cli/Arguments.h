@@ -13,7 +13,7 @@
 
 namespace numerika::cli {
 
-struct OptionSpec {
+struct OptionNames {
     std::set<std::string> valued;  // e.g. "-C", "--language"
     std::set<std::string> flags;   // e.g. "--help", "--tsv"
 };
@@ -28,6 +28,6 @@ struct Arguments {
     std::optional<std::string> value(const std::string& option) const;
 };
 
-Arguments parsearguments(std::span<const std::string> args, const OptionSpec& spec);
+Arguments parsearguments(std::span<const std::string> args, const OptionNames& known);
 
 }  // namespace numerika::cli

@@ -12,10 +12,10 @@ namespace numerika {
 
 namespace cli {
 
-std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionSpec spec,
+std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionNames known,
                                std::string_view usage, std::string_view help, Arguments& parsed) {
-    spec.flags.insert("--help");
-    parsed = parsearguments(args, spec);
+    known.flags.insert("--help");
+    parsed = parsearguments(args, known);
     if (parsed.has("--help")) {
         s.out.write("usage: "), s.out.write(usage), s.out.write("\n"), s.out.write(help);
         return ExitOk;

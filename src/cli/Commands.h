@@ -31,7 +31,7 @@ struct Streams {
 // Parses the arguments; on --help writes help to out and gives ExitOk, on
 // a usage error writes the message and the usage to err and gives
 // ExitUsage; otherwise nothing, and args is filled.
-std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionSpec spec,
+std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionNames known,
                                std::string_view usage, std::string_view help, Arguments& parsed);
 
 // Goes into -C DIR when given and reads "numerika.set" there, as the

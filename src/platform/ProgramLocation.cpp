@@ -43,8 +43,8 @@ std::string shareddirectory() {
 
 std::string defaultdatabasedirectory() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory specification asks for an absolute path; anything
-    // else is ignored.
+    // XDG_DATA_HOME counts only as an absolute path; a relative one is
+    // ignored, as desktop programs ignore it.
     if (xdg != nullptr && xdg[0] == '/') {
         std::string dir = xdg;
         if (dir.back() != '/') dir.push_back('/');
