@@ -1,4 +1,4 @@
-// links: nk_workspace
+// links: nk_workspace nk_swordread
 // The Strong's dictionaries: both imported into a new data base (read,
 // taken apart, stored all or nothing, the indexes rebuilt), and both only
 // taken apart into words, against the reference that only reads every
@@ -11,7 +11,7 @@
 
 #include "workspace/ImportLexicon.h"
 #include "lexicon/Lexicon.h"
-#include "lexicon/SwordModule.h"
+#include "swordread/SwordModule.h"
 
 namespace {
 

@@ -51,6 +51,7 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
         listleftout(s, r.leftout);
     }
     for (const std::string& refusal : result.stored.refusals) s.err.write(refusal + "\n");
+    for (const std::string& damaged : result.damaged) s.complain(damaged + "; nothing of it was stored.");
     if (!result.ok) {
         s.complain(result.error);
         if (!result.missing.empty())
@@ -59,7 +60,7 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
     }
     s.say(std::to_string(result.stored.added[0]) + " words added to " + std::string(datafilename(1)) + "; " +
           std::to_string(result.stored.skipped) + " already stored under their number, left out.");
-    return ExitOk;
+    return result.damaged.empty() ? ExitOk : ExitProblems;
 }
 
 }  // namespace numerika::cli

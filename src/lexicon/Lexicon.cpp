@@ -1,16 +1,21 @@
 // readlexicon: the module's entries through parseteientry and wordofentry.
 #include "lexicon/Lexicon.h"
 
-#include "lexicon/SwordModule.h"
+#include "lexicon/ModuleReader.h"
 #include "lexicon/TeiEntry.h"
 
 namespace numerika {
 
 LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath) {
     LexiconRead out;
-    const ModuleText module = readswordmodule(swordpath, std::string(dictionary.module));
+    const ModuleText module = readmodule(swordpath, dictionary.module);
     out.found = module.found;
     out.error = module.error;
+    if (!module.damaged.empty()) {
+        out.damaged = "The " + std::string(dictionary.title) + " dictionary (" + swordpath +
+                      ") is damaged: " + module.damaged;
+        return out;
+    }
     out.entries = static_cast<int>(module.entries.size());
     out.words.reserve(module.entries.size());
     for (const ModuleEntry& e : module.entries) {

@@ -1,4 +1,4 @@
-// A whole dictionary read through the SWORD library: one word per entry,
+// A whole dictionary read through the module reader program: one word per entry,
 // and the entries left out with their reasons.
 #pragma once
 
@@ -13,6 +13,9 @@ namespace numerika {
 struct LexiconRead {
     bool found = false;  // the module is installed
     std::string error;   // installed but not readable
+    // Installed but damaged, nothing of it read: "The Strong's Hebrew
+    // dictionary (/usr/share/sword) is damaged: ..."
+    std::string damaged;
     int entries = 0;     // entries the module holds
     std::vector<LexiconWord> words;  // in the module's order
     std::vector<LeftOut> leftout;

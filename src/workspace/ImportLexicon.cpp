@@ -23,6 +23,10 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
             out.missing.emplace_back(d.module);
             continue;
         }
+        if (!r.damaged.empty()) {
+            out.damaged.push_back(std::move(r.damaged));
+            continue;
+        }
         if (!r.error.empty()) {
             out.error = r.error;
             return out;
@@ -34,6 +38,10 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
     if (!out.missing.empty() && (missing == MissingModule::Refuse || out.read.empty())) {
         out.error = "not installed under " + swordpath + ":";
         for (const std::string& m : out.missing) out.error += " " + m;
+        return out;
+    }
+    if (out.read.empty() && !out.damaged.empty()) {
+        out.error = out.damaged.size() == 1 ? "nothing left to store" : "both dictionaries are damaged";
         return out;
     }
     ImportOptions options;

@@ -1,6 +1,6 @@
 // readswordmodule: the module's .conf found in mods.d/ with SWConfig, its
 // entries read with zStr, the store behind the zLD driver.
-#include "lexicon/SwordModule.h"
+#include "swordread/SwordModule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +12,7 @@
 #include <filemgr.h>
 #include <lzsscomprs.h>
 #include <swconfig.h>
+#include <swlog.h>
 #include <zipcomprs.h>
 #include <zstr.h>
 
@@ -79,6 +80,29 @@ struct TextBuffers {
     }
 };
 
+// Keeps the first error the library logs while it is installed (the
+// library reports a block that does not decompress this way and goes on
+// with an empty entry). The library's own log is swapped out and back
+// directly, as its setter would delete the one it replaces.
+class ErrorCatcher : public sword::SWLog {
+public:
+    ErrorCatcher() : previous_(sword::SWLog::getSystemLog()) {
+        setLogLevel(sword::SWLog::LOG_ERROR);
+        systemLog = this;
+    }
+    ErrorCatcher(const ErrorCatcher&) = delete;
+    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
+    ~ErrorCatcher() override { systemLog = previous_; }
+    void logMessage(const char* message, int level) const override {
+        if (level <= sword::SWLog::LOG_ERROR && first_.empty()) first_ = message != nullptr ? message : "an error";
+    }
+    const std::string& first() const { return first_; }
+
+private:
+    sword::SWLog* previous_;
+    mutable std::string first_;
+};
+
 std::string keyof(const char* raw) {
     std::string key = raw != nullptr ? raw : "";
     while (!key.empty() && (key.back() == '\r' || key.back() == '\n')) key.pop_back();
@@ -104,21 +128,34 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
     // DataPath is relative to the SWORD directory ("./modules/.../dict").
     const std::string base = (fs::path(swordpath) / fs::path(config.datapath)).lexically_normal().string();
     std::error_code ec;
+    for (const char* extension : {".idx", ".dat", ".zdx", ".zdt"})
+        if (!fs::is_regular_file(base + extension, ec)) {
+            out.damaged = "its file " + base + extension + " is missing";
+            return out;
+        }
     const std::uintmax_t indexsize = fs::file_size(base + ".idx", ec);
-    if (ec || !fs::exists(base + ".zdt", ec)) {
-        out.error = "the files of " + name + " are missing under " + base;
+    if (ec || indexsize % IndexEntrySize != 0) {
+        out.damaged = "its index " + base + ".idx holds " + std::to_string(indexsize) + " bytes, not whole entries";
         return out;
     }
+    const ErrorCatcher errors;
     sword::zStr store(base.c_str(), static_cast<int>(sword::FileMgr::RDONLY), 200, compressor.release());
     TextBuffers buffers;
-    const auto count = static_cast<long>(indexsize / IndexEntrySize);
-    out.entries.reserve(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i) {
-        store.getText(i * static_cast<long>(IndexEntrySize), &buffers.key, &buffers.text);
+    out.indexed = static_cast<std::int64_t>(indexsize / IndexEntrySize);
+    out.entries.reserve(static_cast<std::size_t>(out.indexed));
+    for (std::int64_t i = 0; i < out.indexed && errors.first().empty(); ++i) {
+        store.getText(static_cast<long>(i * IndexEntrySize), &buffers.key, &buffers.text);
         std::string key = keyof(buffers.key);
+        if (key.empty() || buffers.text == nullptr || buffers.text[0] == '\0') {
+            out.damaged = "entry " + std::to_string(i + 1) + " of its index gives " + (key.empty() ? "no key" : "no text");
+            break;
+        }
+        ++out.positions;
         if (!out.entries.empty() && out.entries.back().key == key) continue;
-        out.entries.push_back({std::move(key), buffers.text != nullptr ? buffers.text : ""});
+        out.entries.push_back({std::move(key), buffers.text, {}});
     }
+    if (out.damaged.empty() && !errors.first().empty()) out.damaged = errors.first();
+    if (!out.damaged.empty()) out.entries.clear();
     return out;
 }
 

@@ -1,0 +1,21 @@
+// numlex SWORDDIR MODULE: reads every entry of the module through the SWORD
+// library and writes them on standard output as frames, for the program
+// that started it. It is the only program linked with the library, so a
+// module that crashes the library ends this program alone.
+#include <iostream>
+#include <string>
+
+#include "modulewire/ModuleWire.h"
+#include "swordread/SwordModule.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: numlex SWORDDIR MODULE\n";
+        return 2;
+    }
+    const std::string name = argv[2];
+    const std::string frames = numerika::encodemodule(name, numerika::readswordmodule(argv[1], name));
+    std::cout.write(frames.data(), static_cast<std::streamsize>(frames.size()));
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+// A module read by the module reader program in a process of its own: a
+// crash, an abort or a complaint of the SWORD library there makes the
+// module damaged, never ends the program that asked.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modulewire/ModuleWire.h"
+
+namespace numerika {
+
+// The module reader's file name, beside the other programs.
+inline constexpr std::string_view ModuleReaderName = "numlex";
+
+// Reads the module named from the SWORD directory swordpath through the
+// reader program in readerdir (ending in '/'; by default the running
+// program's own directory). The module comes back damaged, with no
+// entries, when the reader dies by a signal, exits with a failure, says
+// anything on its standard error, or hands over frames that do not hold
+// together; with an error when the reader cannot be started.
+ModuleText readmodule(const std::string& swordpath, std::string_view name, const std::string& readerdir = {});
+
+}  // namespace numerika
