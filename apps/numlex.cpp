@@ -6,6 +6,7 @@
 #include <string>
 
 #include "modulewire/ModuleWire.h"
+#include "platform/ChildProcess.h"
 #include "swordread/SwordModule.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: numlex SWORDDIR MODULE\n";
         return 2;
     }
+    // A whole dictionary takes a few megabytes; a damaged length in a
+    // module makes the library ask for gigabytes, which then fails at once.
+    numerika::limitownmemory(std::size_t{256} << 20);
     const std::string name = argv[2];
     const std::string frames = numerika::encodemodule(name, numerika::readswordmodule(argv[1], name));
     std::cout.write(frames.data(), static_cast<std::streamsize>(frames.size()));

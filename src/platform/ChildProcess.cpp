@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,24 @@ ChildRun runchild(const std::string& program, const std::vector<std::string>& ar
         run.exitstatus = WEXITSTATUS(status);
     if (run.outputcut) run.signal = 0;  // the kill was ours: said by outputcut
     return run;
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMERIKA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMERIKA_ADDRESS_SANITIZER 1
+#endif
+
+void limitownmemory(std::size_t bytes) {
+#ifdef NUMERIKA_ADDRESS_SANITIZER
+    (void)bytes;
+#else
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
 }
 
 }  // namespace numerika

@@ -36,4 +36,10 @@ struct ChildRun {
 // the memory. Never throws; a helper that cannot be started is said in why.
 ChildRun runchild(const std::string& program, const std::vector<std::string>& arguments, ChildLimits limits = {});
 
+// For a helper program that reads outside data: bounds its own address
+// space, so that a damaged length makes an allocation fail at once instead
+// of the helper filling the memory for seconds. Does nothing in a build
+// with AddressSanitizer, whose shadow memory needs the whole space.
+void limitownmemory(std::size_t bytes);
+
 }  // namespace numerika

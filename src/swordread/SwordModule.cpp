@@ -150,6 +150,12 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
             out.damaged = "entry " + std::to_string(i + 1) + " of its index gives " + (key.empty() ? "no key" : "no text");
             break;
         }
+        // The index is in key order (the library searches it by halves):
+        // a key before the one above it is a damaged pointer.
+        if (!out.entries.empty() && key < out.entries.back().key) {
+            out.damaged = "entry " + std::to_string(i + 1) + " of its index is out of key order";
+            break;
+        }
         ++out.positions;
         if (!out.entries.empty() && out.entries.back().key == key) continue;
         out.entries.push_back({std::move(key), buffers.text, {}});
