@@ -1,5 +1,5 @@
 // readswordmodule: the module's .conf found in mods.d/ with SWConfig, its
-// entries read with zStr, the store behind the zLD driver.
+// entries read through CompressedLexicon, with the library's log watched.
 #include "swordread/SwordModule.h"
 
 #include <algorithm>
@@ -7,22 +7,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
-#include <filemgr.h>
-#include <lzsscomprs.h>
 #include <swconfig.h>
 #include <swlog.h>
-#include <zipcomprs.h>
-#include <zstr.h>
+
+#include "swordread/CompressedLexicon.h"
 
 namespace numerika {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::uintmax_t IndexEntrySize = 8;  // zStr .idx: offset and size, 32-bit each
 
 struct ModuleConfig {
     bool found = false;
@@ -60,26 +57,6 @@ ModuleConfig findconfig(const std::string& swordpath, const std::string& name) {
     return {};
 }
 
-// The compressor zStr takes over (it deletes it), or none for an unknown kind.
-std::unique_ptr<sword::SWCompress> compressorfor(const std::string& kind) {
-    if (kind.empty() || sameletters(kind, "LZSS")) return std::make_unique<sword::LZSSCompress>();
-    if (sameletters(kind, "ZIP")) return std::make_unique<sword::ZipCompress>();
-    return nullptr;
-}
-
-// zStr::getText fills malloc'd buffers that it reallocates on each call.
-struct TextBuffers {
-    char* key = nullptr;
-    char* text = nullptr;
-    TextBuffers() = default;
-    TextBuffers(const TextBuffers&) = delete;
-    TextBuffers& operator=(const TextBuffers&) = delete;
-    ~TextBuffers() {
-        std::free(key);
-        std::free(text);
-    }
-};
-
 // Keeps the first error the library logs while it is installed (the
 // library reports a block that does not decompress this way and goes on
 // with an empty entry). The library's own log is swapped out and back
@@ -103,12 +80,6 @@ private:
     mutable std::string first_;
 };
 
-std::string keyof(const char* raw) {
-    std::string key = raw != nullptr ? raw : "";
-    while (!key.empty() && (key.back() == '\r' || key.back() == '\n')) key.pop_back();
-    return key;
-}
-
 }  // namespace
 
 ModuleText readswordmodule(const std::string& swordpath, const std::string& name) {
@@ -120,8 +91,7 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
         out.error = name + " is a " + config.driver + " module; only compressed lexicons (zLD) are read";
         return out;
     }
-    std::unique_ptr<sword::SWCompress> compressor = compressorfor(config.compression);
-    if (!compressor) {
+    if (!CompressedLexicon::reads(config.compression)) {
         out.error = name + " is compressed with " + config.compression + ", which is not read";
         return out;
     }
@@ -133,32 +103,31 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
             out.damaged = "its file " + base + extension + " is missing";
             return out;
         }
-    const std::uintmax_t indexsize = fs::file_size(base + ".idx", ec);
-    if (ec || indexsize % IndexEntrySize != 0) {
-        out.damaged = "its index " + base + ".idx holds " + std::to_string(indexsize) + " bytes, not whole entries";
+    const ErrorCatcher errors;
+    std::string why;
+    std::optional<CompressedLexicon> lexicon = CompressedLexicon::open(base, config.compression, why);
+    if (!lexicon) {
+        out.damaged = why;
         return out;
     }
-    const ErrorCatcher errors;
-    sword::zStr store(base.c_str(), static_cast<int>(sword::FileMgr::RDONLY), 200, compressor.release());
-    TextBuffers buffers;
-    out.indexed = static_cast<std::int64_t>(indexsize / IndexEntrySize);
+    out.indexed = lexicon->count();
     out.entries.reserve(static_cast<std::size_t>(out.indexed));
     for (std::int64_t i = 0; i < out.indexed && errors.first().empty(); ++i) {
-        store.getText(static_cast<long>(i * IndexEntrySize), &buffers.key, &buffers.text);
-        std::string key = keyof(buffers.key);
-        if (key.empty() || buffers.text == nullptr || buffers.text[0] == '\0') {
-            out.damaged = "entry " + std::to_string(i + 1) + " of its index gives " + (key.empty() ? "no key" : "no text");
+        LexiconEntry e = lexicon->entry(i);
+        const auto place = [i] { return "entry " + std::to_string(i + 1) + " of its index "; };
+        if (!e.damage.empty() || e.key.empty() || e.text.empty()) {
+            out.damaged = place() + (!e.damage.empty() ? e.damage : e.key.empty() ? "gives no key" : "gives no text");
             break;
         }
         // The index is in key order (the library searches it by halves):
         // a key before the one above it is a damaged pointer.
-        if (!out.entries.empty() && key < out.entries.back().key) {
-            out.damaged = "entry " + std::to_string(i + 1) + " of its index is out of key order";
+        if (!out.entries.empty() && e.key < out.entries.back().key) {
+            out.damaged = place() + "is out of key order";
             break;
         }
         ++out.positions;
-        if (!out.entries.empty() && out.entries.back().key == key) continue;
-        out.entries.push_back({std::move(key), buffers.text, {}});
+        if (!out.entries.empty() && out.entries.back().key == e.key) continue;
+        out.entries.push_back({std::move(e.key), std::move(e.text), {}});
     }
     if (out.damaged.empty() && !errors.first().empty()) out.damaged = errors.first();
     if (!out.damaged.empty()) out.entries.clear();
