@@ -106,7 +106,7 @@ bool CompressedLexicon::loadblock(std::uint32_t block, std::string& damage) {
     if (blocknumber_ == block) return true;
     const auto place = pairat(zdx_, block);
     if (!place || !inside(zdt_, place->first, place->second)) {
-        damage = "it points to block " + std::to_string(block) + ", past the blocks file";
+        damage = "points to block " + std::to_string(block) + ", past the blocks file";
         return false;
     }
     // The compressor takes a buffer of its own to read from.
@@ -118,12 +118,12 @@ bool CompressedLexicon::loadblock(std::uint32_t block, std::string& damage) {
     // The block begins with its entry count, then an offset and a size a
     // entry, all 32-bit.
     if (raw == nullptr || plain < 4) {
-        damage = "its block " + std::to_string(block) + " does not decompress";
+        damage = "points to block " + std::to_string(block) + ", which does not decompress";
         return false;
     }
     const std::uint32_t entries = loadle32(reinterpret_cast<const std::uint8_t*>(raw));
     if (entries > (plain - 4) / PairSize) {
-        damage = "its block " + std::to_string(block) + " holds " + std::to_string(entries) + " entries in " +
+        damage = "points to block " + std::to_string(block) + ", which claims " + std::to_string(entries) + " entries in " +
                  std::to_string(plain) + " bytes";
         return false;
     }
@@ -131,7 +131,7 @@ bool CompressedLexicon::loadblock(std::uint32_t block, std::string& damage) {
         const std::uint8_t* meta = reinterpret_cast<const std::uint8_t*>(raw) + 4 + e * PairSize;
         const std::uint32_t offset = loadle32(meta), size = loadle32(meta + 4);
         if (offset > plain || size > plain - offset) {
-            damage = "entry " + std::to_string(e) + " of block " + std::to_string(block) + " lies past its end";
+            damage = "points to block " + std::to_string(block) + ", whose entry " + std::to_string(e) + " lies past its end";
             return false;
         }
     }
@@ -144,13 +144,13 @@ LexiconEntry CompressedLexicon::entry(std::int64_t position) {
     LexiconEntry out;
     const auto place = pairat(idx_, static_cast<std::uint64_t>(position));
     if (!place || !inside(dat_, place->first, place->second)) {
-        out.damage = "it points past the key file";
+        out.damage = "points past the key file";
         return out;
     }
     const std::string_view record(reinterpret_cast<const char*>(dat_.data()) + place->first, place->second);
     const std::size_t end = record.find('\n');
     if (end == std::string_view::npos) {
-        out.damage = "its key has no line end";
+        out.damage = "gives a key with no line end";
         return out;
     }
     out.key = std::string(record.substr(0, end));
@@ -168,14 +168,14 @@ LexiconEntry CompressedLexicon::entry(std::int64_t position) {
         return out;
     }
     if (rest.size() < PairSize) {
-        out.damage = "its key has no block after it";
+        out.damage = "gives a key with no block after it";
         return out;
     }
     const std::uint32_t block = loadle32(reinterpret_cast<const std::uint8_t*>(rest.data()));
     const std::uint32_t index = loadle32(reinterpret_cast<const std::uint8_t*>(rest.data()) + 4);
     if (!loadblock(block, out.damage)) return out;
     if (index >= static_cast<std::uint32_t>(block_->getCount())) {
-        out.damage = "it points to entry " + std::to_string(index) + " of block " + std::to_string(block) +
+        out.damage = "points to entry " + std::to_string(index) + " of block " + std::to_string(block) +
                      ", which holds " + std::to_string(block_->getCount());
         return out;
     }

@@ -23,7 +23,7 @@ namespace numerika {
 struct LexiconEntry {
     std::string key;     // without its line end
     std::string text;    // as stored
-    std::string damage;  // what is wrong with the entry's place in the files, or ""
+    std::string damage;  // what is wrong with its place in the files ("points past the key file"), or ""
 };
 
 class CompressedLexicon {

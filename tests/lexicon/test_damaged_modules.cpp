@@ -101,5 +101,29 @@ TEST_F(ModuleReaderTest, AMissingFileOrAMissingReaderIsSaid) {
     EXPECT_NE(noreader.error.find("cannot be started"), std::string::npos) << noreader.error;
 }
 
+TEST_F(ModuleReaderTest, AReaderThatCrashesComplainsOrWritesNonsenseGivesADamagedModule) {
+    // Stand-in readers: shell scripts under the reader's name.
+    struct Case {
+        const char* script;
+        const char* said;
+    } cases[] = {
+        {"kill -SEGV $$", "its reader ended with signal 11"},
+        {"kill -ABRT $$", "its reader ended with signal 6"},
+        {"echo 'ERROR: corrupt data during decompression.' >&2", "saying \"ERROR: corrupt data during decompression.\""},
+        {"exit 4", "its reader ended with exit status 4"},
+        {"printf 'M\\377\\377\\377\\377'", "its reader wrote a frame of"},
+        {":", "its reader wrote nothing"},
+    };
+    const fs::path reader = dir_ / std::string(ModuleReaderName);
+    for (const Case& c : cases) {
+        std::ofstream(reader, std::ios::trunc) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(reader, fs::perms::owner_all);
+        const ModuleText m = readmodule("/usr/share/sword", "StrongsHebrew", dir_.string() + "/");
+        EXPECT_TRUE(m.found) << c.script;
+        EXPECT_TRUE(m.entries.empty()) << c.script;
+        EXPECT_NE(m.damaged.find(c.said), std::string::npos) << c.script << ": " << m.damaged;
+    }
+}
+
 }  // namespace
 }  // namespace numerika
