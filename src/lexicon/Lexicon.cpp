@@ -6,9 +6,10 @@
 
 namespace numerika {
 
-LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath) {
+namespace {
+
+LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, const std::string& swordpath) {
     LexiconRead out;
-    const ModuleText module = readmodule(swordpath, dictionary.module);
     out.found = module.found;
     out.error = module.error;
     if (!module.damaged.empty()) {
@@ -26,6 +27,21 @@ LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpa
             out.leftout.push_back(std::move(o.leftout));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<LexiconRead> readlexicons(std::span<const Dictionary> which, const std::string& swordpath) {
+    std::vector<std::string_view> names;
+    for (const Dictionary& d : which) names.push_back(d.module);
+    const std::vector<ModuleText> modules = readmodules(swordpath, names);
+    std::vector<LexiconRead> out;
+    for (std::size_t i = 0; i < which.size(); ++i) out.push_back(lexiconof(which[i], modules[i], swordpath));
+    return out;
+}
+
+LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath) {
+    return std::move(readlexicons(std::span<const Dictionary>(&dictionary, 1), swordpath).front());
 }
 
 }  // namespace numerika

@@ -2,6 +2,7 @@
 // and the entries left out with their reasons.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,8 @@ struct LexiconRead {
 
 // swordpath: the SWORD directory (SystemSwordPath, or a test's own).
 LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath);
+
+// Several dictionaries, their modules read all at once.
+std::vector<LexiconRead> readlexicons(std::span<const Dictionary> which, const std::string& swordpath);
 
 }  // namespace numerika

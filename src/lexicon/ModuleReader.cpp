@@ -1,4 +1,4 @@
-// readmodule: runchild of the reader, then decodemodule of its output.
+// readmodules: runchildren of the readers, then decodemodule of each output.
 #include "lexicon/ModuleReader.h"
 
 #include "platform/ChildProcess.h"
@@ -15,24 +15,37 @@ std::string firstline(const std::string& text) {
     return line.size() > 200 ? line.substr(0, 200) + "..." : line;
 }
 
-}  // namespace
-
-ModuleText readmodule(const std::string& swordpath, std::string_view name, const std::string& readerdir) {
-    const std::string program = (readerdir.empty() ? programdirectory() : readerdir) + std::string(ModuleReaderName);
-    const ChildRun run = runchild(program, {swordpath, std::string(name)});
+// What one reader's run gives.
+ModuleText moduleof(const ChildRun& run, std::string_view name) {
     ModuleText failed;
+    failed.found = true;
     if (!run.started) {
-        failed.found = true;
         failed.error = "the module reader cannot be started: " + run.why;
         return failed;
     }
     if (!run.cleanexit() || !run.errors.empty()) {
-        failed.found = true;
         failed.damaged = "its reader ended with " + run.ending();
         if (!run.errors.empty()) failed.damaged += ", saying \"" + firstline(run.errors) + "\"";
         return failed;
     }
     return decodemodule(run.output, name);
+}
+
+}  // namespace
+
+std::vector<ModuleText> readmodules(const std::string& swordpath, const std::vector<std::string_view>& names,
+                                    const std::string& readerdir) {
+    const std::string program = (readerdir.empty() ? programdirectory() : readerdir) + std::string(ModuleReaderName);
+    std::vector<ChildCommand> commands;
+    for (const std::string_view name : names) commands.push_back({program, {swordpath, std::string(name)}});
+    const std::vector<ChildRun> runs = runchildren(commands);
+    std::vector<ModuleText> modules;
+    for (std::size_t i = 0; i < names.size(); ++i) modules.push_back(moduleof(runs[i], names[i]));
+    return modules;
+}
+
+ModuleText readmodule(const std::string& swordpath, std::string_view name, const std::string& readerdir) {
+    return std::move(readmodules(swordpath, {name}, readerdir).front());
 }
 
 }  // namespace numerika

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "modulewire/ModuleWire.h"
 
@@ -20,5 +21,10 @@ inline constexpr std::string_view ModuleReaderName = "numlex";
 // anything on its standard error, or hands over frames that do not hold
 // together; with an error when the reader cannot be started.
 ModuleText readmodule(const std::string& swordpath, std::string_view name, const std::string& readerdir = {});
+
+// Several modules as readmodule reads one, each by a reader of its own, all
+// at once; one result a name, in their order.
+std::vector<ModuleText> readmodules(const std::string& swordpath, const std::vector<std::string_view>& names,
+                                    const std::string& readerdir = {});
 
 }  // namespace numerika

@@ -1,5 +1,6 @@
-// runchild: posix_spawn with both outputs on pipes, read through poll() so
-// neither pipe can fill and stall the child while the other is read.
+// runchildren: posix_spawn with both outputs of each child on pipes, all
+// read through one poll() so that no pipe can fill and stall its child
+// while another is read.
 #include "platform/ChildProcess.h"
 
 #include <fcntl.h>
@@ -73,18 +74,27 @@ std::string ChildRun::ending() const {
     return "exit status " + std::to_string(exitstatus);
 }
 
-ChildRun runchild(const std::string& program, const std::vector<std::string>& arguments, ChildLimits limits) {
-    ChildRun run;
+namespace {
+
+// A started child: its pid, the read ends of its two pipes, what it wrote.
+struct Running {
+    pid_t pid = -1;
     Pipe out, err;
-    if (!out.open() || !err.open()) {
+    bool outopen = false, erropen = false, errcut = false;
+    ChildRun run;
+};
+
+void start(const ChildCommand& command, Running& child) {
+    ChildRun& run = child.run;
+    if (!child.out.open() || !child.err.open()) {
         run.why = std::strerror(errno);
-        return run;
+        return;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
-    posix_spawn_file_actions_adddup2(&actions, err.write, 2);
+    posix_spawn_file_actions_adddup2(&actions, child.out.write, 1);
+    posix_spawn_file_actions_adddup2(&actions, child.err.write, 2);
     // The child starts with the default signal dispositions and an empty
     // mask, whatever the calling program set for itself.
     posix_spawnattr_t attributes;
@@ -97,51 +107,84 @@ ChildRun runchild(const std::string& program, const std::vector<std::string>& ar
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(const_cast<char*>(command.program.c_str()));
+    for (const std::string& a : command.arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    const int spawned =
+        ::posix_spawn(&child.pid, command.program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    out.closewrite();
-    err.closewrite();
+    child.out.closewrite();
+    child.err.closewrite();
     if (spawned != 0) {
-        run.why = program + ": " + std::strerror(spawned);
-        return run;
+        run.why = command.program + ": " + std::strerror(spawned);
+        child.out.closeread();
+        child.err.closeread();
+        return;
     }
     run.started = true;
+    child.outopen = child.erropen = true;
+}
 
-    bool outopen = true, erropen = true, errcut = false;
-    while (outopen || erropen) {
-        std::array<pollfd, 2> fds{{{outopen ? out.read : -1, POLLIN, 0}, {erropen ? err.read : -1, POLLIN, 0}}};
+// Reads whatever the children's pipes hold until every pipe has ended.
+void collect(std::vector<Running>& children, ChildLimits limits) {
+    std::vector<pollfd> fds;
+    for (;;) {
+        fds.clear();
+        for (Running& c : children) {
+            fds.push_back({c.outopen ? c.out.read : -1, POLLIN, 0});
+            fds.push_back({c.erropen ? c.err.read : -1, POLLIN, 0});
+        }
+        bool any = false;
+        for (const Running& c : children) any = any || c.outopen || c.erropen;
+        if (!any) return;
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR) continue;
-            break;
+            return;
         }
-        if (outopen && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-            outopen = drain(out.read, run.output, limits.output, run.outputcut);
-            if (run.outputcut) {
-                ::kill(pid, SIGKILL);
-                outopen = false;
+        constexpr short ready = POLLIN | POLLHUP | POLLERR;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            Running& c = children[i];
+            if (c.outopen && (fds[2 * i].revents & ready) != 0) {
+                c.outopen = drain(c.out.read, c.run.output, limits.output, c.run.outputcut);
+                if (c.run.outputcut) {
+                    ::kill(c.pid, SIGKILL);
+                    c.outopen = c.erropen = false;
+                }
             }
+            if (c.erropen && (fds[2 * i + 1].revents & ready) != 0)
+                c.erropen = drain(c.err.read, c.run.errors, limits.errors, c.errcut);
         }
-        if (erropen && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
-            erropen = drain(err.read, run.errors, limits.errors, errcut);
-        if (run.outputcut) break;
     }
-    // Closing our ends first: a child still writing gets EPIPE, never a wait.
-    out.closeread();
-    err.closeread();
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+}
+
+}  // namespace
+
+std::vector<ChildRun> runchildren(const std::vector<ChildCommand>& commands, ChildLimits limits) {
+    std::vector<Running> children(commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i) start(commands[i], children[i]);
+    collect(children, limits);
+    std::vector<ChildRun> runs;
+    for (Running& c : children) {
+        // Closing our ends first: a child still writing gets EPIPE, never a wait.
+        c.out.closeread();
+        c.err.closeread();
+        if (c.run.started) {
+            int status = 0;
+            while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (WIFSIGNALED(status) && !c.run.outputcut)  // a kill for too much output is said by outputcut
+                c.run.signal = WTERMSIG(status);
+            else if (WIFEXITED(status))
+                c.run.exitstatus = WEXITSTATUS(status);
+        }
+        runs.push_back(std::move(c.run));
     }
-    if (WIFSIGNALED(status))
-        run.signal = WTERMSIG(status);
-    else if (WIFEXITED(status))
-        run.exitstatus = WEXITSTATUS(status);
-    if (run.outputcut) run.signal = 0;  // the kill was ours: said by outputcut
-    return run;
+    return runs;
+}
+
+ChildRun runchild(const std::string& program, const std::vector<std::string>& arguments, ChildLimits limits) {
+    return std::move(runchildren({{program, arguments}}, limits).front());
 }
 
 #if defined(__has_feature)

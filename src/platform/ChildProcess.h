@@ -36,6 +36,14 @@ struct ChildRun {
 // the memory. Never throws; a helper that cannot be started is said in why.
 ChildRun runchild(const std::string& program, const std::vector<std::string>& arguments, ChildLimits limits = {});
 
+// Several programs as runchild runs one, all at once: the wait is the
+// longest run's, not their sum. One result a command, in their order.
+struct ChildCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+std::vector<ChildRun> runchildren(const std::vector<ChildCommand>& commands, ChildLimits limits = {});
+
 // For a helper program that reads outside data: bounds its own address
 // space, so that a damaged length makes an allocation fail at once instead
 // of the helper filling the memory for seconds. Does nothing in a build

@@ -1,4 +1,4 @@
-// importlexicon: readlexicon for each dictionary, then one importwords.
+// importlexicon: readlexicons of the dictionaries, then one importwords.
 #include "workspace/ImportLexicon.h"
 
 #include "lexicon/Lexicon.h"
@@ -17,8 +17,10 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
                             const std::string& swordpath, MissingModule missing) {
     LexiconImport out;
     std::vector<ImportRow> rows;
-    for (const Dictionary& d : which) {
-        LexiconRead r = readlexicon(d, swordpath);
+    std::vector<LexiconRead> all = readlexicons(which, swordpath);
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        const Dictionary& d = which[i];
+        LexiconRead& r = all[i];
         if (!r.found) {
             out.missing.emplace_back(d.module);
             continue;
