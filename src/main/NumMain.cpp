@@ -70,12 +70,14 @@ void NumMain::finishinterruptedpack() {
     switch (finishpendingpack(block_.settings)) {
     case PendingStatus::None:
     case PendingStatus::Finished:
+    case PendingStatus::Undone:
         return;
     case PendingStatus::Damaged:
         console_.fatal("Cannot start: the pack marker " + block_.settings.dataname(PendingPackName) +
                        " is damaged. Check the data files and remove it.");
         return;
     case PendingStatus::Failed:
+    case PendingStatus::NotRecorded:
         console_.fatal("Cannot start: an interrupted pack could not be finished (" +
                        block_.settings.dataname(PendingPackName) + "). Check the data directory.");
         return;

@@ -73,7 +73,7 @@ bool ReplacingFile::write(std::string_view bytes) {
 
 bool ReplacingFile::finish() {
     if (fd_ < 0) return false;
-    const bool written = flush() && ::fsync(fd_) == 0;
+    const bool written = flush() && !stepfails(FileStep::Sync, temp_) && ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!written || !closed || !renamefile(temp_, path_)) {
