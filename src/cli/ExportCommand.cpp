@@ -55,7 +55,7 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
     const auto output = a.value("-o");
     std::string target;
     if (output) target = canonicalpath(*output);
-    const auto settings = opendatabase(s, a);
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     if (output && isownfile(target, *settings)) {
         s.complain(*output + " is a file of the data base; choose another name");

@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
+#include "records/OpenForReading.h"
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/colours.h"
@@ -54,9 +55,11 @@ bool NumMain::startup() {
     if (const auto bytes = console_.handedover()) {
         if (const auto handed = SharedBlock::decode(*bytes)) keepchoices(block_, *handed);
     }
-    // A read-only window must not finish a pack: the writer may be in the
-    // middle of it.
+    // A read-only window must not finish a pack (the writer may be in the
+    // middle of it), nor read the files while one stands half done.
     if (!block_.access.readonly) finishinterruptedpack();
+    else if (const ReadReadiness ready = openforreading(block_.settings); !ready.ready)
+        console_.fatal("Cannot start: " + ready.refusal);
     return true;
 }
 
