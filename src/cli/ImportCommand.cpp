@@ -201,6 +201,11 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
                        std::to_string(result.added[1]) + " to " + std::string(datafilename(2));
     if (result.skipped > 0) line += "; " + std::to_string(result.skipped) + " already stored, left out";
     s.say(line + ".");
+    // The words are in whatever becomes of this report.
+    if (!s.out.finish()) {
+        s.complain("the words are stored, but this report of them could not be written");
+        return ExitProblems;
+    }
     return ExitOk;
 }
 

@@ -50,10 +50,12 @@ PendingStatus carryout(const Settings& settings, const PendingPack& pack) {
     for (const auto& r : pack.renames)
         if (!dorename(settings, r)) return PendingStatus::Failed;
     for (int d : pack.specialindexes) deletespecialindexes(settings, d);
-    for (int d : pack.rebuilds)
-        if (rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return RebuildMemory; }).status !=
-            RebuildStatus::Ok)
-            return PendingStatus::Failed;
+    for (int d : pack.rebuilds) {
+        // An index in place whose directory sync failed is done: a second
+        // rebuild could not make it more durable.
+        const RebuildStatus s = rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return RebuildMemory; }).status;
+        if (s != RebuildStatus::Ok && s != RebuildStatus::NotDurable) return PendingStatus::Failed;
+    }
     return removemarker(settings) ? PendingStatus::Finished : PendingStatus::Failed;
 }
 

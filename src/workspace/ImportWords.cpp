@@ -84,11 +84,12 @@ bool loaddata(const std::string& path, const ImportOptions& options, Grown& g) {
 }  // namespace
 
 std::string lockrefusal(const LockState& state) {
-    if (!state.error.empty()) return "This data base cannot be written: " + state.error + ".";
+    const std::string lock(WriterLockFileName);
+    if (!state.error.empty()) return "This data base cannot be written: its lock " + lock + ": " + state.error + ".";
     if (state.readonly) return "This data base is open read-only in this window.";
     std::string text = "This data base is open in another Numerika window";
     if (state.otherpid > 0) text += " (process " + std::to_string(state.otherpid) + ")";
-    return text + ".";
+    return text + ", which holds its lock " + lock + ".";
 }
 
 std::vector<std::string> wrapcommenttext(std::string_view text) {

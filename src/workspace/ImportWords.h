@@ -59,7 +59,8 @@ std::vector<std::string> wrapcommenttext(std::string_view text);
 std::vector<std::string> checkimportrow(const ImportRow& row);
 
 // Why a writer may not write when the lock is not held: "This data base is
-// open in another Numerika window (process N)." or the system's reason.
+// open in another Numerika window (process N), which holds its lock
+// numerika.lck." or the system's reason.
 std::string lockrefusal(const LockState& state);
 
 // Stores the rows in the data base whose files are under datadir (a prefix

@@ -211,7 +211,7 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
         const Outcome r = import("word\nAB\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("This data base is open in another Numerika window (process " +
-                             std::to_string(::getpid()) + ")."),
+                             std::to_string(::getpid()) + "), which holds its lock numerika.lck."),
                   std::string::npos) << r.err;
         EXPECT_EQ(snapshot(), before);
     }
@@ -334,6 +334,40 @@ TEST_F(ImportTest, ControlCodesHugeFieldsAndKeysGivenTwiceAreRefusedWithTheirLin
     // Line breaks between comment lines stay allowed.
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(import("word,comments\nAB,\"one\r\ntwo\"\n").status, 0);
+}
+
+}  // namespace
+}  // namespace numerika::test
+
+namespace numerika::test {
+namespace {
+
+// Standard output that takes the bytes but loses them at the end, as a
+// closed pipe or a full disk does.
+class LostOutput : public OutputSink {
+public:
+    bool write(std::string_view) override { return true; }
+    bool finish() override { return false; }
+};
+
+TEST_F(ImportTest, AReportThatCannotBeWrittenStillSaysTheWordsAreStored) {
+    writetext("in.txt", "word\nAB\n");
+    LostOutput out;
+    MemorySink err;
+    EXPECT_EQ(runcli(std::vector<std::string>{"import", "-C", dir_.string(), path("in.txt")}, out, err), 1);
+    EXPECT_EQ(err.bytes(), "numerika import: the words are stored, but this report of them could not be written\n");
+    EXPECT_EQ(readbytes("numerika.dat").size(), 2 * WordRecordSize);
+}
+
+TEST_F(ImportTest, ALexiconImportChecksTheLockBeforeReadingAnything) {
+    const WriterLock window = WriterLock::acquire(dir_.string() + "/");
+    ASSERT_TRUE(window.held());
+    ::unsetenv(WriterLockVariable);
+    const Outcome r = run({"import", "--lexicon", "strongs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "numerika import: This data base is open in another Numerika window (process " +
+                         std::to_string(::getpid()) + "), which holds its lock numerika.lck. Nothing was read or written.\n");
 }
 
 }  // namespace
