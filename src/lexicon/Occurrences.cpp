@@ -3,8 +3,8 @@
 
 namespace numerika {
 
-std::vector<std::string> strongsnumbersof(std::string_view markup) {
-    std::vector<std::string> out;
+void strongsnumbersof(std::string_view markup, std::vector<TaggedNumber>& out) {
+    out.clear();
     constexpr std::string_view Attribute = "lemma=\"";
     std::size_t at = 0;
     // Scanned without a parser: every verse of the Bible passes here.
@@ -20,17 +20,14 @@ std::vector<std::string> strongsnumbersof(std::string_view markup) {
             value = blank == std::string_view::npos ? std::string_view() : value.substr(blank + 1);
             if (item.starts_with("strong:")) item.remove_prefix(7);
             if (item.size() < 2 || (item[0] != 'H' && item[0] != 'G')) continue;
-            std::string_view digits = item.substr(1);
-            std::size_t n = 0;
-            while (n < digits.size() && digits[n] >= '0' && digits[n] <= '9') ++n;
-            if (n == 0 || n > 7) continue;
-            digits = digits.substr(0, n);  // "H1254a": the number without its letter
-            while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-            if (digits == "0") continue;
-            out.push_back(std::string(1, item[0]) + std::string(digits));
+            int number = 0;
+            std::size_t n = 1;
+            for (; n < item.size() && n <= 7 && item[n] >= '0' && item[n] <= '9'; ++n) number = number * 10 + (item[n] - '0');
+            // "H1254a": the number without its letter; more than 7 digits is none
+            if (n == 1 || number == 0 || (n < item.size() && item[n] >= '0' && item[n] <= '9')) continue;
+            out.push_back({item[0], number});
         }
     }
-    return out;
 }
 
 std::string occurrenceline(const Occurrences& occurrences, const std::string& number) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,16 @@ Occurrences countoccurrences(const std::string& swordpath);
 // "Does not occur in the KJV." when the text never has it.
 std::string occurrenceline(const Occurrences& occurrences, const std::string& number);
 
+// A number a verse's markup tags a word with: 'H' and 430 for H430.
+struct TaggedNumber {
+    char letter = 0;
+    int number = 0;
+    bool operator==(const TaggedNumber&) const = default;
+};
+
 // The numbers a verse's OSIS markup tags its words with
-// (<w lemma="strong:H0430 strong:H0853">), each in the short form "H430",
-// in the order written; for the counting and its tests.
-std::vector<std::string> strongsnumbersof(std::string_view markup);
+// (<w lemma="strong:H0430 strong:H0853">) in the order written, into out
+// (cleared first, so one vector serves every verse).
+void strongsnumbersof(std::string_view markup, std::vector<TaggedNumber>& out);
 
 }  // namespace numerika

@@ -8,6 +8,7 @@
 #include "lexicon/FoldText.h"
 #include "lexicon/LexiconWord.h"
 #include "lexicon/Meaning.h"
+#include "lexicon/Occurrences.h"
 #include "lexicon/TeiEntry.h"
 #include "records/WordRecord.h"
 
@@ -270,6 +271,20 @@ TEST(LexiconReferences, ShortFormDropsLeadingZerosOnly) {
     EXPECT_EQ(shortreference("H0"), "H0");
     EXPECT_EQ(shortreference("Gen 25:25"), "Gen 25:25");
     EXPECT_EQ(shortreference("H12a"), "H12a");
+}
+
+TEST(LexiconOccurrences, TaggedNumbersInTheirShortForm) {
+    using List = std::vector<TaggedNumber>;
+    List got;
+    strongsnumbersof("<w lemma=\"strong:H0430\">God</w> <w lemma=\"strong:H1254a strong:H0853\" morph=\"x\">created</w>", got);
+    EXPECT_EQ(got, (List{{'H', 430}, {'H', 1254}, {'H', 853}}));
+    strongsnumbersof("<w lemma=\"lemma.Strong:x strong:G0 strong:Gx strong:H12345678\">a</w>", got);
+    EXPECT_EQ(got, List{});
+    strongsnumbersof("<w lemma=\"strong:G2316", got);  // cut off: no number
+    EXPECT_EQ(got, List{});
+    Occurrences o;
+    o.bynumber["H1"] = {1, "Gen 2:24"};
+    EXPECT_EQ(occurrenceline(o, "H1"), "Occurs 1 time; first at Gen 2:24.");
 }
 
 }  // namespace

@@ -159,6 +159,27 @@ TEST(StrongsMissing, AModuleThatIsNotInstalledIsNotFound) {
     const LexiconRead r = readlexicon(dictionaries()[0], "/nonexistent/sword");
     EXPECT_FALSE(r.found);
     EXPECT_TRUE(r.words.empty());
+    EXPECT_FALSE(countoccurrences("/nonexistent/sword").found);
+}
+
+TEST(StrongsOccurrences, CountedOverTheKjvAndSaidInTheLastCommentLine) {
+    const Occurrences o = countoccurrences(SwordPath);
+    ASSERT_TRUE(o.found) << "sword-text-kjv is not installed under " << SwordPath;
+    EXPECT_EQ(o.error, "");
+    // Counted apart with grep over the module's raw verses.
+    EXPECT_EQ(occurrenceline(o, "H430"), "Occurs 2605 times; first at Gen 1:1.");
+    EXPECT_EQ(occurrenceline(o, "H3068"), "Occurs 6518 times; first at Gen 2:4.");
+    EXPECT_EQ(occurrenceline(o, "G2316"), "Occurs 1359 times; first at Matt 1:23.");
+    EXPECT_EQ(occurrenceline(o, "H9999"), "Does not occur in the KJV.");
+
+    const LexiconRead r = readlexicon(dictionaries()[0], SwordPath, &o);
+    for (const LexiconWord& w : r.words) {
+        ASSERT_FALSE(w.comments.empty());
+        ASSERT_LE(w.comments.size(), LexiconCommentLines) << w.location;
+        EXPECT_TRUE(w.comments.back().starts_with("Occurs ") || w.comments.back() == "Does not occur in the KJV.")
+            << w.location << ": " << w.comments.back();
+    }
+    EXPECT_EQ(find(r, "H430")->comments.back(), "Occurs 2605 times; first at Gen 1:1.");
 }
 
 }  // namespace
