@@ -115,7 +115,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         if (!any) want(0);
     }
 
-    const auto settings = opendatabase(s, a);
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     std::set<std::string> said;
     for (const int value : values) {
