@@ -11,6 +11,8 @@
 //   find of one value in one system against opening the same two files and
 //     one positioned read (index entry and record) per bisection probe, and
 //     (with_found) against that with one more read per word found;
+//   find of 1000 values in every system against the two data files and
+//     the six value indexes read whole and bisected in memory;
 //   check of the whole data base against reading every file once,
 //     recomputing every record's values and every index's order (std::sort)
 //     and comparing them with what is stored.
@@ -358,6 +360,56 @@ void BM_find_one_value_one_system(benchmark::State& state) {
     state.counters["with_found_ref_ms"] = 1000 * withfound.wall / static_cast<double>(state.iterations());
 }
 
+// 1000 values in every system of both files, as one find answers them,
+// against the plain way to the same matches: the two data files and the
+// six value indexes read whole, each index bisected with
+// std::partition_point on its records' values and read forward.
+void BM_find_1000_values_every_system(benchmark::State& state) {
+    FullBase& b = base();
+    std::mt19937 rng(5);
+    std::vector<int> values(1000);
+    for (int& v : values) v = std::uniform_int_distribution<int>(1, 2999)(rng);
+    Times subject, reference;
+    std::size_t ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours = theirs = 0;
+        subject += timed([&] {
+            cli::ValueFinder finder(b.settings, std::nullopt, values.size());
+            for (const int v : values) ours += finder.find(v, 0).found.size();
+        });
+        state.PauseTiming();
+        reference += timed([&] {
+            std::vector<WordRecord> records[2];
+            for (int d = 1; d <= 2; ++d) records[d - 1] = decodeall(*readfilebytes(b.settings.dataname(datafilename(d))));
+            struct Index {
+                const std::vector<WordRecord>* records;
+                RecordField key;
+                std::vector<std::int16_t> entries;
+            };
+            std::vector<Index> indexes;
+            for (const StandardIndex& i : StandardIndexes)
+                if (i.key != RecordField::Word && i.key != RecordField::Meaning)
+                    indexes.push_back({&records[i.datafile - 1], i.key,
+                                       readindexfile(b.settings.dataname(i.filename)).entries});
+            std::vector<WordRecord> found;
+            for (const int v : values) {
+                found.clear();
+                for (const Index& i : indexes) {
+                    const auto value = [&](std::int16_t e) { return fieldvalue((*i.records)[static_cast<std::size_t>(e - 1)], i.key); };
+                    auto at = std::partition_point(i.entries.begin(), i.entries.end(), [&](std::int16_t e) { return value(e) < v; });
+                    for (; at != i.entries.end() && value(*at) == v; ++at) found.push_back((*i.records)[static_cast<std::size_t>(*at - 1)]);
+                }
+                theirs += found.size();
+                benchmark::DoNotOptimize(found.data());
+            }
+        });
+        state.ResumeTiming();
+    }
+    if (ours != theirs) state.SkipWithError("the reference found other matches");
+    state.counters["matches"] = static_cast<double>(ours);
+    ratios(state, subject, reference);
+}
+
 void BM_check_full_data_base(benchmark::State& state) {
     FullBase& b = base();
     Times subject, reference;
@@ -378,6 +430,7 @@ void BM_check_full_data_base(benchmark::State& state) {
 BENCHMARK(BM_export_csv_with_comments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_import_32767_rows_with_rebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_find_one_value_one_system)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_find_1000_values_every_system)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_check_full_data_base)->Unit(benchmark::kMillisecond);
 
 }  // namespace
