@@ -101,7 +101,6 @@ ValueFinder::Kept& ValueFinder::kept(int n) {
     Kept& k = kept_[at];
     if (k.tried) return k;
     k.tried = true;
-    k.number = n;
     const StandardIndex& index = *standardindex(n);
     k.held.datafile = index.datafile;
     k.status = openstandardindex(settings_, k.held, n);

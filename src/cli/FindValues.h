@@ -77,7 +77,6 @@ private:
     // it is swapped into its data file's cursor for a search.
     struct Kept {
         bool tried = false;
-        int number = 0;
         IndexCursor held;
         FileStatus status = FileStatus::Ok;
         std::string warning;  // an index older than its data file
