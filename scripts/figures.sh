@@ -81,7 +81,7 @@ for name in names:
         continue
     first = reps[name][0]
     extra = ""
-    for key in ("probes_per_search", "max_probes", "matches", "probes", "found_per_find", "cpu_x", "sortonly_wall_x"):
+    for key in ("probes_per_search", "max_probes", "matches", "probes", "found_per_find", "cpu_x"):
         if key in first:
             extra += f"  {key} {least(name, key):.4g}"
     count = f" (min of {len(reps[name])})"
