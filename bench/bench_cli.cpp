@@ -145,7 +145,7 @@ std::string plainexport(const Settings& settings) {
 
 void writeplainexport(const Settings& settings, const std::string& path) {
     const std::string text = plainexport(settings);
-    ReplacingFile file;
+    NamedOutputFile file;
     file.open(path);
     for (std::size_t at = 0; at < text.size(); at += 64 * 1024) file.write(std::string_view(text).substr(at, 64 * 1024));
     file.finish();
