@@ -1,5 +1,9 @@
-// readlexicon: the module's entries through parseteientry and wordofentry.
+// readlexicons: the modules read by the reader programs, each entry through
+// parseteientry and wordofentry, then the meanings taken from the entries
+// others refer to.
 #include "lexicon/Lexicon.h"
+
+#include <unordered_map>
 
 #include "lexicon/ModuleReader.h"
 #include "lexicon/TeiEntry.h"
@@ -8,7 +12,24 @@ namespace numerika {
 
 namespace {
 
-LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, const std::string& swordpath) {
+// A word whose definition only refers to another entry takes its meaning,
+// following a chain of such references to its end (a loop gives none).
+void sharedmeanings(std::vector<LexiconWord>& words) {
+    std::unordered_map<std::string, std::size_t> at;
+    for (std::size_t i = 0; i < words.size(); ++i) at.emplace(words[i].location, i);
+    for (LexiconWord& w : words) {
+        std::string next = w.refersto;
+        for (std::size_t steps = 0; w.meaning.empty() && !next.empty() && steps < 8; ++steps) {
+            const auto it = at.find(next);
+            if (it == at.end()) break;
+            w.meaning = words[it->second].meaning;
+            next = words[it->second].refersto;
+        }
+    }
+}
+
+LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, const std::string& swordpath,
+                      const Occurrences* occurrences) {
     LexiconRead out;
     out.found = module.found;
     out.error = module.error;
@@ -20,28 +41,39 @@ LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, co
     out.entries = static_cast<int>(module.entries.size());
     out.words.reserve(module.entries.size());
     for (const ModuleEntry& e : module.entries) {
-        EntryOutcome o = wordofentry(parseteientry(e.text), e.key, dictionary);
+        const TeiEntry entry = parseteientry(e.text);
+        std::string lastline;
+        if (occurrences != nullptr) {
+            const int number = entry.number > 0 ? entry.number : entrynumber(e.key);
+            lastline = occurrenceline(*occurrences, std::string(1, dictionary.letter) + std::to_string(number));
+        }
+        EntryOutcome o = wordofentry(entry, e.key, dictionary, lastline);
         if (o.stored)
             out.words.push_back(std::move(o.word));
         else
             out.leftout.push_back(std::move(o.leftout));
     }
+    sharedmeanings(out.words);
     return out;
 }
 
 }  // namespace
 
-std::vector<LexiconRead> readlexicons(std::span<const Dictionary> which, const std::string& swordpath) {
+LexiconReads readlexicons(std::span<const Dictionary> which, const std::string& swordpath) {
     std::vector<std::string_view> names;
     for (const Dictionary& d : which) names.push_back(d.module);
+    names.push_back(OccurrencesRequest);
     const std::vector<ModuleText> modules = readmodules(swordpath, names);
-    std::vector<LexiconRead> out;
-    for (std::size_t i = 0; i < which.size(); ++i) out.push_back(lexiconof(which[i], modules[i], swordpath));
+    LexiconReads out;
+    out.occurrences = occurrencesofmodule(modules.back());
+    const bool counted = out.occurrences.found && out.occurrences.error.empty();
+    for (std::size_t i = 0; i < which.size(); ++i)
+        out.dictionaries.push_back(lexiconof(which[i], modules[i], swordpath, counted ? &out.occurrences : nullptr));
     return out;
 }
 
-LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath) {
-    return std::move(readlexicons(std::span<const Dictionary>(&dictionary, 1), swordpath).front());
+LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath, const Occurrences* occurrences) {
+    return lexiconof(dictionary, readmodule(swordpath, dictionary.module), swordpath, occurrences);
 }
 
 }  // namespace numerika

@@ -1,5 +1,5 @@
-// A whole dictionary read through the module reader program: one word per entry,
-// and the entries left out with their reasons.
+// A whole dictionary read through the module reader program: one word per
+// entry, and the entries left out with their reasons.
 #pragma once
 
 #include <span>
@@ -8,6 +8,7 @@
 
 #include "lexicon/Dictionary.h"
 #include "lexicon/LexiconWord.h"
+#include "modulewire/Occurrences.h"
 
 namespace numerika {
 
@@ -22,10 +23,19 @@ struct LexiconRead {
     std::vector<LeftOut> leftout;
 };
 
-// swordpath: the SWORD directory (SystemSwordPath, or a test's own).
-LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath);
+// swordpath: the SWORD directory (SystemSwordPath, or a test's own). With
+// occurrences, each word's last comment line says how often its number
+// occurs and where first.
+LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath,
+                        const Occurrences* occurrences = nullptr);
 
-// Several dictionaries, their modules read all at once.
-std::vector<LexiconRead> readlexicons(std::span<const Dictionary> which, const std::string& swordpath);
+struct LexiconReads {
+    std::vector<LexiconRead> dictionaries;  // one a dictionary asked, in its order
+    Occurrences occurrences;  // the KJV's counts, when it is installed
+};
+
+// Several dictionaries and the KJV's counts for their last comment lines,
+// all their modules read at once, each by a reader program of its own.
+LexiconReads readlexicons(std::span<const Dictionary> which, const std::string& swordpath);
 
 }  // namespace numerika

@@ -48,4 +48,8 @@ ModuleText readmodule(const std::string& swordpath, std::string_view name, const
     return std::move(readmodules(swordpath, {name}, readerdir).front());
 }
 
+Occurrences countoccurrences(const std::string& swordpath, const std::string& readerdir) {
+    return occurrencesofmodule(readmodule(swordpath, OccurrencesRequest, readerdir));
+}
+
 }  // namespace numerika

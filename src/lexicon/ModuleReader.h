@@ -27,4 +27,8 @@ ModuleText readmodule(const std::string& swordpath, std::string_view name, const
 std::vector<ModuleText> readmodules(const std::string& swordpath, const std::vector<std::string_view>& names,
                                     const std::string& readerdir = {});
 
+// The KJV's count of each Strong's number, by the reader program: the
+// module OccurrencesRequest (see modulewire/ModuleWire.h).
+Occurrences countoccurrences(const std::string& swordpath, const std::string& readerdir = {});
+
 }  // namespace numerika

@@ -31,7 +31,7 @@ ModuleText damagedmodule(std::string why) {
 std::string encodemodule(std::string_view name, const ModuleText& module) {
     std::string out;
     const std::string indexed = std::to_string(module.indexed);
-    appendframe(out, 'M', {name, module.found ? "found" : "missing", indexed});
+    appendframe(out, 'M', {name, module.found ? "found" : "missing", indexed, module.source});
     if (!module.found) return out;
     std::vector<std::string_view> fields;
     for (const ModuleEntry& e : module.entries) {
@@ -48,16 +48,52 @@ std::string encodemodule(std::string_view name, const ModuleText& module) {
     return out;
 }
 
+ModuleText moduleofoccurrences(const Occurrences& occurrences) {
+    ModuleText m;
+    m.found = occurrences.found;
+    m.source = occurrences.module;
+    m.error = occurrences.error;
+    for (const auto& [number, o] : occurrences.bynumber)
+        m.entries.push_back({number, {}, {{"count", std::to_string(o.count)}, {"first", o.first}}});
+    m.indexed = m.positions = static_cast<std::int64_t>(m.entries.size());
+    return m;
+}
+
+Occurrences occurrencesofmodule(const ModuleText& module) {
+    Occurrences out;
+    out.found = module.found;
+    out.module = module.source;
+    out.error = !module.damaged.empty() ? "damaged: " + module.damaged : module.error;
+    if (!out.error.empty()) return out;
+    for (const ModuleEntry& e : module.entries) {
+        Occurrence o;
+        std::optional<std::int64_t> count;
+        for (const auto& [name, value] : e.more) {
+            if (name == "count") count = numberof(value);
+            if (name == "first") o.first = value;
+        }
+        if (!count || *count > 100'000'000 || e.key.empty()) {
+            out.error = "damaged: the count of " + e.key + " is not a number";
+            out.bynumber.clear();
+            return out;
+        }
+        o.count = static_cast<int>(*count);
+        out.bynumber[e.key] = std::move(o);
+    }
+    return out;
+}
+
 ModuleText decodemodule(std::string_view bytes, std::string_view name) {
     FrameReader reader(bytes);
     const std::optional<Frame> start = reader.next();
     if (!start) return damagedmodule("its reader wrote " + (reader.error().empty() ? "nothing" : reader.error()));
-    if (start->kind != 'M' || start->fields.size() != 3 || start->fields[0] != name ||
+    if (start->kind != 'M' || start->fields.size() != 4 || start->fields[0] != name ||
         (start->fields[1] != "found" && start->fields[1] != "missing") || !numberof(start->fields[2]))
         return damagedmodule("its reader's output does not begin with the module");
     ModuleText m;
     m.found = start->fields[1] == "found";
     m.indexed = *numberof(start->fields[2]);
+    m.source = start->fields[3];
     if (!m.found) {
         if (reader.next() || !reader.error().empty()) return damagedmodule("its reader wrote more than the module");
         return ModuleText{};

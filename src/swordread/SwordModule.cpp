@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include <swconfig.h>
-#include <swlog.h>
 
 #include "swordread/CompressedLexicon.h"
+#include "swordread/LibraryErrors.h"
 
 namespace numerika {
 
@@ -57,29 +57,6 @@ ModuleConfig findconfig(const std::string& swordpath, const std::string& name) {
     return {};
 }
 
-// Keeps the first error the library logs while it is installed (the
-// library reports a block that does not decompress this way and goes on
-// with an empty entry). The library's own log is swapped out and back
-// directly, as its setter would delete the one it replaces.
-class ErrorCatcher : public sword::SWLog {
-public:
-    ErrorCatcher() : previous_(sword::SWLog::getSystemLog()) {
-        setLogLevel(sword::SWLog::LOG_ERROR);
-        systemLog = this;
-    }
-    ErrorCatcher(const ErrorCatcher&) = delete;
-    ErrorCatcher& operator=(const ErrorCatcher&) = delete;
-    ~ErrorCatcher() override { systemLog = previous_; }
-    void logMessage(const char* message, int level) const override {
-        if (level <= sword::SWLog::LOG_ERROR && first_.empty()) first_ = message != nullptr ? message : "an error";
-    }
-    const std::string& first() const { return first_; }
-
-private:
-    sword::SWLog* previous_;
-    mutable std::string first_;
-};
-
 }  // namespace
 
 ModuleText readswordmodule(const std::string& swordpath, const std::string& name) {
@@ -87,6 +64,7 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
     const ModuleConfig config = findconfig(swordpath, name);
     if (!config.found) return out;
     out.found = true;
+    out.source = name;
     if (!sameletters(config.driver, "zLD")) {
         out.error = name + " is a " + config.driver + " module; only compressed lexicons (zLD) are read";
         return out;
@@ -103,7 +81,7 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
             out.damaged = "its file " + base + extension + " is missing";
             return out;
         }
-    const ErrorCatcher errors;
+    const LibraryErrors errors;
     std::string why;
     std::optional<CompressedLexicon> lexicon = CompressedLexicon::open(base, config.compression, why);
     if (!lexicon) {

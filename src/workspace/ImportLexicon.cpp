@@ -17,10 +17,13 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
                             const std::string& swordpath, MissingModule missing) {
     LexiconImport out;
     std::vector<ImportRow> rows;
-    std::vector<LexiconRead> all = readlexicons(which, swordpath);
+    // The dictionaries and the Bible's counts for them read all at once.
+    LexiconReads reads = readlexicons(which, swordpath);
+    out.counted = reads.occurrences.found && reads.occurrences.error.empty();
+    out.counterror = reads.occurrences.error;
     for (std::size_t i = 0; i < which.size(); ++i) {
         const Dictionary& d = which[i];
-        LexiconRead& r = all[i];
+        LexiconRead& r = reads.dictionaries[i];
         if (!r.found) {
             out.missing.emplace_back(d.module);
             continue;

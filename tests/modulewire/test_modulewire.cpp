@@ -42,11 +42,13 @@ TEST(ModuleWire, WhatIsWrittenIsReadBack) {
 TEST(ModuleWire, TheFramesAreTheDocumentedBytes) {
     ModuleText m;
     m.found = true;
+    m.source = "Y";
     m.indexed = 1;
     m.positions = 1;
     m.entries = {{"K", "T", {}}};
-    const std::string expected = std::string("M\x13\0\0\0", 5) + std::string("\x01\0\0\0X", 5) +
+    const std::string expected = std::string("M\x18\0\0\0", 5) + std::string("\x01\0\0\0X", 5) +
                                  std::string("\x05\0\0\0found", 9) + std::string("\x01\0\0\0" "1", 5) +
+                                 std::string("\x01\0\0\0Y", 5) +
                                  std::string("E\x12\0\0\0", 5) + std::string("\x01\0\0\0K", 5) +
                                  std::string("\x04\0\0\0text", 8) + std::string("\x01\0\0\0T", 5) +
                                  std::string("Z\x0a\0\0\0", 5) + std::string("\x01\0\0\0" "1", 5) +
@@ -72,22 +74,22 @@ TEST(ModuleWire, StreamsThatDoNotHoldTogetherAreDamaged) {
     std::string huge = encodemodule(name, good);
     huge += std::string("E\xff\xff\xff\x7f", 5);  // a frame of 2 GiB announced
     std::string fieldtoolong;
-    appendframe(fieldtoolong, 'M', {name, "found", "3"});
+    appendframe(fieldtoolong, 'M', {name, "found", "3", name});
     fieldtoolong += std::string("E\x08\0\0\0\x09\0\0\0abcd", 13);
     std::string countsdisagree;
-    appendframe(countsdisagree, 'M', {name, "found", "1"});
+    appendframe(countsdisagree, 'M', {name, "found", "1", name});
     appendframe(countsdisagree, 'E', {"00001", "text", "a"});
     appendframe(countsdisagree, 'Z', {"1", "2"});
     std::string unknownkind;
-    appendframe(unknownkind, 'M', {name, "found", "0"});
+    appendframe(unknownkind, 'M', {name, "found", "0", name});
     appendframe(unknownkind, 'Q', {"?"});
     appendframe(unknownkind, 'Z', {"0", "0"});
     std::string oddfields;
-    appendframe(oddfields, 'M', {name, "found", "1"});
+    appendframe(oddfields, 'M', {name, "found", "1", name});
     appendframe(oddfields, 'E', {"00001", "text"});
     appendframe(oddfields, 'Z', {"1", "1"});
     std::string badnumber;
-    appendframe(badnumber, 'M', {name, "found", "-1"});
+    appendframe(badnumber, 'M', {name, "found", "-1", name});
     appendframe(badnumber, 'Z', {"0", "0"});
 
     const std::pair<const char*, std::string> cases[] = {
