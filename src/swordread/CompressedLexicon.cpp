@@ -5,19 +5,17 @@
 #include "swordread/CompressedLexicon.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include <entriesblk.h>
 #include <filemgr.h>
-#include <lzsscomprs.h>
 #include <swcomprs.h>
-#include <zipcomprs.h>
 #include <zstr.h>
 
 #include "platform/LittleEndian.h"
+#include "swordread/Blocks.h"
 #include "platform/TextFile.h"
 
 namespace numerika {
@@ -27,18 +25,6 @@ namespace {
 constexpr std::size_t PairSize = 8;  // an offset and a size, 32-bit each
 constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
 constexpr std::string_view LinkMark = "@LINK";
-
-bool sameletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-std::unique_ptr<sword::SWCompress> compressorfor(const std::string& kind) {
-    if (kind.empty() || sameletters(kind, "LZSS")) return std::make_unique<sword::LZSSCompress>();
-    if (sameletters(kind, "ZIP")) return std::make_unique<sword::ZipCompress>();
-    return nullptr;
-}
 
 // The offset and size at position n of a file of pairs; nothing past its end.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> pairat(const std::vector<std::uint8_t>& file, std::uint64_t n) {
@@ -109,12 +95,9 @@ bool CompressedLexicon::loadblock(std::uint32_t block, std::string& damage) {
         damage = "points to block " + std::to_string(block) + ", past the blocks file";
         return false;
     }
-    // The compressor takes a buffer of its own to read from.
-    std::vector<char> compressed(zdt_.begin() + place->first, zdt_.begin() + place->first + place->second);
-    unsigned long size = place->second;
-    compressor_->setCompressedBuf(&size, compressed.data());
-    unsigned long plain = 0;
-    const char* raw = compressor_->getUncompressedBuf(&plain);
+    const std::string_view bytes = decompress(*compressor_, zdt_.data() + place->first, place->second);
+    const char* raw = bytes.data();
+    const unsigned long plain = bytes.size();
     // The block begins with its entry count, then an offset and a size a
     // entry, all 32-bit.
     if (raw == nullptr || plain < 4) {
