@@ -1,7 +1,8 @@
 // links: nk_modulewire
 // What the module reader program hands over its pipe: decodemodule of the
 // fuzz bytes. Whatever they hold, the module comes back either damaged
-// with no entries, or whole; a whole one written again reads back the same.
+// with no entries, or whole; a whole one written again reads back the same,
+// and taken as the KJV's counts it gives whole counts or an error.
 #include <cstdint>
 #include <string_view>
 
@@ -14,6 +15,10 @@ using fuzz::require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ModuleText m = decodemodule(bytes, "StrongsHebrew");
+    // The same frames taken as the KJV's counts: whole counts or an error.
+    const Occurrences counts = occurrencesofmodule(m);
+    require(counts.error.empty() || counts.bynumber.empty(), "counts with an error keep none");
+    for (const auto& [number, o] : counts.bynumber) require(o.count >= 0 && !number.empty(), "counts are whole");
     if (!m.damaged.empty()) {
         require(m.found, "a damaged module is one that was found");
         require(m.entries.empty(), "nothing of a damaged module is kept");

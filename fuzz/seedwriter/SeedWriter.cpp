@@ -367,6 +367,11 @@ private:
         ModuleText damaged = m;
         damaged.damaged = "entry 3 of its index gives no text";
         seed("modulewire", "damaged", encodemodule("StrongsHebrew", damaged));
+        Occurrences counts;
+        counts.found = true;
+        counts.module = "engKJV2006eb";
+        counts.bynumber = {{"H430", {2605, "Gen 1:1"}}, {"G2316", {1359, "Matt 1:23"}}};
+        seed("modulewire", "occurrences", encodemodule("StrongsHebrew", moduleofoccurrences(counts)));
     }
 
     void listings() {

@@ -126,5 +126,30 @@ TEST(ModuleWire, TheReadersOwnVerdictIsKept) {
     EXPECT_EQ(kind.damaged, "");
 }
 
+TEST(ModuleWire, TheKjvCountsComeBackAsCountedOrNotAtAll) {
+    Occurrences counts;
+    counts.found = true;
+    counts.module = "engKJV2006eb";
+    counts.bynumber = {{"G2316", {1359, "Matt 1:23"}}, {"H430", {2605, "Gen 1:1"}}};
+    const std::string request(OccurrencesRequest);
+    const Occurrences back = occurrencesofmodule(decodemodule(encodemodule(request, moduleofoccurrences(counts)), request));
+    EXPECT_EQ(back.error, "");
+    EXPECT_EQ(back.module, "engKJV2006eb");
+    ASSERT_EQ(back.bynumber.size(), 2u);
+    EXPECT_EQ(back.bynumber.at("H430").count, 2605);
+    EXPECT_EQ(back.bynumber.at("G2316").first, "Matt 1:23");
+
+    // A count that is no number spoils them all; a damaged stream is said.
+    std::string bad;
+    appendframe(bad, 'M', {request, "found", "1", "engKJV2006eb"});
+    appendframe(bad, 'E', {"H430", "text", "", "count", "many", "first", "Gen 1:1"});
+    appendframe(bad, 'Z', {"1", "1"});
+    const Occurrences notanumber = occurrencesofmodule(decodemodule(bad, request));
+    EXPECT_NE(notanumber.error, "");
+    EXPECT_TRUE(notanumber.bynumber.empty());
+    const Occurrences cut = occurrencesofmodule(decodemodule(bad.substr(0, bad.size() - 3), request));
+    EXPECT_EQ(cut.error.rfind("damaged: ", 0), 0u) << cut.error;
+}
+
 }  // namespace
 }  // namespace numerika
