@@ -183,7 +183,10 @@ protected:
     void setkeycodepoint(char32_t codepoint) { keycodepoint_ = codepoint; }
     // Input sources feed the mouse model through these.
     MouseState& mousemodel() { return mouse_; }
-    void mousemoved(int x, int y);  // absolute position on the 640 x 200 grid
+    // Absolute position of the device on the 640 x 200 grid. The motion
+    // counts follow the device itself, so they go on counting while the
+    // pointer is held at the edge of a range.
+    void mousemoved(int x, int y);
     void mousebuttons(bool left, bool right) {
         mouse_.now.left = left;
         mouse_.now.right = right;
@@ -198,6 +201,10 @@ private:
     int cursorend_ = 7;
     std::uint8_t attr_ = 0x07;
     MouseState mouse_{};
+    // Where the device itself was last reported, however the range holds the
+    // pointer.
+    int devicex_ = 0;
+    int devicey_ = 0;
     char32_t keycodepoint_ = 0;
     bool unicodekeys_ = false;
 };
