@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/OutputSink.h"
 #include "platform/ScreenBuffer.h"
 
 namespace numerika {
@@ -160,6 +161,18 @@ public:
     // prints its progress without reading keys shows it at that rate. Cheap
     // when nothing is due; print() calls it.
     virtual void refreshifdue() {}
+
+    // ---- output devices ----------------------------------------------------
+    enum class OutputWait {
+        Taken,  // the device took some of the sink's backlog
+        Input,  // a key (or a mouse event) waits: read it with keynow()
+        Idle,   // the time ran out with neither
+    };
+    // Waits up to ms for the device behind sink to take more of its backlog
+    // (handing it over as it does) or for input, whichever comes first;
+    // renders first. A lone Escape counts as input once it is told from the
+    // start of a key sequence.
+    virtual OutputWait waitoutput(OutputSink& sink, int ms) = 0;
 
     // ---- program hand-over -------------------------------------------------
     // Ends this program and starts another one in its place, handing over

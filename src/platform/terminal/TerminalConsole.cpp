@@ -30,6 +30,9 @@ constexpr std::int64_t KeynowRenderMs = 30;
 constexpr std::int64_t BusyRenderMs = 200;
 // Beeps closer together than this are merged into one.
 constexpr std::int64_t BellGapMs = 150;
+// A device's own queue (a serial line's) says nothing when it drains: it is
+// looked at this often while only it holds bytes back.
+constexpr int DeviceQueueMs = 50;
 
 std::int64_t monotonicms() {
     timespec ts{};
@@ -207,9 +210,9 @@ void TerminalConsole::render(bool withpointer) {
     if (!out_.empty()) send(out_);
 }
 
-void TerminalConsole::pollonce(int timeoutms) {
-    pollfd fds[2] = {{In, POLLIN, 0}, {relay_.wakefd(), POLLIN, 0}};
-    const int n = poll(fds, 2, timeoutms);
+void TerminalConsole::pollonce(int timeoutms, int outputfd) {
+    pollfd fds[3] = {{In, POLLIN, 0}, {relay_.wakefd(), POLLIN, 0}, {outputfd, POLLOUT, 0}};
+    const int n = poll(fds, outputfd >= 0 ? 3 : 2, timeoutms);
     if (n <= 0) return;  // timeout, or EINTR (the pipe says which signal)
     if (fds[1].revents != 0) {
         const SignalRelay::Notice notice = relay_.drain();
@@ -307,6 +310,12 @@ void TerminalConsole::refreshifdue() {
 int TerminalConsole::keynow() {
     if (monotonicms() - lastrender_ >= KeynowRenderMs) render(true);
     pollonce(0);
+    // An Escape that could still begin a key sequence is settled now (it
+    // takes at most the decoder's short wait), so that work which polls the
+    // keyboard between steps hears a lone Escape at its next step, even one
+    // typed together with the key that started the work.
+    if (decoder_.empty())
+        if (const std::int64_t wait = decoder_.waitms(monotonicms()); wait >= 0) pollonce(static_cast<int>(wait));
     if (toosmall_) return 0;
     const int k = nextevent();
     if (k != 0) lastinput_ = monotonicms();
@@ -324,6 +333,25 @@ void TerminalConsole::waitinput() {
         if (!toosmall_ && !decoder_.empty()) break;
     }
     lastinput_ = monotonicms();
+}
+
+Console::OutputWait TerminalConsole::waitoutput(OutputSink& sink, int ms) {
+    const std::int64_t deadline = monotonicms() + std::max(ms, 0);
+    const std::size_t before = sink.backlog();
+    for (;;) {
+        render(true);
+        sink.push();
+        if (sink.backlog() < before) return OutputWait::Taken;
+        const std::int64_t now = monotonicms();
+        decoder_.expire(now);
+        if (!toosmall_ && !decoder_.empty()) return OutputWait::Input;
+        if (now >= deadline) return OutputWait::Idle;
+        std::int64_t wait = deadline - now;
+        if (const std::int64_t esc = decoder_.waitms(now); esc >= 0) wait = std::min(wait, esc);
+        const int fd = sink.waitdescriptor();
+        if (fd < 0) wait = std::min<std::int64_t>(wait, DeviceQueueMs);
+        pollonce(static_cast<int>(wait), fd);
+    }
 }
 
 void TerminalConsole::pause(int seconds) {

@@ -36,6 +36,7 @@ public:
     std::size_t arraymemory() override;
     void refresh() override { render(true); }
     void refreshifdue() override;
+    OutputWait waitoutput(OutputSink& sink, int ms) override;
     [[noreturn]] void startprogram(const std::string& program, std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handedblock_; }
     [[noreturn]] void fatal(const std::string& message) override;
@@ -57,8 +58,9 @@ private:
     void render(bool withpointer);
     void checksize();
     void shownotice();
-    // One poll on the input and the signal pipe; handles what came.
-    void pollonce(int timeoutms);
+    // One poll on the input and the signal pipe (and, when outputfd is not
+    // -1, on that descriptor for room to write); handles what came.
+    void pollonce(int timeoutms, int outputfd = -1);
     void readinput();
     int nextevent();
     void restore();
