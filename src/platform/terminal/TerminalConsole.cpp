@@ -287,11 +287,19 @@ void TerminalConsole::repaint() {
 }
 
 void TerminalConsole::suspend() {
-    if (restored_ || !relay_.canstop()) return;
+    if (restored_) return;
+    if (!relay_.canstop()) {
+        // The stop would not happen: the terminal stays as it is, raw, and
+        // the picture is drawn again in case the key came with others.
+        repaint();
+        return;
+    }
+    relay_.handback();
     send(leavesequence());
     tty_.suspend();
     relay_.stop();
     resume();
+    relay_.takeback();
 }
 
 void TerminalConsole::resume() {
