@@ -278,9 +278,9 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
         const long before = cputicks(pid);
         ASSERT_GE(before, 0);
         if (w.killterminal) s.tmux("kill-server");
-        // It must be gone within a few seconds, having used next to no CPU.
+        // It must be gone within a second, having used next to no CPU.
         long last = before;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 100; ++i) {
             const long t = cputicks(pid);
             if (t < 0) break;
             last = t;
@@ -291,7 +291,7 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             const long later = cputicks(pid);
             kill(pid, SIGKILL);
-            ADD_FAILURE() << "still running 3 s after its terminal or input closed, using " << (later - now)
+            ADD_FAILURE() << "still running 1 s after its terminal or input closed, using " << (later - now)
                           << " ticks of CPU in the next second";
             continue;
         }

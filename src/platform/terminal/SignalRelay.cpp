@@ -176,6 +176,14 @@ void SignalRelay::arm(int fd, std::string_view reset, int ttyfd, const termios* 
 
 void SignalRelay::disarm() { emergency.armed = 0; }
 
+void SignalRelay::holdall() {
+    sigset_t all;
+    sigemptyset(&all);
+    for (int sig : Relayed) sigaddset(&all, sig);
+    for (int sig : {SIGTTIN, SIGTTOU, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2}) sigaddset(&all, sig);
+    sigprocmask(SIG_BLOCK, &all, nullptr);
+}
+
 bool SignalRelay::canstop() const { return canstop_ && !grouporphaned(); }
 
 void SignalRelay::handback() {

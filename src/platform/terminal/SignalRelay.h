@@ -51,6 +51,10 @@ public:
     // handback() to takeback(), so keys typed or pasted meanwhile do no harm.
     void handback();
     void takeback();
+    // Blocks every relayed signal (and the terminal's job-control ones) for
+    // good: the program is on its way out and takes no more of them.
+    void holdall();
+
     // Stops the process as SIGTSTP does by default and returns once it is
     // continued; the SIGCONT that continued it is not reported by drain().
     void stop();

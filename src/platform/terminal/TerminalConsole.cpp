@@ -158,7 +158,7 @@ void TerminalConsole::restore() {
     restored_ = true;
     relay_.disarm();
     send(leavesequence());
-    tty_.restore();
+    tty_.restore(!terminalgone_);
 }
 
 void TerminalConsole::send(const std::string& bytes) {
@@ -214,18 +214,20 @@ void TerminalConsole::pollonce(int timeoutms, int outputfd) {
     pollfd fds[3] = {{In, POLLIN, 0}, {relay_.wakefd(), POLLIN, 0}, {outputfd, POLLOUT, 0}};
     const int n = poll(fds, outputfd >= 0 ? 3 : 2, timeoutms);
     if (n <= 0) return;  // timeout, or EINTR (the pipe says which signal)
-    if (fds[1].revents != 0) {
-        const SignalRelay::Notice notice = relay_.drain();
-        if (notice.terminate != 0) {
-            restore();
-            SignalRelay::reraise(notice.terminate);
-        }
-        if (notice.resized) checksize();
-        if (notice.suspend) suspend();
-        if (notice.continued) resume();  // stopped by someone else: the shell may have drawn
-    }
+    if (fds[1].revents != 0) signals();
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) readinput();
     if ((fds[0].revents & POLLNVAL) != 0) endofinput();
+}
+
+void TerminalConsole::signals() {
+    const SignalRelay::Notice notice = relay_.drain();
+    if (notice.terminate != 0) {
+        restore();
+        SignalRelay::reraise(notice.terminate);
+    }
+    if (notice.resized) checksize();
+    if (notice.suspend) suspend();
+    if (notice.continued) resume();  // stopped by someone else: the shell may have drawn
 }
 
 void TerminalConsole::readinput() {
@@ -244,6 +246,12 @@ void TerminalConsole::readinput() {
 void TerminalConsole::endofinput() {
     // The terminal went away or input was closed: nobody can answer any
     // more, so the program ends here rather than spin on a dead descriptor.
+    // The signals a hang-up brings (SIGHUP, SIGCONT, ...) are held back
+    // from here on: the way out is the normal one (exit handlers, and a
+    // sanitizer's leak check, which a signal in its midst can hang), and
+    // nothing waits for a terminal nobody reads.
+    relay_.holdall();
+    terminalgone_ = true;
     restore();
     std::exit(0);
 }
@@ -382,8 +390,12 @@ void TerminalConsole::delay(double seconds) {
     render(true);
     if (!(seconds > 0)) return;
     const std::int64_t deadline = monotonicms() + static_cast<std::int64_t>(std::llround(seconds * 1000));
-    for (std::int64_t now = monotonicms(); now < deadline; now = monotonicms())
-        poll(nullptr, 0, static_cast<int>(deadline - now));
+    // Keys wait for later, but a signal (a hang-up, a termination) is acted
+    // on at once rather than at the end of the delay.
+    for (std::int64_t now = monotonicms(); now < deadline; now = monotonicms()) {
+        pollfd wake{relay_.wakefd(), POLLIN, 0};
+        if (poll(&wake, 1, static_cast<int>(deadline - now)) > 0 && wake.revents != 0) signals();
+    }
 }
 
 void TerminalConsole::tone(int, int) {

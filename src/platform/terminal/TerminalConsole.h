@@ -62,6 +62,8 @@ private:
     // -1, on that descriptor for room to write); handles what came.
     void pollonce(int timeoutms, int outputfd = -1);
     void readinput();
+    // Acts on the signals the relay reported.
+    void signals();
     int nextevent();
     void restore();
     [[noreturn]] void endofinput();
@@ -89,6 +91,7 @@ private:
     AnsiRenderer renderer_;
     bool alternate_ = false;  // this console switched to the alternate screen
     bool restored_ = false;
+    bool terminalgone_ = false;  // its input ended: restore without waiting on it
     bool toosmall_ = false;
     int rows_ = ScreenRows, cols_ = ScreenCols;
     std::int64_t lastrender_ = 0;
