@@ -90,13 +90,11 @@ protected:
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         for (const char* program : {"mkworkspace", "nummain"})
             ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
-        dir_ = fs::temp_directory_path() / ("nk_native_e2e_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(makeworkspace(dir_));
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    fs::path dir_;
+    const numerika::e2e::TestDir temp_{"native-e2e"};
+    const fs::path dir_ = temp_ / "db";
 };
 
 TEST_F(NativeEndToEnd, HebrewTypedInUtf8ShowsItsTransliterationAndValuesBeforeEnter) {
