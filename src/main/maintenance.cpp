@@ -11,6 +11,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/savedblock.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -58,25 +59,20 @@ void NumMain::maintenance() {
         showwindow(console_, block_.MaintenanceMenu, block_.MousePresent);
         restorewindow(console_, block_.MaintenanceMenu);
         setcolour(console_, MessageColours);
-        const int item = block_.MaintenanceMenu.winspec.choice;
-        switch (item) {
-        case 1:
-        case 2:
-            packdata(item);
+        const MaintenanceRow* row = chosenrow(MaintenanceMenuRows, block_.MaintenanceMenu.winspec.choice);
+        if (!row) continue;  // Escape: the menu again
+        switch (row->action) {
+        case MaintenanceAction::PackData:
+            packdata(datafilenumber(row->file));
             break;
-        case 3:
+        case MaintenanceAction::PackComments:
             packcomments();
             break;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-            sortcommand(static_cast<char>('0' + item));
+        case MaintenanceAction::Sort:
+            sortcommand(row->sortoption);
             return;
-        case 8:
+        case MaintenanceAction::Return:
             return;
-        default:  // Escape: the menu again
-            break;
         }
     }
 }
