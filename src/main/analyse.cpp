@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view LanguageNames = "Hebrew   Enochian Greek    ";
 
 std::string_view languagename(int language) {
-    if (language < 1 || language > 3) language = 1;
+    if (language < LanguageCode::Hebrew || language > LanguageCode::Greek) language = LanguageCode::Hebrew;
     return LanguageNames.substr(static_cast<std::size_t>(9 * language - 9), 9);
 }
 

@@ -38,7 +38,7 @@ public:
     void checking(int datafile) override {
         console_.printat(12, 2, std::string(77, ' '));
         CENTERTEXT(console_, 12,
-                   datafile == 1 ? "Checking Hebrew/Greek file for comment pointers."
+                   datafile == datafilenumber(DataFile::HebrewGreek) ? "Checking Hebrew/Greek file for comment pointers."
                                  : "Checking Enochian data file for comment pointers.");
     }
     void checkingrecord(std::int64_t r) override { show(13, "Checking record:", r); }
@@ -81,7 +81,7 @@ void NumMain::packdata(int datafile) {
     if (refusewrite(console_, block_.access)) return;
     PackResult result;
     {
-        ProgressPanel panel(console_, datafile == 1 ? "Packing the Hebrew/Greek data file."
+        ProgressPanel panel(console_, datafile == datafilenumber(DataFile::HebrewGreek) ? "Packing the Hebrew/Greek data file."
                                                     : "     Packing the Enochian data file.     ");
         result = packdatafile(block_.settings, datafile, panel);
         if (result.ok) CENTERTEXT(console_, 14, "File packed. Special indexes deleted.");

@@ -143,7 +143,7 @@ private:
         console_.locate(5, 3);
         console_.print("File: ");
         console_.color(9, 3);
-        console_.print(datafile == 1 ? "Hebrew / Greek" : "Enochian");
+        console_.print(datafile == datafilenumber(DataFile::HebrewGreek) ? "Hebrew / Greek" : "Enochian");
         setcolour(console_, MessageColours);
         console_.print("      Field: ");
         console_.color(9, 3);
@@ -258,7 +258,7 @@ private:
 
 std::string_view fieldlabel(RecordField field, int datafile) {
     const FieldLabels& l = Labels[fieldcode(field) - 1];
-    return datafile == 2 ? l.enochian : l.hebrewgreek;
+    return datafile == datafilenumber(DataFile::Enochian) ? l.enochian : l.hebrewgreek;
 }
 
 void buildspecialindex(Console& console, SharedBlock& block, RecordDisplay& display) {

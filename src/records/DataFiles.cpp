@@ -8,15 +8,17 @@
 namespace numerika {
 
 std::string_view datafilename(int datafile) {
-    return datafile == 1 ? HebrewGreekFileName : datafile == 2 ? EnochianFileName : "";
+    const std::optional<DataFile> file = datafileofnumber(datafile);
+    return !file ? "" : *file == DataFile::HebrewGreek ? HebrewGreekFileName : EnochianFileName;
 }
 
 std::string_view datapackname(int datafile) {
-    return datafile == 1 ? HebrewGreekPackName : datafile == 2 ? EnochianPackName : "";
+    const std::optional<DataFile> file = datafileofnumber(datafile);
+    return !file ? "" : *file == DataFile::HebrewGreek ? HebrewGreekPackName : EnochianPackName;
 }
 
 int datafileoflanguage(std::int16_t language) {
-    return language == LanguageCode::Enochian ? 2 : 1;
+    return datafilenumber(language == LanguageCode::Enochian ? DataFile::Enochian : DataFile::HebrewGreek);
 }
 
 std::int64_t roundhalfeven(std::int64_t num, std::int64_t den) {

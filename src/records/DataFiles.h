@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ namespace numerika {
 // signatures and the shared block store for them.
 enum class DataFile : std::int16_t { HebrewGreek = 1, Enochian = 2 };
 constexpr int datafilenumber(DataFile file) { return static_cast<int>(file); }
+// The data file a stored number names; nothing for any other number.
+constexpr std::optional<DataFile> datafileofnumber(int number) {
+    if (number == datafilenumber(DataFile::HebrewGreek)) return DataFile::HebrewGreek;
+    if (number == datafilenumber(DataFile::Enochian)) return DataFile::Enochian;
+    return std::nullopt;
+}
 
 // "numerika.dat" / "numcalls.dat" for 1 / 2, "" for any other number.
 std::string_view datafilename(int datafile);
