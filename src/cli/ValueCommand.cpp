@@ -14,12 +14,13 @@ namespace numerika::cli {
 
 namespace {
 
-constexpr std::string_view Usage = "numerika value [--language hebrew|greek|enochian] [--tsv] WORD...";
+constexpr std::string_view Usage = "numerika value [-C DIR] [--language hebrew|greek|enochian] [--tsv] WORD...";
 constexpr std::string_view Help =
     "Shows each word's transliteration and its values. A word may be typed in\n"
     "Hebrew or Greek letters or in the Latin transliteration; the characters\n"
     "that counted nothing (a lower-case letter, a pair that is no letter) are\n"
     "named below the values.\n"
+    "  -C DIR        go into DIR first (the values need no data base)\n"
     "  --language L  hebrew, greek or enochian; without it the words are counted\n"
     "                in the alphabet of the first Hebrew or Greek letter given,\n"
     "                else as Hebrew\n"
@@ -29,7 +30,8 @@ constexpr std::string_view Help =
 
 int valuecommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"--language"}, {"--tsv"}}, Usage, Help, a)) return *done;
+    if (const auto done = parseorhelp(s, args, {{"-C", "--language"}, {"--tsv"}}, Usage, Help, a)) return *done;
+    if (!enterdirectory(s, a)) return ExitProblems;
     std::int16_t language = LanguageCode::Hebrew;
     if (const auto name = a.value("--language")) {
         const auto parsed = parselanguage(*name);

@@ -192,6 +192,11 @@ TEST_F(FindTest, TheDirectoryMayComeBeforeTheSubcommand) {
                                 "' find --system base-8 26 > '" + out + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readtext(out), "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+
+    // value too, which needs no data base but must go where -C says.
+    const std::string program = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '";
+    EXPECT_EQ(std::system((program + dir_.string() + "' value MLK >/dev/null").c_str()), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((program + dir_.string() + "/missing' value MLK 2>/dev/null").c_str())), 1);
 }
 
 }  // namespace
