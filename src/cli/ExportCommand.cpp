@@ -26,7 +26,7 @@ constexpr std::string_view Help =
     "  --include-deleted  also the records marked for deletion\n"
     "  -o FILE            write to FILE (an ordinary file is replaced when the export\n"
     "                     is complete, keeping its owner, mode and links; a device\n"
-    "                     or pipe is written as it is)\n";
+    "                     or pipe is written as it is; - is standard output)\n";
 
 }  // namespace
 
@@ -59,7 +59,9 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
     // The output path is taken as given, before -C changes the directory:
     // as named (a device or /proc descriptor is opened under that name) and
     // resolved (to tell whether it is one of the data base's files).
-    const auto output = a.value("-o");
+    // "-o -" is standard output, as "-" is standard input to import.
+    auto output = a.value("-o");
+    if (output == "-") output.reset();
     std::string named, target;
     if (output) {
         named = output->starts_with('/') ? *output : currentdirectory() + "/" + *output;

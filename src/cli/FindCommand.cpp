@@ -32,7 +32,8 @@ constexpr std::string_view Help =
     "  --meaning TEXT  instead, the words whose meaning holds TEXT as whole words\n"
     "                (any case); with --part anywhere. One line a match: file,\n"
     "                record, word, meaning, location\n"
-    "  --word PATTERN  instead, the words matching PATTERN (* any run, ? one)\n"
+    "  --word PATTERN  instead, the words matching PATTERN (* any run, ? one;\n"
+    "                Hebrew and Greek letters as typed)\n"
     "  --json        the matches of --meaning or --word as a JSON array\n";
 
 std::optional<int> parsenumber(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "analysis/Transliterate.h"
 #include "cli/Commands.h"
 #include "cli/ExportRows.h"
 #include "cli/TextCodec.h"
@@ -59,11 +60,6 @@ int findtext(const Streams& s, const Arguments& a) {
         s.complain("--meaning and --word are asked one at a time, with no other value or word");
         return ExitUsage;
     }
-    const Cp437Text wanted = cp437ofutf8(meaning ? *meaning : *word);
-    if (!wanted.error.empty()) {
-        s.complain(wanted.error);
-        return ExitUsage;
-    }
     std::optional<std::int16_t> language;
     if (const auto name = a.value("--language")) {
         language = parselanguage(*name);
@@ -71,6 +67,20 @@ int findtext(const Streams& s, const Arguments& a) {
             s.complain("unknown language " + *name);
             return ExitUsage;
         }
+    }
+    // A pattern typed in Hebrew or Greek letters is the stored word: its
+    // letters become their Latin units, * and ? pass through as they are.
+    Cp437Text wanted;
+    if (meaning) {
+        wanted = cp437ofutf8(*meaning);
+    } else {
+        Transliteration t = transliterate(*word, language.value_or(0));
+        wanted.bytes = std::move(t.text);
+        if (!t.ok) wanted.error = std::move(t.error);
+    }
+    if (!wanted.error.empty()) {
+        s.complain(wanted.error);
+        return ExitUsage;
     }
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
