@@ -27,7 +27,8 @@ std::string replacedcsv(std::span<const ReplacedText> replaced) {
 
 int refreshreport(const Streams& s, const RefreshResult& r) {
     // The saved texts are named whenever the change is stored, finished or not.
-    if (!r.savedname.empty()) s.say("The replaced meanings and comment lines are in " + canonicalpath(r.savedname) + ".");
+    if (!r.savedname.empty())
+        s.say("The replaced meanings and comment lines are in " + canonicalpath(r.savedname) + ".");
     if (!r.ok) {
         s.complain(r.error);
         return ExitProblems;

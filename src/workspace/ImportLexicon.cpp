@@ -21,8 +21,8 @@ namespace {
 // What is done with the rows read: added, or used to refresh.
 using StoreRows = std::function<void(const std::vector<ImportRow>&, LexiconImport&)>;
 
-LexiconImport readandstore(std::span<const Dictionary> which,
-                           const std::string& swordpath, MissingModule missing, const StoreRows& store) {
+LexiconImport readandstore(std::span<const Dictionary> which, const std::string& swordpath, MissingModule missing,
+                           const StoreRows& store) {
     LexiconImport out;
     std::vector<ImportRow> rows;
     // The Bible is counted once for every dictionary read.

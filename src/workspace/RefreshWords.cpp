@@ -141,8 +141,9 @@ RefreshResult refreshwords(const std::string& datadir, const std::vector<ImportR
     result.ok = stored.ok;
     result.pending = stored.pending;
     if (stored.pending)
-        result.error = "The new meanings are stored, but the switch to the new files could not be finished; "
-                       "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
+        result.error =
+            "The new meanings are stored, but the switch to the new files could not be finished; "
+            "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
     result.refreshed = static_cast<int>(changes.size());
     result.savedname = saved;
     return result;

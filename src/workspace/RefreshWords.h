@@ -32,11 +32,11 @@ struct RefreshResult {
     // The change is stored but its switch-over is left to the next writer
     // (ok false, error says so).
     bool pending = false;
-    std::string error;       // why nothing was changed, when not ok
-    int refreshed = 0;       // records that took the entry's meaning and comment lines
-    int worddiffers = 0;     // live records at an entry's location with another word
-    int unchanged = 0;       // records that already had the entry's texts
-    std::string savedname;   // the file holding the replaced texts, when one was written
+    std::string error;      // why nothing was changed, when not ok
+    int refreshed = 0;      // records that took the entry's meaning and comment lines
+    int worddiffers = 0;    // live records at an entry's location with another word
+    int unchanged = 0;      // records that already had the entry's texts
+    std::string savedname;  // the file holding the replaced texts, when one was written
 };
 
 // The first name "refresh-N.csv" (N from 1) that names nothing under

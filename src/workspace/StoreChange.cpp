@@ -35,17 +35,16 @@ std::string finishcutoff(const Settings& settings) {
         case PendingStatus::Damaged:
             return "The marker " + settings.dataname(PendingPackName) +
                    " of a cut-off pack or import is damaged; nothing was written.";
-        case PendingStatus::Failed:
-            return pendingrefusal() + " It could not be finished now; nothing was written.";
-        default:
-            return {};
+        case PendingStatus::Failed: return pendingrefusal() + " It could not be finished now; nothing was written.";
+        default: return {};
     }
 }
 
-ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& files,
-                         std::vector<ChangedRecord>& changes, const std::function<std::string()>& beforecommit) {
+ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& files, std::vector<ChangedRecord>& changes,
+                         const std::function<std::string()>& beforecommit) {
     ChangeResult result;
-    for (const ChangedRecord& c : changes) files[static_cast<std::size_t>(datafileoflanguage(c.record.language) - 1)].changed = true;
+    for (const ChangedRecord& c : changes)
+        files[static_cast<std::size_t>(datafileoflanguage(c.record.language) - 1)].changed = true;
 
     // The change is recorded as begun before anything is written: until it
     // is committed, any writer that comes next (this one on a failure)
@@ -101,7 +100,9 @@ ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& fil
         DataImage& image = files[static_cast<std::size_t>(datafileoflanguage(c.record.language) - 1)];
         const auto bytes = c.record.encode();
         if (c.at < 0) image.bytes.insert(image.bytes.end(), bytes.begin(), bytes.end());
-        else std::copy(bytes.begin(), bytes.end(), image.bytes.begin() + c.at * static_cast<std::int64_t>(WordRecordSize));
+        else
+            std::copy(bytes.begin(), bytes.end(),
+                      image.bytes.begin() + c.at * static_cast<std::int64_t>(WordRecordSize));
     }
     for (int d = 1; d <= 2; ++d) {
         const DataImage& image = files[static_cast<std::size_t>(d - 1)];
@@ -118,12 +119,8 @@ ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& fil
     switch (commitpendingpack(settings, plan)) {
         case PendingStatus::NotRecorded:
             return undo("Cannot write " + settings.dataname(PendingPackName) + "; nothing was written.");
-        case PendingStatus::Finished:
-            result.ok = true;
-            break;
-        default:
-            result.pending = true;
-            break;
+        case PendingStatus::Finished: result.ok = true; break;
+        default: result.pending = true; break;
     }
     return result;
 }

@@ -62,8 +62,7 @@ struct ChangeResult {
 // 1) and switches the data base over to them. The caller holds the writer
 // lock. beforecommit, when given, runs once everything is written and
 // before the switch-over is recorded: an error it returns undoes the change.
-ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& files,
-                         std::vector<ChangedRecord>& changes,
+ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& files, std::vector<ChangedRecord>& changes,
                          const std::function<std::string()>& beforecommit = {});
 
 }  // namespace numerika
