@@ -14,13 +14,14 @@ std::string replacedcsv(std::span<const ReplacedText> replaced) {
     out += "\r\n";
     for (const ReplacedText& t : replaced) {
         const WordRecord& r = t.record;
+        // Each line converted on its own: a line break is not a glyph.
         std::string comments;
-        for (const std::string& line : t.comments) comments += (comments.empty() ? "" : "\n") + line;
+        for (const std::string& line : t.comments) comments += (comments.empty() ? "" : "\n") + utf8ofcp437(line);
         const auto text = [](std::string_view cp437) { return csvfield(utf8ofcp437(cp437)); };
         out += std::string(datafilename(t.datafile)) + "," + std::to_string(t.recordnumber) + "," +
                languagename(r.language) + "," + text(r.wordtext()) + "," + text(r.meaningtext()) + "," +
                text(r.locationtext()) + "," + std::to_string(r.value1) + "," + std::to_string(r.value2) + "," +
-               std::to_string(r.value3) + "," + std::to_string(r.value4) + "," + text(comments) + "\r\n";
+               std::to_string(r.value3) + "," + std::to_string(r.value4) + "," + csvfield(comments) + "\r\n";
     }
     return out;
 }
