@@ -118,8 +118,9 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     std::set<std::string> said;
+    ValueFinder finder(*settings, only, values.size());
     for (const int value : values) {
-        const FindReport report = findvalue(*settings, value, near, only);
+        const FindReport report = finder.find(value, near);
         for (const std::string& w : report.warnings)
             if (said.insert(w).second) s.complain(w);
         for (const std::string& e : report.errors)

@@ -9,7 +9,7 @@
 #include "records/CommentRecord.h"
 #include "records/DataFiles.h"
 #include "records/Settings.h"
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 #include "workspace/StoreChange.h"
 
 namespace numerika {
