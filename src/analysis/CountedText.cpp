@@ -189,9 +189,12 @@ bool asciionly(std::string_view text) {
 
 }  // namespace
 
+bool separatesword(unsigned char c) { return separates(c); }
+
 CountedText countcp437(std::string_view text, std::int16_t language) {
     CountedText out;
     out.language = language >= 1 && language <= 3 ? language : LanguageCode::Hebrew;
+    out.transliteration = text;
     splitcp437(out, text, {});
     return out;
 }
@@ -236,6 +239,7 @@ CountedText counttext(std::string_view utf8, std::optional<std::int16_t> languag
         }
     }
     splitcp437(out, bytes, forms);
+    out.transliteration = std::move(bytes);
     return out;
 }
 

@@ -294,15 +294,6 @@ std::size_t CountedText::letters() const {
     return n;
 }
 
-std::string CountedText::transliteration() const {
-    std::string out;
-    for (const CountedWord& w : words) {
-        if (!out.empty()) out += ' ';
-        out += w.transliteration;
-    }
-    return out;
-}
-
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text) {
     const CountingMethod* one = &method;
     return methodvalues(std::span<const CountingMethod* const>(&one, 1), text)[0];

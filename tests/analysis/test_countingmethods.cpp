@@ -140,7 +140,7 @@ TEST(CountingMethods, TransliteratedWordsCountAsTheirHebrewLetters) {
     for (const auto& [native, latin] : words) {
         const CountedText a = counttext(native), b = counttext(latin);
         ASSERT_TRUE(a.ok && b.ok) << latin;
-        EXPECT_EQ(a.transliteration(), b.transliteration());
+        EXPECT_EQ(a.transliteration, b.transliteration);
         const auto methods = methodsof(H);
         EXPECT_EQ(methodvalues(methods, a), methodvalues(methods, b)) << latin;
     }

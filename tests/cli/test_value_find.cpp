@@ -25,15 +25,48 @@ TEST_F(ValueTest, NativeLettersAndTransliterationWithTheScreensLabels) {
                             "Hebrew equivalents: 346\n");
 
     const Outcome tsv = run({"value", "--language=greek", "--tsv", "λόγος", "Ἰησοῦς"}, false);
-    EXPECT_EQ(tsv.out, "input\tword\tlanguage\tValue\nλόγος\tLOGOS\tGreek\t373\nἸησοῦς\tIEtSOUS\tGreek\t888\n");
+    EXPECT_EQ(tsv.out, "input\tword\tlanguage\tstandard\nλόγος\tLOGOS\tGreek\t373\nἸησοῦς\tIEtSOUS\tGreek\t888\n");
 }
 
-TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
-    const Outcome greek = run({"value", "AB", "λόγος"}, false);
-    EXPECT_EQ(greek.status, 0) << greek.err;
+TEST_F(ValueTest, EachTextIsCountedInTheAlphabetOfItsOwnFirstLetter) {
+    const Outcome mixed = run({"value", "AB", "λόγος"}, false);
+    EXPECT_EQ(mixed.status, 0) << mixed.err;
+    EXPECT_EQ(mixed.out,
+              "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\nλόγος = LOGOS (Greek)\n  Value: 373\n");
+    const Outcome greek = run({"value", "--language", "greek", "AB", "λόγος"}, false);
     EXPECT_EQ(greek.out, "AB (Greek)\n  Value: 3\nλόγος = LOGOS (Greek)\n  Value: 373\n");
-    const Outcome latin = run({"value", "AB"}, false);
-    EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
+}
+
+TEST_F(ValueTest, VersesInAnyMethod) {
+    const std::string genesis = "בְּרֵאשִׁית בָּרָא אֱלֹהִים אֵת הַשָּׁמַיִם וְאֵת הָאָרֶץ׃";
+    const Outcome plain = run({"value", genesis}, false);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, genesis + " = BRAShITh BRA ALHIM ATh HShMIM VATh HARTz: (Hebrew)\n"
+                                   "  Normal value: 2701   Value with final letters: 4631\n");
+
+    const Outcome chosen = run({"value", "--system", "gadol,kolel,milui", "תורה"}, false);
+    EXPECT_EQ(chosen.out, "תורה = ThVRH (Hebrew)\n  Gadol: 611\n  Kolel: 612\n  Shemi: 934\n");
+
+    // The columns are the method names; a name two languages share is told apart.
+    const Outcome tsv = run({"value", "--system", "standard,ordinal", "--tsv", "ShLM MLK", "λόγος"}, false);
+    EXPECT_EQ(tsv.out, "input\tword\tlanguage\thebrew-standard\tgreek-standard\tordinal\n"
+                       "ShLM MLK\tShLM MLK\tHebrew\t460\t\t\n"
+                       "λόγος\tLOGOS\tGreek\t\t373\t62\n");
+
+    const Outcome json = run({"value", "--json", "--system", "atbash", "BNI-IShRAL", "\"x\""}, false);
+    EXPECT_EQ(json.out, "[\n"
+                        "{\"input\": \"BNI-IShRAL\", \"language\": \"hebrew\", \"transliteration\": \"BNI-IShRAL\", "
+                        "\"words\": 2, \"values\": {\"atbash\": 814}},\n"
+                        "{\"input\": \"\\\"x\\\"\", \"language\": \"hebrew\", \"transliteration\": \"\\\"x\\\"\", "
+                        "\"words\": 1, \"values\": {\"atbash\": 0}}\n"
+                        "]\n");
+
+    const Outcome all = run({"value", "--all", "--tsv", "λόγος"}, false);
+    EXPECT_EQ(all.out, "input\tword\tlanguage\tstandard\tordinal\treduced\nλόγος\tLOGOS\tGreek\t373\t62\t22\n");
+
+    EXPECT_EQ(run({"value", "--system", "nonsense", "AB"}, false).status, 2);
+    EXPECT_EQ(run({"value", "--system", "atbash", "--all", "AB"}, false).status, 2);
+    EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
 }
 
 TEST_F(ValueTest, WhatCountedNothingIsNamed) {
