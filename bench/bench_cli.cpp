@@ -189,7 +189,7 @@ void BM_find_one_value_one_system(benchmark::State& state) {
     for (auto _ : state) {
         const int v = value(rng);
         cli::FindReport report;
-        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, cli::ValueSystem::AurumSolis); });
+        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, numerika::findmethod("aurum-solis", numerika::LanguageCode::Enochian)); });
         state.PauseTiming();
         found += static_cast<long>(report.found.size());
         probes = std::max(probes, report.mostprobes);

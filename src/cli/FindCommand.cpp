@@ -42,9 +42,13 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
     if (const auto done =
             parseorhelp(s, args, {{"-C", "--system", "--near", "--language"}, {}}, Usage, Help, a))
         return *done;
-    std::optional<ValueSystem> only;
+    const CountingMethod* only = nullptr;
     if (const auto name = a.value("--system")) {
-        only = parsesystem(*name);
+        for (const CountingMethod* m : methodsnamed(*name))
+            if (m->isstored()) {
+                only = m;
+                break;
+            }
         if (!only) {
             s.complain("unknown value system " + *name);
             return ExitUsage;
@@ -97,8 +101,8 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         }
         const WordRecord& r = given.record;
         bool any = false;  // a Hebrew value2 of 0 means "as the normal total"
-        for (const std::int16_t v : {r.value1, r.value2, r.value3, r.value4})
-            if (v != 0) want(v), any = true;
+        for (const CountingMethod* m : storedmethodsof(r.language))
+            if (const std::int16_t v = storedvalue(*m, r); v != 0) want(v), any = true;
         if (!any) want(0);
     }
 
@@ -115,7 +119,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
             const WordRecord& r = f.record;
             s.say(std::string(datafilename(f.datafile)) + "\t" + std::to_string(f.recordnumber) + "\t" +
                   utf8ofcp437(r.wordtext()) + "\t" + utf8ofcp437(r.meaningtext()) + "\t" +
-                  utf8ofcp437(r.locationtext()) + "\t" + std::string(systemlabel(f.system)) + "\t" +
+                  utf8ofcp437(r.locationtext()) + "\t" + std::string(f.system->findlabel) + "\t" +
                   std::to_string(f.value));
         }
     }

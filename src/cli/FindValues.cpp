@@ -16,19 +16,8 @@ namespace numerika::cli {
 
 namespace {
 
-// Standard index numbers of the value keys.
+// Standard index numbers of the value keys that need care.
 constexpr int HebrewGreekValues = 2, HebrewFinals = 3;
-
-int indexofsystem(ValueSystem s) {
-    switch (s) {
-        case ValueSystem::HebrewNormal: case ValueSystem::Greek: return HebrewGreekValues;
-        case ValueSystem::HebrewFinal: return HebrewFinals;
-        case ValueSystem::AurumSolis: return 5;
-        case ValueSystem::Octal: return 6;
-        case ValueSystem::GreekEquivalent: return 7;
-        default: return 8;
-    }
-}
 
 int keyvalue(const WordRecord& r, RecordField field) { return fieldvalue(r, field); }
 
@@ -114,65 +103,35 @@ void scanrange(const Settings& settings, int n, int lo, int hi, FindReport& repo
 
 }  // namespace
 
-const std::vector<SystemInfo>& valuesystems() {
-    static const std::vector<SystemInfo> systems{
-        {ValueSystem::HebrewNormal, "hebrew", "Hebrew normal"},
-        {ValueSystem::HebrewFinal, "hebrew-final", "Hebrew final"},
-        {ValueSystem::Greek, "greek", "Greek"},
-        {ValueSystem::AurumSolis, "aurum-solis", "Enochian Aurum Solis"},
-        {ValueSystem::Octal, "base-8", "Enochian base-8"},
-        {ValueSystem::GreekEquivalent, "greek-equivalent", "Enochian Greek equivalent"},
-        {ValueSystem::HebrewEquivalent, "hebrew-equivalent", "Enochian Hebrew equivalent"},
-    };
-    return systems;
-}
-
-std::optional<ValueSystem> parsesystem(std::string_view name) {
-    for (const SystemInfo& s : valuesystems())
-        if (s.name == name) return s.system;
-    return std::nullopt;
-}
-
-std::string_view systemlabel(ValueSystem system) {
-    for (const SystemInfo& s : valuesystems())
-        if (s.system == system) return s.label;
-    return {};
-}
-
-FindReport findvalue(const Settings& settings, int value, int near, std::optional<ValueSystem> only) {
+FindReport findvalue(const Settings& settings, int value, int near, const CountingMethod* only) {
     FindReport report;
     const int lo = std::max(value - near, -32768), hi = std::min(value + near, 32767);
+    const CountingMethod* finals = findmethod("hebrew-final", LanguageCode::Hebrew);
     std::vector<int> indexes;
-    for (const SystemInfo& s : valuesystems()) {
-        if (only && *only != s.system) continue;
-        const int n = indexofsystem(s.system);
+    for (const CountingMethod* s : storedmethods()) {
+        if (only && only != s) continue;
+        const int n = s->stored->indexnumber;
         if (std::find(indexes.begin(), indexes.end(), n) == indexes.end()) indexes.push_back(n);
     }
-    if (only == ValueSystem::HebrewFinal) indexes.push_back(HebrewGreekValues);
+    if (only && only == finals) indexes.push_back(HebrewGreekValues);
 
-    const auto wants = [&](ValueSystem s) { return !only || *only == s; };
     for (const int n : indexes) {
+        const StandardIndex& index = *standardindex(n);
         scanrange(settings, n, lo, hi, report, [&](const IndexCursor& c) {
             const WordRecord& r = c.record;
-            FoundWord f{c.datafile, c.recordnumber, r, ValueSystem::HebrewNormal, 0};
-            const auto add = [&](ValueSystem s, std::int16_t v) {
-                if (!wants(s)) return;
-                f.system = s;
-                f.value = v;
-                report.found.push_back(f);
-            };
-            switch (n) {
-                case HebrewGreekValues:
-                    if (r.language == LanguageCode::Greek) add(ValueSystem::Greek, r.value1);
-                    else if (only == ValueSystem::HebrewFinal) { if (r.value2 == 0) add(ValueSystem::HebrewFinal, r.value1); }
-                    else add(ValueSystem::HebrewNormal, r.value1);
-                    break;
-                case HebrewFinals: add(ValueSystem::HebrewFinal, r.value2); break;
-                case 5: add(ValueSystem::AurumSolis, r.value1); break;
-                case 6: add(ValueSystem::Octal, r.value2); break;
-                case 7: add(ValueSystem::GreekEquivalent, r.value3); break;
-                default: add(ValueSystem::HebrewEquivalent, r.value4); break;
+            // The system of the record in this index: the Hebrew and Greek
+            // file holds both languages, any code but Greek counting as Hebrew.
+            const std::int16_t language = index.datafile == 2                 ? LanguageCode::Enochian
+                                          : r.language == LanguageCode::Greek ? LanguageCode::Greek
+                                                                              : LanguageCode::Hebrew;
+            const CountingMethod* system = storedmethod(language, index.key);
+            std::int16_t v = storedvalue(*system, r);
+            if (only == finals && finals != nullptr && n == HebrewGreekValues) {
+                if (language != LanguageCode::Hebrew || r.value2 != 0) return;
+                system = finals;  // the final total is the normal one
             }
+            if (only && only != system) return;
+            report.found.push_back(FoundWord{c.datafile, c.recordnumber, r, system, v});
         });
     }
     std::stable_sort(report.found.begin(), report.found.end(), [&](const FoundWord& a, const FoundWord& b) {
@@ -180,7 +139,7 @@ FindReport findvalue(const Settings& settings, int value, int near, std::optiona
         if (da != db) return da < db;
         if (a.value != b.value) return a.value < b.value;
         if (a.datafile != b.datafile) return a.datafile < b.datafile;
-        if (a.system != b.system) return a.system < b.system;
+        if (a.system != b.system) return a.system < b.system;  // registry order
         return a.recordnumber < b.recordnumber;
     });
     return report;

@@ -10,27 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "records/Settings.h"
 #include "records/WordRecord.h"
 
 namespace numerika::cli {
 
-enum class ValueSystem { HebrewNormal, HebrewFinal, Greek, AurumSolis, Octal, GreekEquivalent, HebrewEquivalent };
-
-struct SystemInfo {
-    ValueSystem system;
-    std::string_view name;   // on the command line: "hebrew-final"
-    std::string_view label;  // in the output: "Hebrew final"
-};
-const std::vector<SystemInfo>& valuesystems();
-std::optional<ValueSystem> parsesystem(std::string_view name);
-std::string_view systemlabel(ValueSystem system);
-
 struct FoundWord {
     int datafile = 0;
     int recordnumber = 0;
     WordRecord record;
-    ValueSystem system = ValueSystem::HebrewNormal;
+    const CountingMethod* system = nullptr;  // a stored system of the registry
     std::int16_t value = 0;  // the value that matched
 };
 
@@ -42,9 +32,9 @@ struct FindReport {
 };
 
 // Every word (not marked for deletion) with a value in value - near ..
-// value + near, in every system or in one. A Hebrew word whose final
-// total equals its normal one (value2 0) matches "Hebrew final" by its
-// normal total when that system alone is asked for.
-FindReport findvalue(const Settings& settings, int value, int near, std::optional<ValueSystem> only);
+// value + near, in every stored system (only nullptr) or in one. A Hebrew
+// word whose final total equals its normal one (value2 0) matches "Hebrew
+// final" by its normal total when that system alone is asked for.
+FindReport findvalue(const Settings& settings, int value, int near, const CountingMethod* only);
 
 }  // namespace numerika::cli

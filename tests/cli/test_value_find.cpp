@@ -204,7 +204,7 @@ TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
     rebuild();
     Settings here = settings();
     for (const int value : {-5, 0, 1, 4998, 5000, 9998, 20000}) {
-        const cli::FindReport report = cli::findvalue(here, value, 0, cli::ValueSystem::HebrewNormal);
+        const cli::FindReport report = cli::findvalue(here, value, 0, findmethod("hebrew", LanguageCode::Hebrew));
         EXPECT_LE(report.mostprobes, 16) << value;
         EXPECT_TRUE(report.errors.empty());
         const std::size_t expected = value >= 0 && value <= 9998 && value % 2 == 0 ? (value / 2 < 2767 ? 7 : 6) : 0;
