@@ -57,11 +57,11 @@ std::vector<CountingMethod> buildregistry() {
     // Hebrew: the two stored systems, then the methods in the order students list them.
     m.push_back(storedrow(row("hebrew", H, "", "Hebrew normal", "the normal value, as stored (equal to standard)",
                               R::Table, mt::Standard),
-                          "Normal value", "Normal", "Value", RecordField::Value1, 2, "hsng.idx"));
+                          "Normal value", "Normal", "Value: ", RecordField::Value1, 2, "hsng.idx"));
     m.push_back(storedrow(row("hebrew-final", H, "", "Hebrew final",
                               "the value with final letters, as stored: 0 when no final letter changes it",
                               R::WithFinals),
-                          "Value with final letters", "With final values", "w/Final", RecordField::Value2, 3,
+                          "Value with final letters", "With final values", "w/Final: ", RecordField::Value2, 3,
                           "hfin.idx"));
     m.push_back(row("standard", H, "Standard", "Hebrew standard", "each letter its number, alef 1 to tav 400", R::Table,
                     mt::Standard));
@@ -116,7 +116,7 @@ std::vector<CountingMethod> buildregistry() {
     // Greek.
     CountingMethod greek = storedrow(row("standard", G, "", "Greek", "each letter its number, alpha 1 to omega 800",
                                          R::Table, mt::GreekStandard),
-                                     "Value", "Normal", "Value", RecordField::Value1, 2, "hsng.idx");
+                                     "Value", "Normal", "Value: ", RecordField::Value1, 2, "hsng.idx");
     greek.alias = "greek";
     m.push_back(greek);
     m.push_back(row("ordinal", G, "Ordinal", "Greek ordinal", "each letter its place, alpha 1 to omega 24", R::Table,
@@ -127,16 +127,16 @@ std::vector<CountingMethod> buildregistry() {
     // Enochian: the four stored systems.
     m.push_back(storedrow(row("aurum-solis", E, "", "Enochian Aurum Solis", "the Aurum Solis values, B 1 to T 300",
                               R::Table, en.aurumsolis),
-                          "Aurum Solis", "Aurum Solis", "A.S.", RecordField::Value1, 5, "eas.idx"));
+                          "Aurum Solis", "Aurum Solis", "A.S. ", RecordField::Value1, 5, "eas.idx"));
     m.push_back(storedrow(row("base-8", E, "", "Enochian base-8", "the same order counted in octal places, B 1 to T 448",
                               R::Table, en.octal),
-                          "Base-8", "Octal", "Octal", RecordField::Value2, 6, "eoctal.idx"));
+                          "Base-8", "Octal", "Octal:", RecordField::Value2, 6, "eoctal.idx"));
     m.push_back(storedrow(row("greek-equivalent", E, "", "Enochian Greek equivalent",
                               "each letter the value of its Greek equivalent", R::Table, en.greek),
-                          "Greek Equivalents", "Greek Equiv.", "Greek", RecordField::Value3, 7, "egeo.idx"));
+                          "Greek Equivalents", "Greek Equiv.", "Greek:", RecordField::Value3, 7, "egeo.idx"));
     m.push_back(storedrow(row("hebrew-equivalent", E, "", "Enochian Hebrew equivalent",
                               "each letter the value of its Hebrew equivalent", R::Table, en.hebrew),
-                          "Hebrew equivalents", "Hebrew Equiv.", "Heb. Equiv.", RecordField::Value4, 8, "ehse.idx"));
+                          "Hebrew equivalents", "Hebrew Equiv.", "Heb. Equiv.:", RecordField::Value4, 8, "ehse.idx"));
     return m;
 }
 

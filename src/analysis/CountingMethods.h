@@ -51,7 +51,7 @@ struct CountingMethod {
     std::int16_t language;         // LanguageCode
     std::string_view screenlabel;  // the Analyse screen and the command output, without colon
     std::string_view displaylabel; // the record display
-    std::string_view printlabel;   // the printout's record lines
+    std::string_view printlabel;   // the printout's record lines: the text before the number ("w/Final: ")
     std::string_view findlabel;    // the system column of find: "Hebrew final"
     std::string_view definition;   // one line for help texts
     MethodRule rule;
