@@ -17,7 +17,8 @@ constexpr std::string_view Usage =
 constexpr std::string_view Help =
     "Writes every record with its file, record number, language, word, meaning,\n"
     "location, the four values and its comment lines (joined by line breaks).\n"
-    "  -C DIR             the data base directory (default: the current one)\n"
+    "  -C DIR             the data base directory (default: the current one, or the\n"
+    "                     default data base when the current one holds none)\n"
     "  --file F           hebrew-greek (numerika.dat), enochian (numcalls.dat) or all\n"
     "  --format F         csv (RFC 4180 with a header row; the default) or json\n"
     "  --include-deleted  also the records marked for deletion\n"
