@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "cli/Commands.h"
-#include "cli/ExportRows.h"
+#include "cli/FoundLines.h"
 #include "cli/TextCodec.h"
 #include "records/DataFiles.h"
 
@@ -74,10 +74,9 @@ int findtext(const Streams& s, const Arguments& a) {
     }
     const auto settings = opendatabase(s, a);
     if (!settings) return ExitProblems;
-    const bool json = a.has("--json"), part = a.has("--part");
+    const bool part = a.has("--part");
     int status = ExitOk;
-    bool first = true;
-    if (json) s.out.write("[");
+    FoundLines lines(s, a.has("--json"));
     for (int d = 1; d <= 2; ++d) {
         if (language && datafileoflanguage(*language) != d) continue;
         DataFile file;
@@ -99,20 +98,10 @@ int findtext(const Streams& s, const Arguments& a) {
             if (r.isdeleted() || (language && r.language != *language)) continue;
             const bool match = meaning ? meaningholds(r.meaningtext(), wanted.bytes, part)
                                        : wordmatches(r.wordtext(), wanted.bytes);
-            if (!match) continue;
-            if (json) {
-                s.out.write(std::string(first ? "\n" : ",\n") + "{\"file\":" + jsonstring(datafilename(d)) +
-                            ",\"record\":" + std::to_string(n) + ",\"word\":" + jsonstring(utf8ofcp437(r.wordtext())) +
-                            ",\"meaning\":" + jsonstring(utf8ofcp437(r.meaningtext())) +
-                            ",\"location\":" + jsonstring(utf8ofcp437(r.locationtext())) + "}");
-            } else {
-                s.say(std::string(datafilename(d)) + "\t" + std::to_string(n) + "\t" + utf8ofcp437(r.wordtext()) +
-                      "\t" + utf8ofcp437(r.meaningtext()) + "\t" + utf8ofcp437(r.locationtext()));
-            }
-            first = false;
+            if (match) lines.add(d, n, r);
         }
     }
-    if (json) s.out.write(first ? "]\n" : "\n]\n");
+    lines.finish();
     return status;
 }
 
