@@ -27,11 +27,6 @@ std::int64_t distance(std::int64_t a, std::int64_t b) { return a > b ? a - b : b
 
 }  // namespace
 
-std::int16_t recordlanguage(int datafile, const WordRecord& record) {
-    if (datafile == 2) return LanguageCode::Enochian;
-    return record.language == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
-}
-
 MethodFindReport findinmethods(const Settings& settings, std::span<const CountingMethod* const> methods,
                                std::span<const std::int64_t> values, std::int64_t near) {
     MethodFindReport report;
@@ -76,7 +71,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
                 break;
             }
             if (r.isdeleted()) continue;
-            const std::int16_t language = recordlanguage(datafile, r);
+            const std::int16_t language = languageofrecord(datafile, r);
             const LanguageMethods& l = bylanguage[static_cast<std::size_t>(language - 1)];
             if (l.empty()) continue;
             recordnumber = static_cast<int>(n);

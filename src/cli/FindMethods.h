@@ -32,11 +32,6 @@ struct MethodFindReport {
     std::vector<std::string> errors;  // a data file that cannot be opened or read
 };
 
-// The language a record of a data file is counted in: every record of the
-// Enochian file is Enochian; in the Hebrew and Greek file any code but
-// Greek counts as Hebrew.
-std::int16_t recordlanguage(int datafile, const WordRecord& record);
-
 // Every word (not marked for deletion) whose value in one of the methods
 // lies within near of one of the values. A stored system's value is the
 // record's field, as its index holds it; so "hebrew-final" matches only a

@@ -66,17 +66,6 @@ std::vector<const CountingMethod*> chosenmethods(std::int16_t language, bool all
     return out;
 }
 
-std::vector<std::string> splitnames(std::string_view list) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        if (comma > start) names.emplace_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return names;
-}
-
 // The characters that counted nothing, word by word; the punctuation that
 // splits a text is not among them.
 std::string uncountedline(const CountedText& text) {
