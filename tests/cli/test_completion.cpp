@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "cli/Cli.h"
 #include "platform/OutputSink.h"
 
@@ -78,6 +79,8 @@ TEST(Completion, ValuesOfTheOptionsThatTakeAFixedSet) {
         {{"numerika", "fi"}, {"find"}},
         {{"numerika", "-C", "/tmp", "ex"}, {"export"}},  // -C's value is no command
         {{"numerika", "find", "--system", "hebrew-"}, {"hebrew-final", "hebrew-equivalent"}},
+        {{"numerika", "find", "--system", "al"}, {"albam", "all"}},
+        {{"numerika", "export", "--systems", "kolel,at"}, {"kolel,atbash", "kolel,atbach"}},
         {{"numerika", "value", "--system", "greek,au"}, {"greek,aurum-solis"}},
         {{"numerika", "value", "--language=gr"}, {"--language=greek"}},
         {{"numerika", "value", "--language", "=", "en"}, {"enochian"}},
@@ -86,6 +89,20 @@ TEST(Completion, ValuesOfTheOptionsThatTakeAFixedSet) {
         {{"numerika", "-"}, {"-C", "--help", "--version"}},
     };
     for (const auto& c : cases) EXPECT_EQ(complete(c.words), c.replies) << c.words.back();
+}
+
+// Every counting method by its name and alias, where a command takes any.
+TEST(Completion, OffersEveryCountingMethod) {
+    for (const CountingMethod& m : countingmethods())
+        for (const std::string_view name : {m.name, m.alias}) {
+            if (name.empty()) continue;
+            for (const char* command : {"find", "value", "export"}) {
+                const std::vector<std::string> replies =
+                    complete({"numerika", command, command == std::string("export") ? "--systems" : "--system",
+                              std::string(name)});
+                EXPECT_NE(std::find(replies.begin(), replies.end(), name), replies.end()) << command << " " << name;
+            }
+        }
 }
 
 }  // namespace
