@@ -185,7 +185,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         const MethodFindReport report = findinmethods(*settings, search->methods, values, near);
         for (const std::string& e : report.errors) s.complain(e), status = ExitProblems;
         for (const MethodMatch& f : report.found)
-            lines.add(f.datafile, f.recordnumber, f.record, FoundValue{f.method->findlabel, f.value});
+            lines.add(f.datafile, f.recordnumber, report.records[f.record], FoundValue{f.method->findlabel, f.value});
         lines.finish();
         return status;
     }

@@ -42,12 +42,15 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
 
     WordRecord r;
     int datafile = 0, recordnumber = 0;
+    bool kept = false;  // whether r is in report.records already
     const auto match = [&](const CountingMethod* m, std::int64_t v) {
         // The first value asked that v can reach, then on while they are near.
         auto at = std::lower_bound(wanted.begin(), wanted.end(), v - near,
                                    [](const Wanted& w, std::int64_t lo) { return w.value < lo; });
-        for (; at != wanted.end() && at->value <= v + near; ++at)
-            report.found.push_back(MethodMatch{at->asked, datafile, recordnumber, r, m, v});
+        for (; at != wanted.end() && at->value <= v + near; ++at) {
+            if (!kept) report.records.push_back(r), kept = true;
+            report.found.push_back(MethodMatch{at->asked, datafile, recordnumber, report.records.size() - 1, m, v});
+        }
     };
     const auto& finals = *findmethod("hebrew-final", LanguageCode::Hebrew);
 
@@ -75,6 +78,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
             const LanguageMethods& l = bylanguage[static_cast<std::size_t>(language - 1)];
             if (l.empty()) continue;
             recordnumber = static_cast<int>(n);
+            kept = false;
             for (const CountingMethod* m : l.stored) {
                 const std::int16_t v = storedvalue(*m, r);
                 if (m != &finals || v != 0) match(m, v);

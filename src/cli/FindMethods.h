@@ -20,12 +20,14 @@ struct MethodMatch {
     std::size_t asked = 0;  // the value asked for it, by its place in the values given
     int datafile = 0;
     int recordnumber = 0;
-    WordRecord record;
+    std::size_t record = 0;  // the record read, in MethodFindReport::records
     const CountingMethod* method = nullptr;
     std::int64_t value = 0;  // the record's value in the method
 };
 
 struct MethodFindReport {
+    // Each record found, once however many methods and values it matched.
+    std::vector<WordRecord> records;
     // By value asked (in the order given), then nearest first, then by
     // value, data file, method (registry order) and record.
     std::vector<MethodMatch> found;
