@@ -131,16 +131,32 @@ const std::vector<const numerika::CountingMethod*>& allmethods(std::int16_t lang
 
 void BM_AllMethods(benchmark::State& state, std::int16_t language, const char* text) {
     const auto& methods = allmethods(language);
+    std::vector<std::int64_t> values(methods.size());
     for (auto _ : state) {
         std::string_view word(text);
         benchmark::DoNotOptimize(word);
-        const auto values = numerika::methodvalues(methods, numerika::countcp437(word, language));
+        numerika::methodvalues(methods, word, language, values);
         benchmark::DoNotOptimize(values.data());
     }
 }
 BENCHMARK_CAPTURE(BM_AllMethods, hebrew, LanguageCode::Hebrew, HebrewWord);
 BENCHMARK_CAPTURE(BM_AllMethods, greek, LanguageCode::Greek, GreekWord);
 BENCHMARK_CAPTURE(BM_AllMethods, enochian, LanguageCode::Enochian, EnochianWord);
+
+// The same against one analyseword of the word: what every method costs
+// beside the stored values alone.
+void BM_MethodsOfAWord(benchmark::State& state, std::int16_t language, const char* text) {
+    BM_AllMethods(state, language, text);
+}
+void BM_MethodsOfAWord_reference(benchmark::State& state, std::int16_t language, const char* text) {
+    BM_AnalyseWord(state, language, text);
+}
+BENCHMARK_CAPTURE(BM_MethodsOfAWord, hebrew, LanguageCode::Hebrew, HebrewWord);
+BENCHMARK_CAPTURE(BM_MethodsOfAWord, greek, LanguageCode::Greek, GreekWord);
+BENCHMARK_CAPTURE(BM_MethodsOfAWord, enochian, LanguageCode::Enochian, EnochianWord);
+BENCHMARK_CAPTURE(BM_MethodsOfAWord_reference, hebrew, LanguageCode::Hebrew, HebrewWord);
+BENCHMARK_CAPTURE(BM_MethodsOfAWord_reference, greek, LanguageCode::Greek, GreekWord);
+BENCHMARK_CAPTURE(BM_MethodsOfAWord_reference, enochian, LanguageCode::Enochian, EnochianWord);
 
 // The floor: the letters of each word by a 256-entry table and a look at
 // the next character, each table method's number added, the rules from
