@@ -1,48 +1,17 @@
-// Splitting a text into words and the letters that count. The Latin units
-// are formed as the stored values form them (a capital with a following
-// character of code 97 or more is a two-letter unit or nothing), one
-// character looked ahead, through a table from character to letter built
-// once per language.
+// Splitting a text into words and the letters that count: the tables of
+// the Latin units, the forms of Hebrew letters typed in their own script,
+// and the text typed by the user turned into code page 437.
 #include <utf8proc.h>
 
 #include <array>
 
 #include "analysis/CountingMethods.h"
 #include "analysis/Transliterate.h"
+#include "analysis/lettersplit.h"
 
-namespace numerika {
+namespace numerika::lettersplit {
 
 namespace {
-
-constexpr std::uint8_t None = 0xFF;
-
-// Hebrew letter numbers (see CountingMethods.h) of the letters with a final form.
-constexpr std::uint8_t Kaf = 11, Mem = 14, Nun = 16, Pe = 20, Tsadi = 22;
-
-struct LatinUnits {
-    std::array<std::uint8_t, 256> single{};
-    // Up to two pairs begin with the same capital ("Th", "Tz").
-    std::array<std::array<char, 2>, 256> second{};
-    std::array<std::array<std::uint8_t, 2>, 256> pair{};
-
-    LatinUnits() {
-        single.fill(None);
-        for (auto& p : pair) p.fill(None);
-    }
-    void letter(char c, std::uint8_t l) { single[static_cast<unsigned char>(c)] = l; }
-    void digraph(char a, char b, std::uint8_t l) {
-        const auto k = static_cast<unsigned char>(a);
-        const std::size_t at = pair[k][0] == None ? 0 : 1;
-        second[k][at] = b;
-        pair[k][at] = l;
-    }
-    std::uint8_t digraphof(char a, char b) const {
-        const auto k = static_cast<unsigned char>(a);
-        for (std::size_t at = 0; at < 2; ++at)
-            if (pair[k][at] != None && second[k][at] == b) return pair[k][at];
-        return None;
-    }
-};
 
 LatinUnits hebrewunits() {
     LatinUnits u;
@@ -81,6 +50,8 @@ LatinUnits enochianunits() {
     return u;
 }
 
+}  // namespace
+
 const LatinUnits& unitsof(std::int16_t language) {
     static const LatinUnits hebrew = hebrewunits(), greek = greekunits(), enochian = enochianunits();
     if (language == LanguageCode::Greek) return greek;
@@ -88,79 +59,18 @@ const LatinUnits& unitsof(std::int16_t language) {
     return hebrew;
 }
 
-// The final form of a Hebrew letter, or the letter itself.
-std::uint8_t finalform(std::uint8_t l) {
-    switch (l) {
-        case Kaf: case Mem: case Nun: case Pe: case Tsadi: return static_cast<std::uint8_t>(l - 1);
-        default: return l;
-    }
-}
+namespace {
 
-// Characters that end a word: blanks and the punctuation of a verse
-// (maqaf and paseq as transliterated, sof pasuq as ":", the Greek raised
-// dot as code page 437's middle dot). Quote marks stand for geresh and
-// gershayim and split nothing.
-bool separates(unsigned char c) {
-    switch (c) {
-        case ' ': case '\t': case '\n': case '\r': case '\v': case '\f':
-        case '-': case '|': case ':': case ';': case ',': case '.': case '!': case '?':
-        case '(': case ')': case '[': case ']': case '{': case '}': case '/':
-        case 0xFA:  // middle dot
-            return true;
-        default:
-            return false;
-    }
-}
-
-// A word's form marks: at a byte where a Hebrew letter typed in its own
-// script begins, whether it was written in its final form.
-enum class Form : std::uint8_t { Unknown, Regular, Final };
-
-void addword(CountedText& out, std::string word, const std::vector<Form>& forms) {
+// The words and their letters, kept.
+void split(CountedText& out, std::string_view text, std::span<const Form> forms) {
     CountedWord w;
-    const LatinUnits& u = unitsof(out.language);
-    const bool pairs = out.language != LanguageCode::Enochian;
-    const std::size_t n = word.size();
-    w.letters.reserve(n);
-    std::size_t lastat = 0;  // where the last letter's unit starts
-    for (std::size_t i = 0; i < n;) {
-        std::uint8_t l = None;
-        const std::size_t at = i;
-        if (pairs && i + 1 < n && static_cast<unsigned char>(word[i + 1]) >= 97) {
-            // A second character of code 97 or more begins no unit itself,
-            // so the scan goes on after it.
-            l = u.digraphof(word[i], word[i + 1]);
-            i += 2;
-        } else {
-            l = u.single[static_cast<unsigned char>(word[i])];
-            ++i;
-        }
-        if (l == None) continue;
-        if (out.language == LanguageCode::Hebrew && at < forms.size() && forms[at] == Form::Final) l = finalform(l);
-        w.letters.push_back(l);
-        lastat = at;
-    }
-    // The last letter takes its final form, unless its own script wrote it otherwise.
-    if (out.language == LanguageCode::Hebrew && !w.letters.empty() &&
-        (lastat >= forms.size() || forms[lastat] == Form::Unknown))
-        w.letters.back() = finalform(w.letters.back());
-    w.transliteration = std::move(word);
-    out.words.push_back(std::move(w));
-}
-
-// Splits code page 437 text at the separators; forms run beside the text.
-void splitcp437(CountedText& out, std::string_view text, const std::vector<Form>& forms) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !separates(static_cast<unsigned char>(text[i]))) continue;
-        if (i > start) {
-            std::vector<Form> wordforms;
-            if (!forms.empty()) wordforms.assign(forms.begin() + static_cast<std::ptrdiff_t>(start),
-                                                 forms.begin() + static_cast<std::ptrdiff_t>(i));
-            addword(out, std::string(text.substr(start, i - start)), wordforms);
-        }
-        start = i + 1;
-    }
+    walk(
+        text, out.language, forms, [&](std::uint8_t l) { w.letters.push_back(l); },
+        [&](std::size_t start, std::size_t end) {
+            w.transliteration.assign(text.substr(start, end - start));
+            out.words.push_back(std::move(w));
+            w = CountedWord{};
+        });
 }
 
 // The form of a Hebrew letter as typed (presentation forms by their base
@@ -189,13 +99,19 @@ bool asciionly(std::string_view text) {
 
 }  // namespace
 
+}  // namespace numerika::lettersplit
+
+namespace numerika {
+
+using namespace lettersplit;
+
 bool separatesword(unsigned char c) { return separates(c); }
 
 CountedText countcp437(std::string_view text, std::int16_t language) {
     CountedText out;
     out.language = language >= 1 && language <= 3 ? language : LanguageCode::Hebrew;
     out.transliteration = text;
-    splitcp437(out, text, {});
+    split(out, text, {});
     return out;
 }
 
@@ -238,7 +154,7 @@ CountedText counttext(std::string_view utf8, std::optional<std::int16_t> languag
             bytes += t.text;
         }
     }
-    splitcp437(out, bytes, forms);
+    split(out, bytes, forms);
     out.transliteration = std::move(bytes);
     return out;
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/LetterTables.h"
 #include "analysis/MethodTables.h"
+#include "analysis/lettersplit.h"
 
 namespace numerika {
 
@@ -189,27 +190,32 @@ const LanguageScan& scanof(std::int16_t language) {
 
 // Every total a method can need, from one pass over the letters.
 struct Totals {
+    const LanguageScan& scan;
     std::array<std::int64_t, MaxTables> table{};
-    std::int64_t squares = 0, cubes = 0, letters = 0, words = 0, building = 0, following = 0;
+    std::int64_t squares = 0, cubes = 0, letters = 0, words = 0, running = 0, building = 0, following = 0;
+
+    // Adds a letter's row: Width, a fixed number of tables at least as many
+    // as the language has, lets the compiler add them side by side.
+    template <std::size_t Width>
+    void letter(std::uint8_t l) {
+        if (l >= scan.rows.size()) return;
+        const auto& r = scan.rows[l];
+        for (std::size_t k = 0; k < Width; ++k) table[k] += r[k];
+        const std::int64_t v = r[scan.standard];
+        squares += v * v;
+        cubes += v * v * v;
+        ++letters;
+        following += v * letters;
+        running += v;
+        building += running;
+    }
 };
 
 Totals totalsof(const LanguageScan& scan, const CountedText& text) {
-    Totals t;
-    std::int64_t running = 0;
+    Totals t{scan};
     for (const CountedWord& w : text.words) {
         ++t.words;
-        for (const std::uint8_t l : w.letters) {
-            if (l >= scan.rows.size()) continue;
-            const auto& r = scan.rows[l];
-            for (std::size_t k = 0; k < MaxTables; ++k) t.table[k] += r[k];
-            const std::int64_t v = r[scan.standard];
-            t.squares += v * v;
-            t.cubes += v * v * v;
-            ++t.letters;
-            t.following += v * t.letters;
-            running += v;
-            t.building += running;
-        }
+        for (const std::uint8_t l : w.letters) t.letter<MaxTables>(l);
     }
     return t;
 }
@@ -297,6 +303,22 @@ std::size_t CountedText::letters() const {
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text) {
     const CountingMethod* one = &method;
     return methodvalues(std::span<const CountingMethod* const>(&one, 1), text)[0];
+}
+
+void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
+                  std::span<std::int64_t> out) {
+    language = validlanguage(language);
+    const LanguageScan& scan = scanof(language);
+    Totals totals{scan};
+    const auto count = [&]<std::size_t Width>() {
+        lettersplit::walk(
+            cp437, language, {}, [&totals](std::uint8_t l) { totals.letter<Width>(l); },
+            [&totals](std::size_t, std::size_t) { ++totals.words; });
+    };
+    if (scan.tables.size() <= 4) count.template operator()<4>();
+    else count.template operator()<MaxTables>();
+    for (std::size_t i = 0; i < methods.size() && i < out.size(); ++i)
+        out[i] = methods[i]->language == language ? valueof(*methods[i], scan, totals) : 0;
 }
 
 std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text) {

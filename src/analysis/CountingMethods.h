@@ -125,5 +125,10 @@ std::int64_t methodvalue(const CountingMethod& method, const CountedText& text);
 // Several methods of one language in one scan of the letters, in the order
 // asked.
 std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text);
+// The same straight from code page 437 text (such as a stored word, split
+// and counted as countcp437 does) without keeping its words or letters:
+// nothing is allocated; out has a place for each method.
+void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
+                  std::span<std::int64_t> out);
 
 }  // namespace numerika

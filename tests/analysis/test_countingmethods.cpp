@@ -206,5 +206,24 @@ TEST(CountingMethods, StoredSystemsAgreeWithAnalyseword) {
     }
 }
 
+// Counting straight from the text gives what the kept words give, for any
+// text, separators and pairs across them included.
+TEST(CountingMethods, CountingWithoutKeepingTheWordsAgrees) {
+    std::mt19937 random(26);
+    constexpr std::string_view pool = "ABCKMNPTZShhtzsm -|{:'\x80";
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) text += pool[random() % pool.size()];
+        for (const std::int16_t language : {H, G, E}) {
+            const auto methods = methodsof(language);
+            std::vector<std::int64_t> direct(methods.size(), -1);
+            methodvalues(methods, text, language, direct);
+            EXPECT_EQ(direct, methodvalues(methods, countcp437(text, language))) << text;
+        }
+    }
+    EXPECT_EQ(countcp437("A|b", H).words.size(), 2u);  // a separator is never the second of a pair
+}
+
 }  // namespace
 }  // namespace numerika
