@@ -8,6 +8,7 @@
 #include "platform/ProgramLocation.h"
 #include "platform/StreamFiles.h"
 #include "records/FileNames.h"
+#include "records/OpenForReading.h"
 
 namespace numerika {
 
@@ -65,6 +66,16 @@ std::optional<Settings> opendatabase(const Streams& s, const Arguments& args) {
         return std::nullopt;
     }
     return read.settings;
+}
+
+std::optional<Settings> openforreading(const Streams& s, const Arguments& args) {
+    auto settings = opendatabase(s, args);
+    if (!settings) return std::nullopt;
+    if (const ReadReadiness ready = numerika::openforreading(*settings); !ready.ready) {
+        s.complain(ready.refusal);
+        return std::nullopt;
+    }
+    return settings;
 }
 
 }  // namespace cli

@@ -44,6 +44,10 @@ bool enterdirectory(const Streams& s, const Arguments& args);
 // standard error names it. Nothing (with the message written) when there
 // is no data base.
 std::optional<Settings> opendatabase(const Streams& s, const Arguments& args);
+// The same for a command that only reads: a switch-over left by a cut-off
+// pack or import is finished first, or the command refuses (nothing, with
+// the message written) when another window holds the data base.
+std::optional<Settings> openforreading(const Streams& s, const Arguments& args);
 
 int valuecommand(const Streams& s, std::span<const std::string> args);
 int findcommand(const Streams& s, std::span<const std::string> args);

@@ -1,5 +1,6 @@
-// numerika export: every record as CSV or JSON, to standard output or to a
-// file that is replaced only when the export is complete.
+// numerika export: every record as CSV or JSON, to standard output or to
+// what the user names: a file replaced only when the export is complete,
+// or a device or pipe written as it is.
 #include <algorithm>
 #include <array>
 
@@ -8,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/ExportRows.h"
 #include "platform/FileSystem.h"
+#include "platform/ProgramLocation.h"
 #include "records/OwnFiles.h"
 #include "platform/StreamFiles.h"
 
@@ -30,7 +32,9 @@ constexpr std::string_view Help =
     "                     method of that name of its language, empty (null in\n"
     "                     JSON) when its language has none\n"
     "  --include-deleted  also the records marked for deletion\n"
-    "  -o FILE            write to FILE (replaced when the export is complete)\n";
+    "  -o FILE            write to FILE (an ordinary file is replaced when the export\n"
+    "                     is complete, keeping its owner, mode and links; a device\n"
+    "                     or pipe is written as it is)\n";
 
 }  // namespace
 
@@ -74,22 +78,28 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
             return ExitUsage;
         }
     }
-    // The output path is taken as given, before -C changes the directory.
+    // The output path is taken as given, before -C changes the directory:
+    // as named (a device or /proc descriptor is opened under that name) and
+    // resolved (to tell whether it is one of the data base's files).
     const auto output = a.value("-o");
-    std::string target;
-    if (output) target = canonicalpath(*output);
-    const auto settings = opendatabase(s, a);
+    std::string named, target;
+    if (output) {
+        named = output->starts_with('/') ? *output : currentdirectory() + "/" + *output;
+        target = canonicalpath(*output);
+    }
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     if (output && isownfile(target, *settings)) {
         s.complain(*output + " is a file of the data base; choose another name");
         return ExitProblems;
     }
 
-    ReplacingFile file;
-    if (output && !file.open(target)) {
-        s.complain("cannot write " + *output);
-        return ExitProblems;
-    }
+    NamedOutputFile file;
+    if (output)
+        if (const std::string why = file.open(named); !why.empty()) {
+            s.complain("cannot write " + *output + ": " + why);
+            return ExitProblems;
+        }
     OutputSink& sink = output ? static_cast<OutputSink&>(file) : s.out;
     const ExportReport report = exportrecords(*settings, files, format, a.has("--include-deleted"), sink, methods);
     for (const std::string& w : report.warnings) s.complain(w);

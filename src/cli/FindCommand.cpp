@@ -178,7 +178,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         if (!any) want(0);
     }
 
-    const auto settings = opendatabase(s, a);
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     FoundLines lines(s, a.has("--json"));
     if (!search->indexed) {
@@ -191,8 +191,9 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
     }
     const CountingMethod* only = search->methods.size() == 1 && a.value("--system") ? search->methods.front() : nullptr;
     std::set<std::string> said;
+    ValueFinder finder(*settings, only, values.size());
     for (const std::int64_t value : values) {
-        const FindReport report = findvalue(*settings, static_cast<int>(value), near, only);
+        const FindReport report = finder.find(static_cast<int>(value), near);
         for (const std::string& w : report.warnings)
             if (said.insert(w).second) s.complain(w);
         for (const std::string& e : report.errors)

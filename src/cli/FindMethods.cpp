@@ -60,7 +60,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
                                                 !bylanguage[LanguageCode::Greek - 1].empty();
         if (!needed) continue;
         const std::string name = settings.dataname(datafilename(datafile));
-        DataFile file;
+        OpenDataFile file;
         if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
             report.errors.push_back(name + ": " + std::string(statusmessage(st)));
             continue;

@@ -72,14 +72,14 @@ int findtext(const Streams& s, const Arguments& a) {
             return ExitUsage;
         }
     }
-    const auto settings = opendatabase(s, a);
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     const bool part = a.has("--part");
     int status = ExitOk;
     FoundLines lines(s, a.has("--json"));
     for (int d = 1; d <= 2; ++d) {
         if (language && datafileoflanguage(*language) != d) continue;
-        DataFile file;
+        OpenDataFile file;
         const std::string name = settings->dataname(datafilename(d));
         if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
             s.complain(name + ": " + std::string(statusmessage(st)));

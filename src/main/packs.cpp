@@ -40,7 +40,7 @@ PackResult packdatafile(const Settings& settings, int datafile, PackProgress& pr
     const std::string temp = settings.dataname(datapackname(datafile));
     if (datafilename(datafile).empty()) return failed("No such data file.", {});
 
-    DataFile in;
+    OpenDataFile in;
     const FileStatus opened = in.open(live, OpenMode::ReadOnly);
     if (opened != FileStatus::Ok && opened != FileStatus::Missing)
         return failed("Cannot open " + std::string(datafilename(datafile)) + ".", {});
@@ -73,7 +73,7 @@ PackResult packdatafile(const Settings& settings, int datafile, PackProgress& pr
     pack.renames.push_back({std::string(datapackname(datafile)), std::string(datafilename(datafile))});
     pack.specialindexes.push_back(datafile);
     const PendingStatus s = commitpendingpack(settings, pack);
-    if (s == PendingStatus::Failed && fileexists(temp) && !fileexists(settings.dataname(PendingPackName)))
+    if (s == PendingStatus::NotRecorded)
         return failed("Cannot record the pack's switch-over; the data file is unchanged.", {temp});
     settle(result, s);
     return result;
@@ -96,7 +96,7 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
     PackResult result;
     std::int64_t p = 1;  // the next line of the new comment file
     for (int d = 1; d <= 2; ++d) {
-        DataFile in;
+        OpenDataFile in;
         if (in.open(settings.dataname(datafilename(d)), OpenMode::ReadOnly) != FileStatus::Ok)
             return failall("Cannot open " + std::string(datafilename(d)) + ".");
         RecordFile out;
@@ -141,7 +141,7 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
     pack.renames.push_back({std::string(datapackname(1)), std::string(datafilename(1))});
     pack.renames.push_back({std::string(datapackname(2)), std::string(datafilename(2))});
     const PendingStatus s = commitpendingpack(settings, pack);
-    if (s == PendingStatus::Failed && !fileexists(settings.dataname(PendingPackName)))
+    if (s == PendingStatus::NotRecorded)
         return failall("Cannot record the pack's switch-over; the files are unchanged.");
     settle(result, s);
     return result;

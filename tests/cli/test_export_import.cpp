@@ -185,7 +185,8 @@ TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
                          "AB,1,,,\"" + longcomment + "\"\n");                        // line 8
     EXPECT_EQ(r.status, 1);
     for (const std::string line :
-         {"in.txt:3: language 7 is none of", "in.txt:5: word of 31 characters, more than 30",
+         {"in.txt:3: word: the control code U+000A is not allowed", "in.txt:3: language 7 is none of",
+          "in.txt:5: word of 31 characters, more than 30",
           "in.txt:6: word: A Greek letter cannot be typed in a Hebrew word.",
           "in.txt:7: meaning: U+05E9 has no code page 437 form",
           "in.txt:7: location of 12 characters, more than 8", "in.txt:8: comment of 6 lines, more than 5",
@@ -231,7 +232,7 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
         const Outcome r = import("word\nAB\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("This data base is open in another Numerika window (process " +
-                             std::to_string(::getpid()) + ")."),
+                             std::to_string(::getpid()) + "), which holds its lock numerika.lck."),
                   std::string::npos) << r.err;
         EXPECT_EQ(snapshot(), before);
     }
@@ -240,35 +241,50 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
 
 // Comment lines with a byte that is converted or escaped at every place
 // among plain letters, alone and as the first of two lines: each comments
-// field comes out as the whole-field conversions give it.
-TEST_F(CliTest, ExportWritesEveryByteAsTheFieldConversionsDo) {
+// field comes out as UTF-8, quoted and escaped as its format wants.
+TEST_F(CliTest, ExportConvertsAndEscapesACommentByteWhereverItStands) {
+    const struct {
+        char byte;
+        std::string csv, json;  // its glyph in a CSV field and in a JSON string
+        bool quotes;            // a CSV field that holds it is quoted
+    } specials[] = {
+        {'"', "\"\"", "\\\"", true},
+        {',', ",", ",", true},
+        {'\\', "\\", "\\\\", false},
+        {'\0', std::string(1, '\0'), "\\u0000", false},
+        {'\x1f', "\xE2\x96\xBC", "\xE2\x96\xBC", false},  // U+25BC
+        {'\x7f', "\xE2\x8C\x82", "\xE2\x8C\x82", false},  // U+2302
+        {'\x80', "\xC3\x87", "\xC3\x87", false},            // U+00C7
+        {'\xff', "\xC2\xA0", "\xC2\xA0", false},            // U+00A0
+    };
     std::vector<WordRecord> records;
-    std::vector<std::string> comments, expected;
-    for (const char special : {'"', '\\', '\0', '\x1f', '\x7f', '\x80', '\xff', ','}) {
+    std::vector<std::string> comments, csvrows, jsonobjects;
+    for (const auto& special : specials) {
         for (int k = 0; k < 10; ++k) {
+            const std::string before(static_cast<std::size_t>(k), 'x'), after(20, 'y'), second(9, 'z');
             WordRecord r = word("AB", 1);
             r.commentstart = static_cast<std::int32_t>(comments.size() + 1);
-            comments.push_back(std::string(static_cast<std::size_t>(k), 'x') + special + std::string(20, 'y'));
-            std::string utf8 = cli::utf8ofcp437(comments.back());
-            r.commentcount = 1;
-            if (k % 2 == 1) {
-                comments.push_back(std::string(9, 'z') + special);
-                utf8 += "\n" + cli::utf8ofcp437(comments.back());
-                r.commentcount = 2;
+            r.commentcount = k % 2 == 1 ? 2 : 1;
+            comments.push_back(before + special.byte + after);
+            std::string csv = before + special.csv + after, json = before + special.json + after;
+            if (r.commentcount == 2) {
+                comments.push_back(second + special.byte);
+                csv += "\n" + second + special.csv;
+                json += "\\n" + second + special.json;
             }
+            if (special.quotes || r.commentcount == 2) csv = '"' + csv + '"';
             records.push_back(r);
-            expected.push_back(utf8);
+            csvrows.push_back(",0,0," + csv + "\r\n");
+            jsonobjects.push_back("\"comments\":\"" + json + "\"}");
         }
     }
     store(records, comments);
     const Outcome csv = run({"export"}), json = run({"export", "--format", "json"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     ASSERT_EQ(json.status, 0) << json.err;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::string row = ",0,0," + cli::csvfield(expected[i]) + "\r\n";
-        EXPECT_NE(csv.out.find(row), std::string::npos) << i << ": " << row;
-        const std::string object = "\"comments\":" + cli::jsonstring(expected[i]) + "}";
-        EXPECT_NE(json.out.find(object), std::string::npos) << i << ": " << object;
+    for (std::size_t i = 0; i < csvrows.size(); ++i) {
+        EXPECT_NE(csv.out.find(csvrows[i]), std::string::npos) << i << ": " << csvrows[i];
+        EXPECT_NE(json.out.find(jsonobjects[i]), std::string::npos) << i << ": " << jsonobjects[i];
     }
 }
 
@@ -281,17 +297,18 @@ TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
     std::vector<WordRecord> records;
     std::vector<std::string> comments;
     std::string capitals;
-    for (int c = 0; c < 256; ++c)
+    // Every byte but NUL, which an import refuses as the control code it is.
+    for (int c = 1; c < 256; ++c)
         if (c < 'a' || c > 'z') capitals += static_cast<char>(c);
     for (int start = 0, k = 0; start < 256; start += 29, ++k) {
         std::string text;
-        for (int c = start; c < std::min(start + 29, 256); ++c) text += static_cast<char>(c);
+        for (int c = std::max(start, 1); c < std::min(start + 29, 256); ++c) text += static_cast<char>(c);
         text += 'A';  // no trailing blank, which the field cannot tell from padding
         WordRecord r = word(text, 1 + k % 3, capitals.substr(static_cast<std::size_t>(k) * 29 % capitals.size(), 29) + "Z",
                             capitals.substr(static_cast<std::size_t>(k) * 7 % capitals.size(), 7) + "Z");
         if (k % 3 != 0) {
             std::string line;
-            for (int c = 0; c < 75; ++c) line += static_cast<char>((start + k + c * 3) % 256);
+            for (int c = 0; c < 75; ++c) line += static_cast<char>(std::max(1, (start + k + c * 3) % 256));
             comments.push_back(line + "Z");
             comments.push_back(std::string(1, static_cast<char>(k)) + "Z");
             r.commentstart = static_cast<std::int32_t>(comments.size() - 1);
@@ -321,6 +338,72 @@ TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
         const Bytes original = readbytes("first." + format);
         EXPECT_EQ(std::string(original.begin(), original.end()), again.bytes()) << format;
     }
+}
+
+}  // namespace
+}  // namespace numerika::test
+
+namespace numerika::test {
+namespace {
+
+// Control codes in any field, a field far past its limit, and a JSON key
+// given twice: each refused with its line, and nothing written.
+TEST_F(ImportTest, ControlCodesHugeFieldsAndKeysGivenTwiceAreRefusedWithTheirLine) {
+    const auto before = snapshot();
+    const struct {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {std::string("word,meaning\nAB,fa\0ther\n", 23), "in.txt:2: meaning: the control code U+0000 is not allowed"},
+        {"word,location\nAB,GEN\x01\n", "in.txt:2: location: the control code U+0001 is not allowed"},
+        {"word,comments\nAB,\"one\ntwo\tthree\"\n", "in.txt:2: comments: the control code U+0009 is not allowed"},
+        {"word,comments\n\nAB,\"" + std::string(10u << 20, 'x') + "\"\n",
+         "in.txt:3: comments of 10485760 bytes, far more than it can hold"},
+        {"word\n" + std::string(481, 'A') + "\n", "in.txt:2: word of 481 bytes, far more than it can hold"},
+        {"[{\"word\":\"AB\",\n\"Word\":\"CD\"}]", "in.txt:2: the name word is given twice in one object"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = import(c.text);
+        EXPECT_EQ(r.status, 1) << c.refusal;
+        EXPECT_NE(r.err.find(c.refusal), std::string::npos) << c.refusal << "\n" << r.err.substr(0, 300);
+    }
+    // Line breaks between comment lines stay allowed.
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(import("word,comments\nAB,\"one\r\ntwo\"\n").status, 0);
+}
+
+}  // namespace
+}  // namespace numerika::test
+
+namespace numerika::test {
+namespace {
+
+// Standard output that takes the bytes but loses them at the end, as a
+// closed pipe or a full disk does.
+class LostOutput : public OutputSink {
+public:
+    bool write(std::string_view) override { return true; }
+    bool finish() override { return false; }
+};
+
+TEST_F(ImportTest, AReportThatCannotBeWrittenStillSaysTheWordsAreStored) {
+    writetext("in.txt", "word\nAB\n");
+    LostOutput out;
+    MemorySink err;
+    EXPECT_EQ(runcli(std::vector<std::string>{"import", "-C", dir_.string(), path("in.txt")}, out, err), 1);
+    EXPECT_EQ(err.bytes(), "numerika import: the words are stored, but this report of them could not be written\n");
+    EXPECT_EQ(readbytes("numerika.dat").size(), 2 * WordRecordSize);
+}
+
+TEST_F(ImportTest, ALexiconImportChecksTheLockBeforeReadingAnything) {
+    const WriterLock window = WriterLock::acquire(dir_.string() + "/");
+    ASSERT_TRUE(window.held());
+    ::unsetenv(WriterLockVariable);
+    const Outcome r = run({"import", "--lexicon", "strongs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "numerika import: This data base is open in another Numerika window (process " +
+                         std::to_string(::getpid()) + "), which holds its lock numerika.lck. Nothing was read or written.\n");
 }
 
 }  // namespace
