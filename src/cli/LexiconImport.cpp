@@ -2,6 +2,8 @@
 // with what each one gave and the entries it left out.
 #include "cli/Commands.h"
 #include "lexicon/TeiEntry.h"
+#include "platform/WriterLock.h"
+#include "workspace/ImportWords.h"
 #include "workspace/ImportLexicon.h"
 #include "records/DataFiles.h"
 
@@ -42,6 +44,12 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
     }
     const auto settings = opendatabase(s, a);
     if (!settings) return ExitProblems;
+    // Reading a dictionary takes a while: a data base held elsewhere is
+    // said before any of it is read.
+    if (const WriterLock lock = WriterLock::acquire(settings->datapath); !lock.held()) {
+        s.complain(lockrefusal(lock.state()) + " Nothing was read or written.");
+        return ExitProblems;
+    }
 
     const LexiconImport result = importlexicon(settings->datapath, *which, std::string(SystemSwordPath));
     for (const DictionaryReport& r : result.read) {
@@ -56,6 +64,12 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
         if (!result.missing.empty())
             s.err.write("Install the Debian packages sword-dict-strongs-hebrew and sword-dict-strongs-greek.\n");
         return ExitProblems;
+    }
+    if (!result.counted) {
+        s.say(result.counterror.empty()
+                  ? "The KJV with Strong's numbers is not installed, so the comments do not say how often each word "
+                    "occurs: install the Debian package sword-text-kjv to add the counts to the words imported after it."
+                  : "The occurrences were not counted: " + result.counterror + ".");
     }
     s.say(std::to_string(result.stored.added[0]) + " words added to " + std::string(datafilename(1)) + "; " +
           std::to_string(result.stored.skipped) + " already stored under their number, left out.");

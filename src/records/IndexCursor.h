@@ -51,6 +51,11 @@ public:
     // Record count of the open data file (not the reused count field).
     std::int64_t datarecords() const { return dataopen() ? data_.count() : 0; }
 
+    // Exchanges the open index (with indexnumber, count and its record
+    // entries) with that of another cursor, so one data file can be searched
+    // through several indexes that stay open.
+    void swapindex(IndexCursor& other);
+
     void closedata() { data_.close(); }
     void closeindex() { index_.close(); recordentries_ = 0; }
     void closeall() { closeindex(); closedata(); }

@@ -212,6 +212,60 @@ TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
     }
 }
 
+// Values at both ends of the 16-bit range, a value shared by many records
+// (one of them marked for deletion) and ranges that take in neighbours:
+// the same records whether the files are read probe by probe or held in
+// memory, and however many values one finder has answered before.
+TEST_F(CliTest, FindGivesTheSameRecordsFromTheFilesAndFromMemory) {
+    std::vector<WordRecord> records;
+    for (int i = 1; i <= 12; ++i) records.push_back(makeword("SEVEN", "", 1, 7));
+    for (const int v : {-32768, 32767, 5, 9, 32766, 7}) records.push_back(makeword("W", "", 1, v));
+    records.back().markdeleted();  // record 18, value 7
+    Bytes data;
+    for (const WordRecord& r : records) {
+        const auto b = r.encode();
+        data.insert(data.end(), b.begin(), b.end());
+    }
+    writebytes("numerika.dat", data);
+    writebytes("numcalls.dat", {});
+    rebuild();
+
+    const std::vector<int> sevens{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const auto with = [](std::vector<int> a, std::initializer_list<int> front, std::initializer_list<int> back) {
+        a.insert(a.begin(), front);
+        a.insert(a.end(), back);
+        return a;
+    };
+    struct Case {
+        int value, near;
+        std::vector<int> records;  // in the order listed
+    };
+    const std::vector<Case> cases{
+        {7, 0, sevens},
+        {-32768, 0, {13}},
+        {32767, 0, {14}},
+        {-32767, 0, {}},
+        {32766, 1, {17, 14}},
+        {6, 1, with(sevens, {15}, {})},
+        {8, 1, with(sevens, {}, {16})},
+        {0, 32767, with(sevens, {15}, {16, 17, 14})},  // -32767..32767
+        {-32768, 2, {13}},
+        {100, 0, {}},
+        {32767, 65535, with(sevens, {14, 17, 16}, {15, 13})},
+    };
+    const Settings here = settings();
+    for (const std::size_t values : {std::size_t{1}, cli::ValueFinder::WholeDataFrom}) {
+        cli::ValueFinder finder(here, findmethod("hebrew", LanguageCode::Hebrew), values);
+        for (const Case& c : cases) {
+            const cli::FindReport report = finder.find(c.value, c.near);
+            std::vector<int> got;
+            for (const cli::FoundWord& f : report.found) got.push_back(f.recordnumber);
+            EXPECT_EQ(got, c.records) << c.value << " near " << c.near << " with " << values << " values";
+            EXPECT_TRUE(report.errors.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace numerika::test
 
@@ -227,6 +281,11 @@ TEST_F(FindTest, TheDirectoryMayComeBeforeTheSubcommand) {
     std::ifstream in(out);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+
+    // value too, which needs no data base but must go where -C says.
+    const std::string program = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '";
+    EXPECT_EQ(std::system((program + dir_.string() + "' value MLK >/dev/null").c_str()), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((program + dir_.string() + "/missing' value MLK 2>/dev/null").c_str())), 1);
 }
 
 }  // namespace
