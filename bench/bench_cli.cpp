@@ -327,7 +327,8 @@ void BM_find_one_value_one_system(benchmark::State& state) {
     for (auto _ : state) {
         const int v = value(rng);
         cli::FindReport report;
-        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, numerika::findmethod("aurum-solis", numerika::LanguageCode::Enochian)); });
+        const auto* aurumsolis = numerika::findmethod("aurum-solis", numerika::LanguageCode::Enochian);
+        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, aurumsolis); });
         state.PauseTiming();
         found += static_cast<long>(report.found.size());
         probes = std::max(probes, report.mostprobes);

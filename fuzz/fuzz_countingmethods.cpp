@@ -41,7 +41,8 @@ std::array<int, 4> searched(const LetterTables& t, std::int16_t language, std::s
             if (p == 0) continue;
             const std::size_t k = (p + 1) / 2 - 1;
             const bool pairlast = i + 2 >= text.size() || text[i + 2] == ' ';
-            if (hebrew) v[0] += t.hebrewdigraphnormal[k], v[1] += pairlast ? t.hebrewdigraphfinal[k] : t.hebrewdigraphnormal[k];
+            if (hebrew)
+                v[0] += t.hebrewdigraphnormal[k], v[1] += pairlast ? t.hebrewdigraphfinal[k] : t.hebrewdigraphnormal[k];
             else v[0] += t.greekdigraphvalue[k];
         } else if (language == LanguageCode::Hebrew) {
             if (const auto p = find(alphabet(t.hebrewletters), text.substr(i, 1)))
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (typed.ok) {
         require(typed.language == language, "the language asked for is the one counted");
         for (const CountedWord& w : typed.words)
-            for (const std::uint8_t l : w.letters) require(l < lettercount(language), "every letter is of the language");
+            for (const std::uint8_t l : w.letters)
+                require(l < lettercount(language), "every letter is of the language");
         // Without Hebrew letters typed in their own form, the code page 437
         // text counts as the typed one.
         const bool ownforms = text.find("\xd7") != std::string_view::npos ||

@@ -16,9 +16,9 @@ namespace {
 LatinUnits hebrewunits() {
     LatinUnits u;
     const std::pair<char, std::uint8_t> singles[] = {
-        {'A', 0},  {'B', 1},  {'G', 2},  {'D', 3},  {'H', 4},  {'V', 5},  {'U', 5},  {'Z', 6},
-        {'T', 8},  {'I', 9},  {'Y', 9},  {'J', 9},  {'C', Kaf}, {'K', Kaf}, {'L', 12}, {'M', Mem},
-        {'N', Nun}, {'S', 17}, {'O', 18}, {'P', Pe}, {'Q', 23}, {'R', 24}};
+        {'A', 0},   {'B', 1},  {'G', 2},  {'D', 3},  {'H', 4},   {'V', 5},   {'U', 5},  {'Z', 6},
+        {'T', 8},   {'I', 9},  {'Y', 9},  {'J', 9},  {'C', Kaf}, {'K', Kaf}, {'L', 12}, {'M', Mem},
+        {'N', Nun}, {'S', 17}, {'O', 18}, {'P', Pe}, {'Q', 23},  {'R', 24}};
     for (const auto& [c, l] : singles) u.letter(c, l);
     u.digraph('C', 'h', 7);
     u.digraph('P', 'h', Pe);
@@ -86,7 +86,11 @@ Form formof(char32_t c) {
         base = parts[0];
     }
     switch (base) {
-        case 0x05DA: case 0x05DD: case 0x05DF: case 0x05E3: case 0x05E5: return Form::Final;
+        case 0x05DA:
+        case 0x05DD:
+        case 0x05DF:
+        case 0x05E3:
+        case 0x05E5: return Form::Final;
         default: return base >= 0x05D0 && base <= 0x05EA ? Form::Regular : Form::Unknown;
     }
 }
@@ -123,8 +127,7 @@ CountedText counttext(std::string_view utf8, std::optional<std::int16_t> languag
     std::vector<Form> forms;
     if (asciionly(utf8)) {
         // Latin letters and punctuation; control characters only as blanks.
-        for (const char c : utf8)
-            bytes += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        for (const char c : utf8) bytes += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     } else {
         const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
         for (std::size_t offset = 0, index = 0; offset < utf8.size(); ++index) {

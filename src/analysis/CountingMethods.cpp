@@ -59,44 +59,44 @@ std::vector<CountingMethod> buildregistry() {
     m.push_back(storedrow(row("hebrew", H, "", "Hebrew normal", "the normal value, as stored (equal to standard)",
                               R::Table, mt::Standard),
                           "Normal value", "Normal", "Value: ", RecordField::Value1, 2, "hsng.idx"));
-    m.push_back(storedrow(row("hebrew-final", H, "", "Hebrew final",
-                              "the value with final letters, as stored: 0 when no final letter changes it",
-                              R::WithFinals),
-                          "Value with final letters", "With final values", "w/Final: ", RecordField::Value2, 3,
-                          "hfin.idx"));
+    m.push_back(
+        storedrow(row("hebrew-final", H, "", "Hebrew final",
+                      "the value with final letters, as stored: 0 when no final letter changes it", R::WithFinals),
+                  "Value with final letters", "With final values", "w/Final: ", RecordField::Value2, 3, "hfin.idx"));
     m.push_back(row("standard", H, "Standard", "Hebrew standard", "each letter its number, alef 1 to tav 400", R::Table,
                     mt::Standard));
-    m.push_back(row("gadol", H, "Gadol", "Hebrew gadol", "standard, the final letters 500 to 900", R::Table, mt::Gadol));
+    m.push_back(
+        row("gadol", H, "Gadol", "Hebrew gadol", "standard, the final letters 500 to 900", R::Table, mt::Gadol));
     m.push_back(row("siduri", H, "Siduri", "Hebrew siduri", "each letter its place, alef 1 to tav 22, finals 23 to 27",
                     R::Table, mt::Siduri));
-    m.push_back(row("katan", H, "Katan", "Hebrew katan", "each standard value cut to its first digit", R::Table,
-                    mt::Katan));
-    m.push_back(row("perati", H, "Perati", "Hebrew perati", "the sum of the squares of the standard values",
-                    R::Squares));
-    m.push_back(row("meshulash", H, "Meshulash", "Hebrew meshulash", "the sum of the cubes of the standard values",
-                    R::Cubes));
-    m.push_back(row("atbash", H, "Atbash", "Hebrew atbash", "each letter counted as its mirror, alef as tav",
-                    R::Table, mt::Atbash));
+    m.push_back(
+        row("katan", H, "Katan", "Hebrew katan", "each standard value cut to its first digit", R::Table, mt::Katan));
+    m.push_back(
+        row("perati", H, "Perati", "Hebrew perati", "the sum of the squares of the standard values", R::Squares));
+    m.push_back(
+        row("meshulash", H, "Meshulash", "Hebrew meshulash", "the sum of the cubes of the standard values", R::Cubes));
+    m.push_back(row("atbash", H, "Atbash", "Hebrew atbash", "each letter counted as its mirror, alef as tav", R::Table,
+                    mt::Atbash));
     m.push_back(row("albam", H, "Albam", "Hebrew albam", "each letter counted as the one eleven places on", R::Table,
                     mt::Albam));
-    m.push_back(row("achbi", H, "Achbi", "Hebrew achbi", "mirrored within each half of the alphabet", R::Table,
-                    mt::Achbi));
-    m.push_back(row("atbach", H, "Atbach", "Hebrew atbach", "mirrored within each group of nine values", R::Table,
-                    mt::Atbach));
-    m.push_back(row("ayak-bakar", H, "Ayak bakar", "Hebrew ayak-bakar", "each value ten times on, the hundreds to units",
-                    R::Table, mt::AyakBakar));
+    m.push_back(
+        row("achbi", H, "Achbi", "Hebrew achbi", "mirrored within each half of the alphabet", R::Table, mt::Achbi));
+    m.push_back(
+        row("atbach", H, "Atbach", "Hebrew atbach", "mirrored within each group of nine values", R::Table, mt::Atbach));
+    m.push_back(row("ayak-bakar", H, "Ayak bakar", "Hebrew ayak-bakar",
+                    "each value ten times on, the hundreds to units", R::Table, mt::AyakBakar));
     m.push_back(row("ofanim", H, "Ofanim", "Hebrew ofanim", "the value of the last letter of each letter's name",
                     R::Table, mt::Ofanim));
-    m.push_back(row("achas-beta", H, "Achas beta", "Hebrew achas-beta", "each letter counted as the one seven places on",
-                    R::Table, mt::AchasBeta));
+    m.push_back(row("achas-beta", H, "Achas beta", "Hebrew achas-beta",
+                    "each letter counted as the one seven places on", R::Table, mt::AchasBeta));
     m.push_back(row("avgad", H, "Avgad", "Hebrew avgad", "each letter counted as the next one, tav as alef", R::Table,
                     mt::Avgad));
     m.push_back(row("reverse-avgad", H, "Reverse avgad", "Hebrew reverse-avgad",
                     "each letter counted as the one before, alef as tav", R::Table, mt::ReverseAvgad));
     m.push_back(row("kidmi", H, "Kidmi", "Hebrew kidmi", "each letter the sum of the values from alef up to it",
                     R::Table, mt::Kidmi));
-    CountingMethod shemi = row("shemi", H, "Shemi", "Hebrew shemi", "each letter the value of its name spelled out",
-                               R::Table, mt::Shemi);
+    CountingMethod shemi =
+        row("shemi", H, "Shemi", "Hebrew shemi", "each letter the value of its name spelled out", R::Table, mt::Shemi);
     shemi.alias = "milui";
     m.push_back(shemi);
     m.push_back(row("neelam", H, "Neelam", "Hebrew neelam", "shemi minus standard: the hidden part of the names",
@@ -105,19 +105,19 @@ std::vector<CountingMethod> buildregistry() {
                     R::Table, mt::Mispari));
     m.push_back(row("musafi", H, "Musafi", "Hebrew musafi", "standard plus the number of letters", R::PlusLetters));
     m.push_back(row("kolel", H, "Kolel", "Hebrew kolel", "standard plus the number of words", R::PlusWords));
-    m.push_back(row("boneh", H, "Boneh", "Hebrew boneh", "the running totals of the standard values, summed",
-                    R::Building));
+    m.push_back(
+        row("boneh", H, "Boneh", "Hebrew boneh", "the running totals of the standard values, summed", R::Building));
     m.push_back(row("haachor", H, "Haachor", "Hebrew haachor", "each standard value times its place in the text",
                     R::Following));
-    m.push_back(row("hamerubah-haklali", H, "Hamerubah haklali", "Hebrew hamerubah-haklali", "standard squared",
-                    R::Squared));
+    m.push_back(
+        row("hamerubah-haklali", H, "Hamerubah haklali", "Hebrew hamerubah-haklali", "standard squared", R::Squared));
     m.push_back(row("katan-mispari", H, "Katan mispari", "Hebrew katan-mispari",
                     "the digital root of standard (1 to 9, 0 for 0)", R::DigitalRoot));
 
     // Greek.
-    CountingMethod greek = storedrow(row("standard", G, "", "Greek", "each letter its number, alpha 1 to omega 800",
-                                         R::Table, mt::GreekStandard),
-                                     "Value", "Normal", "Value: ", RecordField::Value1, 2, "hsng.idx");
+    CountingMethod greek = storedrow(
+        row("standard", G, "", "Greek", "each letter its number, alpha 1 to omega 800", R::Table, mt::GreekStandard),
+        "Value", "Normal", "Value: ", RecordField::Value1, 2, "hsng.idx");
     greek.alias = "greek";
     m.push_back(greek);
     m.push_back(row("ordinal", G, "Ordinal", "Greek ordinal", "each letter its place, alpha 1 to omega 24", R::Table,
@@ -129,8 +129,8 @@ std::vector<CountingMethod> buildregistry() {
     m.push_back(storedrow(row("aurum-solis", E, "", "Enochian Aurum Solis", "the Aurum Solis values, B 1 to T 300",
                               R::Table, en.aurumsolis),
                           "Aurum Solis", "Aurum Solis", "A.S. ", RecordField::Value1, 5, "eas.idx"));
-    m.push_back(storedrow(row("base-8", E, "", "Enochian base-8", "the same order counted in octal places, B 1 to T 448",
-                              R::Table, en.octal),
+    m.push_back(storedrow(row("base-8", E, "", "Enochian base-8",
+                              "the same order counted in octal places, B 1 to T 448", R::Table, en.octal),
                           "Base-8", "Octal", "Octal:", RecordField::Value2, 6, "eoctal.idx"));
     m.push_back(storedrow(row("greek-equivalent", E, "", "Enochian Greek equivalent",
                               "each letter the value of its Greek equivalent", R::Table, en.greek),

@@ -41,19 +41,19 @@ enum class MethodRule : std::uint8_t {
 // Where a stored system is kept: the record field and its standard index.
 struct StoredSystem {
     RecordField field;
-    std::int16_t indexnumber;      // 1..9, as in StandardIndexes
-    std::string_view indexfile;    // "hfin.idx"
+    std::int16_t indexnumber;    // 1..9, as in StandardIndexes
+    std::string_view indexfile;  // "hfin.idx"
 };
 
 struct CountingMethod {
-    std::string_view name;         // on the command line: "atbash", "hebrew-final"
-    std::string_view alias;        // also accepted ("milui" for shemi), or empty
-    std::int16_t language;         // LanguageCode
-    std::string_view screenlabel;  // the Analyse screen and the command output, without colon
-    std::string_view displaylabel; // the record display
-    std::string_view printlabel;   // the printout's record lines: the text before the number ("w/Final: ")
-    std::string_view findlabel;    // the system column of find: "Hebrew final"
-    std::string_view definition;   // one line for help texts
+    std::string_view name;          // on the command line: "atbash", "hebrew-final"
+    std::string_view alias;         // also accepted ("milui" for shemi), or empty
+    std::int16_t language;          // LanguageCode
+    std::string_view screenlabel;   // the Analyse screen and the command output, without colon
+    std::string_view displaylabel;  // the record display
+    std::string_view printlabel;    // the printout's record lines: the text before the number ("w/Final: ")
+    std::string_view findlabel;     // the system column of find: "Hebrew final"
+    std::string_view definition;    // one line for help texts
     MethodRule rule;
     std::span<const std::int32_t> table;  // by letter (see letters below), empty for a rule
     std::optional<StoredSystem> stored;

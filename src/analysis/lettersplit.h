@@ -45,7 +45,11 @@ struct LatinUnits {
 // The final form of a Hebrew letter, or the letter itself.
 inline std::uint8_t finalform(std::uint8_t l) {
     switch (l) {
-        case Kaf: case Mem: case Nun: case Pe: case Tsadi: return static_cast<std::uint8_t>(l - 1);
+        case Kaf:
+        case Mem:
+        case Nun:
+        case Pe:
+        case Tsadi: return static_cast<std::uint8_t>(l - 1);
         default: return l;
     }
 }
@@ -56,13 +60,30 @@ inline std::uint8_t finalform(std::uint8_t l) {
 // gershayim and split nothing.
 inline bool separates(unsigned char c) {
     switch (c) {
-        case ' ': case '\t': case '\n': case '\r': case '\v': case '\f':
-        case '-': case '|': case ':': case ';': case ',': case '.': case '!': case '?':
-        case '(': case ')': case '[': case ']': case '{': case '}': case '/':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case '\v':
+        case '\f':
+        case '-':
+        case '|':
+        case ':':
+        case ';':
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '/':
         case 0xFA:  // middle dot
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

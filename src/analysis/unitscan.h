@@ -47,7 +47,8 @@ struct AlphabetIndex {
 
     AlphabetIndex() = default;
     AlphabetIndex(std::string_view letters, std::string_view pairlist) : pairs(pairlist) {
-        for (std::size_t i = letters.size(); i-- > 0;) single[static_cast<unsigned char>(letters[i])] = static_cast<std::uint8_t>(i + 1);
+        for (std::size_t i = letters.size(); i-- > 0;)
+            single[static_cast<unsigned char>(letters[i])] = static_cast<std::uint8_t>(i + 1);
         // Every place of the pair list, as a text search finds a pair anywhere;
         // only pairs whose second character forms a unit are ever asked for.
         for (std::size_t j = 0; j + 1 < pairlist.size(); ++j) {

@@ -19,6 +19,8 @@ namespace {
 // Standard index numbers of the value keys that need care.
 constexpr int HebrewGreekValues = 2, HebrewFinals = 3;
 
+const CountingMethod* hebrewfinal() { return findmethod("hebrew-final", LanguageCode::Hebrew); }
+
 int keyvalue(const WordRecord& r, RecordField field) { return fieldvalue(r, field); }
 
 std::string readfailure(const Settings& settings, const StandardIndex& index, FileStatus status) {
@@ -39,7 +41,7 @@ ValueFinder::ValueFinder(const Settings& settings, const CountingMethod* only, s
         const int n = s->stored->indexnumber;
         if (std::find(indexes_.begin(), indexes_.end(), n) == indexes_.end()) indexes_.push_back(n);
     }
-    if (only && only == findmethod("hebrew-final", LanguageCode::Hebrew)) indexes_.push_back(HebrewGreekValues);
+    if (only && only == hebrewfinal()) indexes_.push_back(HebrewGreekValues);
     kept_.resize(indexes_.size());
 }
 
@@ -155,20 +157,24 @@ void ValueFinder::scanrange(int n, int lo, int hi, FindReport& report,
 FindReport ValueFinder::find(int value, int near) {
     FindReport report;
     const int lo = std::max(value - near, -32768), hi = std::min(value + near, 32767);
-    const CountingMethod* finals = findmethod("hebrew-final", LanguageCode::Hebrew);
+    const CountingMethod* const only = only_;
+    const CountingMethod* const finals = hebrewfinal();
     for (const int n : indexes_) {
         const StandardIndex& index = *standardindex(n);
         scanrange(n, lo, hi, report, [&](const IndexCursor& c) {
             const WordRecord& r = c.record;
             // The system of the record in this index: the Hebrew and Greek
             // file holds both languages, any code but Greek counting as Hebrew.
-            const CountingMethod* system = storedmethod(languageofrecord(index.datafile, r), index.key);
+            const std::int16_t language = index.datafile == 2                 ? LanguageCode::Enochian
+                                          : r.language == LanguageCode::Greek ? LanguageCode::Greek
+                                                                              : LanguageCode::Hebrew;
+            const CountingMethod* system = storedmethod(language, index.key);
             const std::int16_t v = storedvalue(*system, r);
-            if (only_ == finals && n == HebrewGreekValues) {
-                if (system->language != LanguageCode::Hebrew || r.value2 != 0) return;
+            if (only == finals && n == HebrewGreekValues) {
+                if (language != LanguageCode::Hebrew || r.value2 != 0) return;
                 system = finals;  // the final total is the normal one
             }
-            if (only_ && only_ != system) return;
+            if (only && only != system) return;
             report.found.push_back(FoundWord{c.datafile, c.recordnumber, r, system, v});
         });
     }

@@ -23,7 +23,7 @@ struct FoundWord {
     int datafile = 0;
     int recordnumber = 0;
     WordRecord record;
-    const CountingMethod* system = nullptr;  // a stored system of the registry
+    const CountingMethod* system = nullptr;  // a stored system of the counting methods
     std::int16_t value = 0;  // the value that matched
 };
 
@@ -43,12 +43,13 @@ class ValueFinder {
 public:
     // values: how many values will be asked for (it only decides what is
     // held in memory; any number may be asked).
+    // only: one stored system, or nullptr for every one.
     ValueFinder(const Settings& settings, const CountingMethod* only, std::size_t values);
     ValueFinder(const ValueFinder&) = delete;
     ValueFinder& operator=(const ValueFinder&) = delete;
 
     // Every word (not marked for deletion) with a value in value - near ..
-    // value + near, in every stored system (only nullptr) or in one. A Hebrew word whose
+    // value + near, in every system or in the one given. A Hebrew word whose
     // final total equals its normal one (value2 0) matches "Hebrew final" by
     // its normal total when that system alone is asked for.
     FindReport find(int value, int near);

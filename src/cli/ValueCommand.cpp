@@ -18,7 +18,8 @@ namespace numerika::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    "numerika value [-C DIR] [--language hebrew|greek|enochian] [--system S[,S...] | --all] [--tsv | --json] TEXT...";
+    "numerika value [-C DIR] [--language hebrew|greek|enochian] [--system S[,S...] | --all] [--tsv | --json] "
+    "TEXT...";
 constexpr std::string_view Help =
     "Shows the transliteration and the values of each TEXT: a word, or a whole\n"
     "phrase or verse, split into words at blanks, maqaf, paseq, hyphens and\n"
@@ -82,7 +83,8 @@ void sayplain(const Streams& s, const Counted& c, bool listed) {
     s.say(c.input == shown ? shown + " (" + language + ")" : c.input + " = " + shown + " (" + language + ")");
     if (listed) {
         for (std::size_t i = 0; i < c.methods.size(); ++i)
-            s.say("  " + std::string(trimright(std::string(c.methods[i]->screenlabel) + ":" + plainnumber(c.values[i]))));
+            s.say("  " +
+                  std::string(trimright(std::string(c.methods[i]->screenlabel) + ":" + plainnumber(c.values[i]))));
     } else {
         // The stored values on one line, as the Analyse screen shows them.
         std::string line;
@@ -110,7 +112,8 @@ std::vector<Column> tsvcolumns(const std::vector<Counted>& texts) {
                 break;
             }
     for (Column& a : columns)
-        if (std::count_if(columns.begin(), columns.end(), [&](const Column& b) { return b.method->name == a.method->name; }) > 1)
+        if (std::count_if(columns.begin(), columns.end(),
+                          [&](const Column& b) { return b.method->name == a.method->name; }) > 1)
             a.name = languagekey(a.method->language) + "-" + a.name;
     return columns;
 }
@@ -125,7 +128,8 @@ void saytsv(const Streams& s, const std::vector<Counted>& texts) {
         for (const Column& column : columns) {
             line += "\t";
             const auto at = std::find(c.methods.begin(), c.methods.end(), column.method);
-            if (at != c.methods.end()) line += std::to_string(c.values[static_cast<std::size_t>(at - c.methods.begin())]);
+            if (at != c.methods.end())
+                line += std::to_string(c.values[static_cast<std::size_t>(at - c.methods.begin())]);
         }
         s.say(line);
     }
@@ -136,8 +140,8 @@ void sayjson(const Streams& s, const std::vector<Counted>& texts) {
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const Counted& c = texts[t];
         std::string object = "{\"input\": " + jsonstring(c.input) + ", \"language\": \"" +
-                             languagekey(c.text.language) + "\", \"transliteration\": " +
-                             jsonstring(utf8ofcp437(c.text.transliteration)) +
+                             languagekey(c.text.language) +
+                             "\", \"transliteration\": " + jsonstring(utf8ofcp437(c.text.transliteration)) +
                              ", \"words\": " + std::to_string(c.text.words.size()) + ", \"values\": {";
         for (std::size_t i = 0; i < c.methods.size(); ++i)
             object += (i ? ", " : "") + jsonstring(c.methods[i]->name) + ": " + std::to_string(c.values[i]);
@@ -151,8 +155,8 @@ void sayjson(const Streams& s, const std::vector<Counted>& texts) {
 
 int valuecommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"-C", "--language", "--system"}, {"--tsv", "--json", "--all"}},
-                                      Usage, Help, a))
+    if (const auto done =
+            parseorhelp(s, args, {{"-C", "--language", "--system"}, {"--tsv", "--json", "--all"}}, Usage, Help, a))
         return *done;
     if (!enterdirectory(s, a)) return ExitProblems;
     std::optional<std::int16_t> language;

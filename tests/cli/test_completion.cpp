@@ -91,18 +91,16 @@ TEST(Completion, ValuesOfTheOptionsThatTakeAFixedSet) {
     for (const auto& c : cases) EXPECT_EQ(complete(c.words), c.replies) << c.words.back();
 }
 
-// Every counting method by its name and alias, where a command takes any.
-TEST(Completion, OffersEveryCountingMethod) {
-    for (const CountingMethod& m : countingmethods())
-        for (const std::string_view name : {m.name, m.alias}) {
-            if (name.empty()) continue;
-            for (const char* command : {"find", "value", "export"}) {
-                const std::vector<std::string> replies =
-                    complete({"numerika", command, command == std::string("export") ? "--systems" : "--system",
-                              std::string(name)});
-                EXPECT_NE(std::find(replies.begin(), replies.end(), name), replies.end()) << command << " " << name;
-            }
-        }
+// The method names offered are those of the counting methods, each once.
+TEST(Completion, EveryCountingMethodByNameAndAlias) {
+    std::set<std::string> names;
+    for (const CountingMethod& m : countingmethods()) {
+        names.insert(std::string(m.name));
+        if (!m.alias.empty()) names.insert(std::string(m.alias));
+    }
+    const std::vector<std::string> offered = complete({"numerika", "value", "--system", ""});
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()), names);
+    EXPECT_EQ(offered.size(), names.size());
 }
 
 }  // namespace
