@@ -30,6 +30,7 @@ std::int64_t distance(std::int64_t a, std::int64_t b) { return a > b ? a - b : b
 MethodFindReport findinmethods(const Settings& settings, std::span<const CountingMethod* const> methods,
                                std::span<const std::int64_t> values, std::int64_t near) {
     MethodFindReport report;
+    if (values.empty()) return report;  // every word given was refused: nothing to read for
     std::array<LanguageMethods, 3> bylanguage;  // Hebrew, Enochian, Greek (codes 1..3)
     for (const CountingMethod* m : methods) {
         if (m->language < 1 || m->language > 3) continue;

@@ -59,6 +59,23 @@ TEST_F(FindMethodsTest, AllIsEveryMethodOfEachWordsLanguage) {
     EXPECT_EQ(run({"find", "--system", "all", "0"}).out, "");
 }
 
+// A computed method reads the data file, not the indexes: a word stored
+// after the last rebuild is found, and no index is missed.
+TEST_F(FindMethodsTest, AComputedMethodNeedsNoIndex) {
+    Bytes data = readbytes("numerika.dat");
+    const auto added = word("MIM", 1, "Waters").encode();  // atbash 10 + 40 + 10
+    data.insert(data.end(), added.begin(), added.end());
+    writebytes("numerika.dat", data);
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        if (e.path().extension() == ".idx") std::filesystem::remove(e.path());
+    const Outcome r = run({"find", "--system", "atbash", "60"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "numerika.dat\t2\tMLK\tKING\t\tHebrew atbash\t60\n"
+              "numerika.dat\t5\tMIM\tWATERS\t\tHebrew atbash\t60\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(FindMethodsTest, UnknownMethodsAndValuesAStoredSystemCannotHold) {
     const Outcome unknown = run({"find", "--system", "roman", "1"});
     EXPECT_EQ(unknown.status, 2);
