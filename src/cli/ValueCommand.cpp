@@ -57,8 +57,10 @@ struct Counted {
 // that its language has, in the order named.
 std::vector<const CountingMethod*> chosenmethods(std::int16_t language, bool all,
                                                  const std::vector<std::string>& names) {
-    if (all) return methodsof(language);
-    if (names.empty()) return storedmethodsof(language);
+    if (all || names.empty()) {
+        const MethodList list = all ? methodsof(language) : storedmethodsof(language);
+        return {list.begin(), list.end()};
+    }
     std::vector<const CountingMethod*> out;
     for (const std::string& name : names)
         if (const CountingMethod* m = findmethod(name, language);
