@@ -57,11 +57,18 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
     }
     const CountingMethod* only = nullptr;
     if (const auto name = a.value("--system")) {
-        for (const CountingMethod* m : methodsnamed(*name))
-            if (m->isstored()) {
-                only = m;
-                break;
-            }
+        // A stored system by its name; a name that some language counts
+        // without storing ("standard" in Hebrew) has no index to search.
+        const auto named = methodsnamed(*name);
+        if (!named.empty() && std::all_of(named.begin(), named.end(), [](const CountingMethod* m) { return m->isstored(); }))
+            only = named.front();
+        if (!named.empty() && !only) {
+            std::string stored;
+            for (const CountingMethod* m : storedmethods())
+                stored += (stored.empty() ? "" : ", ") + std::string(m->alias.empty() ? m->name : m->alias);
+            s.complain(*name + " is a counting method the data files do not store; --system takes " + stored);
+            return ExitUsage;
+        }
         if (!only) {
             s.complain("unknown value system " + *name);
             return ExitUsage;

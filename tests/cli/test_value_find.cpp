@@ -64,6 +64,10 @@ TEST_F(ValueTest, VersesInAnyMethod) {
     const Outcome all = run({"value", "--all", "--tsv", "λόγος"}, false);
     EXPECT_EQ(all.out, "input\tword\tlanguage\tstandard\tordinal\treduced\nλόγος\tLOGOS\tGreek\t373\t62\t22\n");
 
+    // A tab in a text stays inside its field.
+    EXPECT_EQ(run({"value", "--tsv", "A\tB"}, false).out,
+              "input\tword\tlanguage\thebrew\thebrew-final\nA B\tA B\tHebrew\t3\t0\n");
+
     EXPECT_EQ(run({"value", "--system", "nonsense", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--system", "atbash", "--all", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
@@ -146,6 +150,15 @@ TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
     // A word in Greek letters is counted as Greek without --language.
     EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
     EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
+    // A method that is counted but not stored in some language is no index:
+    // refused, never searched in the language that stores it alone.
+    const Outcome counted = run({"find", "--system", "standard", "81"});
+    EXPECT_EQ(counted.status, 2);
+    EXPECT_EQ(counted.out, "");
+    EXPECT_NE(counted.err.find("standard is a counting method the data files do not store; --system takes hebrew, "
+                               "hebrew-final, greek, aurum-solis"),
+              std::string::npos)
+        << counted.err;
 }
 
 TEST_F(FindTest, NearWidensTheRangeNearestFirst) {
