@@ -124,8 +124,14 @@ BENCHMARK_CAPTURE(BM_AnalyseWord_reference, enochian, LanguageCode::Enochian, En
 // as the methods do and adds each method's table, with the same rules
 // (the floor).
 const std::vector<const numerika::CountingMethod*>& allmethods(std::int16_t language) {
-    static const std::array<std::vector<const numerika::CountingMethod*>, 3> methods{
-        numerika::methodsof(1), numerika::methodsof(2), numerika::methodsof(3)};
+    static const std::array<std::vector<const numerika::CountingMethod*>, 3> methods = [] {
+        std::array<std::vector<const numerika::CountingMethod*>, 3> m;
+        for (std::int16_t l = 1; l <= 3; ++l) {
+            const auto list = numerika::methodsof(l);
+            m[static_cast<std::size_t>(l - 1)].assign(list.begin(), list.end());
+        }
+        return m;
+    }();
     return methods[static_cast<std::size_t>(language - 1)];
 }
 

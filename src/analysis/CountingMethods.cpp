@@ -242,26 +242,39 @@ std::int64_t valueof(const CountingMethod& m, const LanguageScan& scan, const To
 
 std::span<const CountingMethod> countingmethods() { return registry(); }
 
-std::vector<const CountingMethod*> methodsof(std::int16_t language) {
-    std::vector<const CountingMethod*> out;
-    for (const CountingMethod& m : registry())
-        if (m.language == language) out.push_back(&m);
-    return out;
+namespace {
+
+// The lists of methods by language and of the stored ones, made once.
+struct Lists {
+    std::array<std::vector<const CountingMethod*>, 3> all, stored;
+    std::vector<const CountingMethod*> everystored;
+    Lists() {
+        for (const CountingMethod& m : registry()) {
+            const auto k = static_cast<std::size_t>(m.language - 1);
+            all[k].push_back(&m);
+            if (m.isstored()) stored[k].push_back(&m), everystored.push_back(&m);
+        }
+    }
+};
+
+const Lists& lists() {
+    static const Lists made;
+    return made;
 }
 
-std::vector<const CountingMethod*> storedmethodsof(std::int16_t language) {
-    std::vector<const CountingMethod*> out;
-    for (const CountingMethod& m : registry())
-        if (m.language == language && m.isstored()) out.push_back(&m);
-    return out;
+}  // namespace
+
+MethodList methodsof(std::int16_t language) {
+    if (language < 1 || language > 3) return {};
+    return lists().all[static_cast<std::size_t>(language - 1)];
 }
 
-std::vector<const CountingMethod*> storedmethods() {
-    std::vector<const CountingMethod*> out;
-    for (const CountingMethod& m : registry())
-        if (m.isstored()) out.push_back(&m);
-    return out;
+MethodList storedmethodsof(std::int16_t language) {
+    if (language < 1 || language > 3) return {};
+    return lists().stored[static_cast<std::size_t>(language - 1)];
 }
+
+MethodList storedmethods() { return lists().everystored; }
 
 const CountingMethod* findmethod(std::string_view name, std::int16_t language) {
     for (const CountingMethod& m : registry())

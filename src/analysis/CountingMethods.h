@@ -64,13 +64,15 @@ struct CountingMethod {
 // Every method: Hebrew, then Greek, then Enochian; the stored ones of a
 // language first, in the order of their fields.
 std::span<const CountingMethod> countingmethods();
+// The lists below are built once; a language outside 1..3 has none.
+using MethodList = std::span<const CountingMethod* const>;
 // The methods of a language (1..3), in that order.
-std::vector<const CountingMethod*> methodsof(std::int16_t language);
+MethodList methodsof(std::int16_t language);
 // The stored systems of a language in field order (value1 first): what the
-// screens show today.
-std::vector<const CountingMethod*> storedmethodsof(std::int16_t language);
+// screens show.
+MethodList storedmethodsof(std::int16_t language);
 // All seven stored systems, Hebrew, Greek, Enochian.
-std::vector<const CountingMethod*> storedmethods();
+MethodList storedmethods();
 // A method of a language by name or alias, nullptr when it has none.
 const CountingMethod* findmethod(std::string_view name, std::int16_t language);
 // The methods of every language with that name or alias ("standard" is

@@ -60,7 +60,8 @@ struct Search {
 std::optional<Search> searchnamed(const std::optional<std::string>& name) {
     Search search;
     if (!name) {
-        search.methods = storedmethods();
+        const MethodList stored = storedmethods();
+        search.methods.assign(stored.begin(), stored.end());
         return search;
     }
     if (*name == "all") {
@@ -81,7 +82,10 @@ std::vector<std::int64_t> wordvalues(const CountedText& text, const std::vector<
     std::vector<const CountingMethod*> own;
     for (const CountingMethod* m : methods)
         if (m->language == text.language) own.push_back(m);
-    if (own.empty()) own = storedmethodsof(text.language);
+    if (own.empty()) {
+        const MethodList stored = storedmethodsof(text.language);
+        own.assign(stored.begin(), stored.end());
+    }
     std::vector<std::int64_t> values;
     for (const std::int64_t v : methodvalues(own, text))
         if (v != 0) values.push_back(v);

@@ -57,8 +57,10 @@ struct Counted {
 // that its language has, in the order named.
 std::vector<const CountingMethod*> chosenmethods(std::int16_t language, bool all,
                                                  const std::vector<std::string>& names) {
-    if (all) return methodsof(language);
-    if (names.empty()) return storedmethodsof(language);
+    if (all || names.empty()) {
+        const MethodList list = all ? methodsof(language) : storedmethodsof(language);
+        return {list.begin(), list.end()};
+    }
     std::vector<const CountingMethod*> out;
     for (const std::string& name : names)
         if (const CountingMethod* m = findmethod(name, language);
@@ -118,13 +120,21 @@ std::vector<Column> tsvcolumns(const std::vector<Counted>& texts) {
     return columns;
 }
 
+// A field of a tab-separated line: a tab or line break in it would split
+// the line, so it stands as a blank.
+std::string tsvfield(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
 void saytsv(const Streams& s, const std::vector<Counted>& texts) {
     const std::vector<Column> columns = tsvcolumns(texts);
     std::string header = "input\tword\tlanguage";
     for (const Column& column : columns) header += "\t" + column.name;
     s.say(header);
     for (const Counted& c : texts) {
-        std::string line = c.input + "\t" + utf8ofcp437(c.text.transliteration) + "\t" + languagename(c.text.language);
+        std::string line = tsvfield(c.input) + "\t" + tsvfield(utf8ofcp437(c.text.transliteration)) + "\t" +
+                           languagename(c.text.language);
         for (const Column& column : columns) {
             line += "\t";
             const auto at = std::find(c.methods.begin(), c.methods.end(), column.method);

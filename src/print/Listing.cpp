@@ -3,7 +3,7 @@
 #include "print/Listing.h"
 
 #include <array>
-#include <vector>
+#include <span>
 
 #include "analysis/CountingMethods.h"
 #include "print/printtext.h"
@@ -114,11 +114,12 @@ bool Listing::mediumlines(const WordRecord& r, bool withcomments) {
     // The stored values in field order, then the language where the line
     // shows it, then the location; no values line for an unknown language.
     if (const std::string_view pattern = templates::Values(r.language); !pattern.empty()) {
-        std::vector<FieldValue> v;
-        for (const CountingMethod* m : storedmethodsof(r.language)) v.emplace_back(long{storedvalue(*m, r)});
-        if (r.language != LanguageCode::Enochian) v.emplace_back(long{r.language});
-        v.emplace_back(fieldtext(r.location));
-        line(formatprint(pattern, v));
+        std::array<FieldValue, 6> v{};  // four values at most, the language, the location
+        std::size_t n = 0;
+        for (const CountingMethod* m : storedmethodsof(r.language)) v[n++] = long{storedvalue(*m, r)};
+        if (r.language != LanguageCode::Enochian) v[n++] = long{r.language};
+        v[n++] = fieldtext(r.location);
+        line(formatprint(pattern, std::span<const FieldValue>(v.data(), n)));
     }
 
     if (withcomments && r.commentstart != 0) {

@@ -64,6 +64,10 @@ TEST_F(ValueTest, VersesInAnyMethod) {
     const Outcome all = run({"value", "--all", "--tsv", "λόγος"}, false);
     EXPECT_EQ(all.out, "input\tword\tlanguage\tstandard\tordinal\treduced\nλόγος\tLOGOS\tGreek\t373\t62\t22\n");
 
+    // A tab in a text stays inside its field.
+    EXPECT_EQ(run({"value", "--tsv", "A\tB"}, false).out,
+              "input\tword\tlanguage\thebrew\thebrew-final\nA B\tA B\tHebrew\t3\t0\n");
+
     EXPECT_EQ(run({"value", "--system", "nonsense", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--system", "atbash", "--all", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
@@ -146,6 +150,14 @@ TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
     // A word in Greek letters is counted as Greek without --language.
     EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
     EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
+    // A name two languages share is searched in both, never in the one
+    // that stores it alone: Greek standard from its field, Hebrew counted.
+    const Outcome counted = run({"find", "--system", "standard", "81", "90"});
+    EXPECT_EQ(counted.status, 0) << counted.err;
+    EXPECT_EQ(counted.out,
+              "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n"
+              "numerika.dat\t2\tMLK\tKING\tPS\tHebrew standard\t90\n"
+              "numerika.dat\t3\tMIM\tWATERS\t\tHebrew standard\t90\n");
 }
 
 TEST_F(FindTest, NearWidensTheRangeNearestFirst) {
