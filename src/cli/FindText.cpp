@@ -5,7 +5,7 @@
 
 #include "analysis/Transliterate.h"
 #include "cli/Commands.h"
-#include "cli/ExportRows.h"
+#include "cli/FoundLines.h"
 #include "cli/TextCodec.h"
 #include "records/DataFiles.h"
 
@@ -84,10 +84,9 @@ int findtext(const Streams& s, const Arguments& a) {
     }
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
-    const bool json = a.has("--json"), part = a.has("--part");
+    const bool part = a.has("--part");
     int status = ExitOk;
-    bool first = true;
-    if (json) s.out.write("[");
+    FoundLines lines(s, a.has("--json"));
     for (int d = 1; d <= 2; ++d) {
         if (language && datafileoflanguage(*language) != d) continue;
         OpenDataFile file;
@@ -109,20 +108,10 @@ int findtext(const Streams& s, const Arguments& a) {
             if (r.isdeleted() || (language && r.language != *language)) continue;
             const bool match = meaning ? meaningholds(r.meaningtext(), wanted.bytes, part)
                                        : wordmatches(r.wordtext(), wanted.bytes);
-            if (!match) continue;
-            if (json) {
-                s.out.write(std::string(first ? "\n" : ",\n") + "{\"file\":" + jsonstring(datafilename(d)) +
-                            ",\"record\":" + std::to_string(n) + ",\"word\":" + jsonstring(utf8ofcp437(r.wordtext())) +
-                            ",\"meaning\":" + jsonstring(utf8ofcp437(r.meaningtext())) +
-                            ",\"location\":" + jsonstring(utf8ofcp437(r.locationtext())) + "}");
-            } else {
-                s.say(std::string(datafilename(d)) + "\t" + std::to_string(n) + "\t" + utf8ofcp437(r.wordtext()) +
-                      "\t" + utf8ofcp437(r.meaningtext()) + "\t" + utf8ofcp437(r.locationtext()));
-            }
-            first = false;
+            if (match) lines.add(d, n, r);
         }
     }
-    if (json) s.out.write(first ? "]\n" : "\n]\n");
+    lines.finish();
     return status;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
@@ -83,17 +84,17 @@ void RecordDisplay::showrecord() {
 }
 
 void RecordDisplay::showvalues(const WordRecord& r) {
-    switch (r.language) {
-        case LanguageCode::Hebrew:
-            console_.printat(10, 3, "Normal:" + dn(r.value1) + "    With final values:" + dn(r.value2));
-            break;
-        case LanguageCode::Enochian:
-            console_.printat(10, 3, "Aurum Solis:" + dn(r.value1) + "    Octal:" + dn(r.value2));
-            console_.printat(11, 3, "Greek Equiv.:" + dn(r.value3) + "       Hebrew Equiv.:" + dn(r.value4));
-            break;
-        case LanguageCode::Greek:
-            console_.printat(10, 3, "Normal:" + dn(r.value1));
-            break;
+    // The stored values of the language, two to a row from row 10.
+    if (r.language < 1 || r.language > 3) return;
+    const auto methods = storedmethodsof(r.language);
+    const auto labelled = [&](std::size_t k) {
+        return std::string(methods[k]->displaylabel) + ":" + dn(storedvalue(*methods[k], r));
+    };
+    for (std::size_t k = 0; k < methods.size(); k += 2) {
+        std::string line = labelled(k);
+        // The second value of a row four blanks on, on the second row seven.
+        if (k + 1 < methods.size()) line += std::string(k == 0 ? 4 : 7, ' ') + labelled(k + 1);
+        console_.printat(10 + static_cast<int>(k / 2), 3, line);
     }
 }
 
