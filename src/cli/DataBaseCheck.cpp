@@ -53,7 +53,7 @@ void checkrecords(const Settings& settings, int d, std::int64_t commentlines, Ch
         report.problems.push_back(name + ": cannot be read (" + why + ").");
         return;
     }
-    DataFile data;
+    OpenDataFile data;
     if (const FileStatus s = data.open(path, OpenMode::ReadOnly); s != FileStatus::Ok) {
         report.problems.push_back(name + ": " + std::string(statusmessage(s)));
         return;
@@ -307,7 +307,7 @@ RepairReport repairdatabase(const Settings& settings) {
         report = checkdatabase(settings);
     for (int d = 1; d <= 2; ++d) {
         if (report.wrongvalues[d - 1].empty()) continue;
-        DataFile data;
+        OpenDataFile data;
         const std::string path = settings.dataname(datafilename(d));
         if (data.open(path, OpenMode::ReadWrite) != FileStatus::Ok) {
             repair.error = "Cannot open " + path + " to write the values.";

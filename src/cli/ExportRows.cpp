@@ -286,7 +286,7 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
     WordRecord record;
     for (const int d : datafiles) {
         const std::string name(datafilename(d));
-        DataFile data;
+        OpenDataFile data;
         if (!fileexists(settings.dataname(name))) continue;  // a data base may lack one file
         if (const FileStatus s = data.open(settings.dataname(name), OpenMode::ReadOnly); s != FileStatus::Ok) {
             report.error = settings.dataname(name) + ": " + std::string(statusmessage(s));

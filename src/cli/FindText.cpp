@@ -80,7 +80,7 @@ int findtext(const Streams& s, const Arguments& a) {
     if (json) s.out.write("[");
     for (int d = 1; d <= 2; ++d) {
         if (language && datafileoflanguage(*language) != d) continue;
-        DataFile file;
+        OpenDataFile file;
         const std::string name = settings->dataname(datafilename(d));
         if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
             s.complain(name + ": " + std::string(statusmessage(st)));

@@ -15,7 +15,7 @@
 #include "records/DataFiles.h"
 #include "records/PendingPack.h"
 #include "records/Settings.h"
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 
 namespace numerika {
 

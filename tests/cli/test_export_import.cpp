@@ -220,35 +220,50 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
 
 // Comment lines with a byte that is converted or escaped at every place
 // among plain letters, alone and as the first of two lines: each comments
-// field comes out as the whole-field conversions give it.
-TEST_F(CliTest, ExportWritesEveryByteAsTheFieldConversionsDo) {
+// field comes out as UTF-8, quoted and escaped as its format wants.
+TEST_F(CliTest, ExportConvertsAndEscapesACommentByteWhereverItStands) {
+    const struct {
+        char byte;
+        std::string csv, json;  // its glyph in a CSV field and in a JSON string
+        bool quotes;            // a CSV field that holds it is quoted
+    } specials[] = {
+        {'"', "\"\"", "\\\"", true},
+        {',', ",", ",", true},
+        {'\\', "\\", "\\\\", false},
+        {'\0', std::string(1, '\0'), "\\u0000", false},
+        {'\x1f', "\xE2\x96\xBC", "\xE2\x96\xBC", false},  // U+25BC
+        {'\x7f', "\xE2\x8C\x82", "\xE2\x8C\x82", false},  // U+2302
+        {'\x80', "\xC3\x87", "\xC3\x87", false},            // U+00C7
+        {'\xff', "\xC2\xA0", "\xC2\xA0", false},            // U+00A0
+    };
     std::vector<WordRecord> records;
-    std::vector<std::string> comments, expected;
-    for (const char special : {'"', '\\', '\0', '\x1f', '\x7f', '\x80', '\xff', ','}) {
+    std::vector<std::string> comments, csvrows, jsonobjects;
+    for (const auto& special : specials) {
         for (int k = 0; k < 10; ++k) {
+            const std::string before(static_cast<std::size_t>(k), 'x'), after(20, 'y'), second(9, 'z');
             WordRecord r = word("AB", 1);
             r.commentstart = static_cast<std::int32_t>(comments.size() + 1);
-            comments.push_back(std::string(static_cast<std::size_t>(k), 'x') + special + std::string(20, 'y'));
-            std::string utf8 = cli::utf8ofcp437(comments.back());
-            r.commentcount = 1;
-            if (k % 2 == 1) {
-                comments.push_back(std::string(9, 'z') + special);
-                utf8 += "\n" + cli::utf8ofcp437(comments.back());
-                r.commentcount = 2;
+            r.commentcount = k % 2 == 1 ? 2 : 1;
+            comments.push_back(before + special.byte + after);
+            std::string csv = before + special.csv + after, json = before + special.json + after;
+            if (r.commentcount == 2) {
+                comments.push_back(second + special.byte);
+                csv += "\n" + second + special.csv;
+                json += "\\n" + second + special.json;
             }
+            if (special.quotes || r.commentcount == 2) csv = '"' + csv + '"';
             records.push_back(r);
-            expected.push_back(utf8);
+            csvrows.push_back(",0,0," + csv + "\r\n");
+            jsonobjects.push_back("\"comments\":\"" + json + "\"}");
         }
     }
     store(records, comments);
     const Outcome csv = run({"export"}), json = run({"export", "--format", "json"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     ASSERT_EQ(json.status, 0) << json.err;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::string row = ",0,0," + cli::csvfield(expected[i]) + "\r\n";
-        EXPECT_NE(csv.out.find(row), std::string::npos) << i << ": " << row;
-        const std::string object = "\"comments\":" + cli::jsonstring(expected[i]) + "}";
-        EXPECT_NE(json.out.find(object), std::string::npos) << i << ": " << object;
+    for (std::size_t i = 0; i < csvrows.size(); ++i) {
+        EXPECT_NE(csv.out.find(csvrows[i]), std::string::npos) << i << ": " << csvrows[i];
+        EXPECT_NE(json.out.find(jsonobjects[i]), std::string::npos) << i << ": " << jsonobjects[i];
     }
 }
 

@@ -291,9 +291,7 @@ TEST_F(FindTest, TheDirectoryMayComeBeforeTheSubcommand) {
     const std::string command = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '" + dir_.string() +
                                 "' find --system base-8 26 > '" + out + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(out);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+    EXPECT_EQ(readtext(out), "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
 
     // value too, which needs no data base but must go where -C says.
     const std::string program = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '";

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/TempDir.h"
 #include "platform/PrinterPorts.h"
 
 using namespace numerika;
@@ -20,18 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "nkports.XXXXXX").string();
-        path_ = ::mkdtemp(t.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -215,7 +205,7 @@ TEST(DiskFile, NamesThatCannotBeAnOrdinaryFileAreRefused) {
     TempDir dir;
     const std::string fifo = dir / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& bad : {dir / "missing/x.txt", dir / "", fifo, std::string("/dev/null"), std::string()}) {
+    for (const std::string& bad : {(dir / "missing/x.txt").string(), (dir / "").string(), fifo, std::string("/dev/null"), std::string()}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(canwritefile(bad));
         EXPECT_FALSE(createoutputfile(bad));
