@@ -109,8 +109,6 @@ namespace numerika {
 
 using namespace lettersplit;
 
-bool separatesword(unsigned char c) { return separates(c); }
-
 CountedText countcp437(std::string_view text, std::int16_t language) {
     CountedText out;
     out.language = language >= 1 && language <= 3 ? language : LanguageCode::Hebrew;

@@ -307,12 +307,6 @@ std::size_t lettercount(std::int16_t language) {
     }
 }
 
-std::size_t CountedText::letters() const {
-    std::size_t n = 0;
-    for (const CountedWord& w : words) n += w.letters.size();
-    return n;
-}
-
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text) {
     const CountingMethod* one = &method;
     return methodvalues(std::span<const CountingMethod* const>(&one, 1), text)[0];

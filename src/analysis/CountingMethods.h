@@ -103,7 +103,6 @@ struct CountedText {
     std::vector<CountedWord> words;  // words with no counted letter are kept too
     bool ok = true;
     std::string error;  // why the text was refused, a sentence for the user
-    std::size_t letters() const;
 };
 
 // Splits a text typed by the user (UTF-8, native letters or the Latin
@@ -114,9 +113,6 @@ struct CountedText {
 // at each word's last letter, or, for a Hebrew letter, by its own form.
 // There is no length limit.
 CountedText counttext(std::string_view utf8, std::optional<std::int16_t> language = std::nullopt);
-// Whether a code page 437 character ends a word of a text.
-bool separatesword(unsigned char c);
-
 // The same over code page 437 text in the transliteration, such as a
 // stored word (a language outside 1..3 counts as Hebrew).
 CountedText countcp437(std::string_view text, std::int16_t language);
