@@ -61,7 +61,7 @@ Workspace& workspace() {
 // Reads a data file once and sorts a copy of every key of its group.
 template <bool Write>
 void reference(const Workspace& w, const char* name, std::span<const RecordField> keys) {
-    DataFile file;
+    OpenDataFile file;
     file.open(w.settings.dataname(name), OpenMode::ReadOnly);
     const auto n = static_cast<std::size_t>(file.count());
     std::vector<WordRecord> records(n);

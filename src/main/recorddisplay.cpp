@@ -6,12 +6,14 @@
 #include <array>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
 #include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/menubar.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -82,17 +84,17 @@ void RecordDisplay::showrecord() {
 }
 
 void RecordDisplay::showvalues(const WordRecord& r) {
-    switch (r.language) {
-        case LanguageCode::Hebrew:
-            console_.printat(10, 3, "Normal:" + dn(r.value1) + "    With final values:" + dn(r.value2));
-            break;
-        case LanguageCode::Enochian:
-            console_.printat(10, 3, "Aurum Solis:" + dn(r.value1) + "    Octal:" + dn(r.value2));
-            console_.printat(11, 3, "Greek Equiv.:" + dn(r.value3) + "       Hebrew Equiv.:" + dn(r.value4));
-            break;
-        case LanguageCode::Greek:
-            console_.printat(10, 3, "Normal:" + dn(r.value1));
-            break;
+    // The stored values of the language, two to a row from row 10.
+    if (r.language < 1 || r.language > 3) return;
+    const auto methods = storedmethodsof(r.language);
+    const auto labelled = [&](std::size_t k) {
+        return std::string(methods[k]->displaylabel) + ":" + dn(storedvalue(*methods[k], r));
+    };
+    for (std::size_t k = 0; k < methods.size(); k += 2) {
+        std::string line = labelled(k);
+        // The second value of a row four blanks on, on the second row seven.
+        if (k + 1 < methods.size()) line += std::string(k == 0 ? 4 : 7, ' ') + labelled(k + 1);
+        console_.printat(10 + static_cast<int>(k / 2), 3, line);
     }
 }
 
@@ -128,20 +130,20 @@ int RecordDisplay::recordmenu() {
     for (;;) {
         int choice = 0;
         MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3);
-        switch (choice) {
-            case 1: step(1); break;
-            case 2: step(-1); break;
-            case 3: return 1;
-            case 4: editrecord(); break;
-            case 5: deleterecord(); break;
-            case 6: recoverrecord(); break;
-            case 7:
+        switch (chosenaction(RecordBarRows, choice).value_or(RecordAction::Exit)) {  // Escape leaves too
+            case RecordAction::Next: step(1); break;
+            case RecordAction::Last: step(-1); break;
+            case RecordAction::Find: return 1;
+            case RecordAction::Edit: editrecord(); break;
+            case RecordAction::Delete: deleterecord(); break;
+            case RecordAction::Recover: recoverrecord(); break;
+            case RecordAction::ShowAll:
                 if (showall_)
                     showall_();
                 else
                     showrecord();
                 break;
-            default: return 0;  // eXit or Escape
+            case RecordAction::Exit: return 0;
         }
     }
 }

@@ -41,7 +41,7 @@ public:
     // Takes the fields (from a handed-over block); the files stay as they are.
     void setstate(const IndexCursorState& s) { state() = s; }
 
-    DataFile& data() { return data_; }
+    OpenDataFile& data() { return data_; }
     IndexFile& index() { return index_; }
     bool dataopen() const { return data_.isopen(); }
     bool indexopen() const { return index_.isopen(); }
@@ -64,7 +64,7 @@ private:
     friend FileStatus openstandardindex(const Settings&, IndexCursor&, int);
     friend FileStatus openspecialindex(IndexCursor&, const std::string&);
 
-    DataFile data_;
+    OpenDataFile data_;
     IndexFile index_;
     std::int64_t recordentries_ = 0;
 };

@@ -29,7 +29,7 @@ TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
     EXPECT_EQ(first.stored.added[0], words);
     EXPECT_EQ(first.stored.added[1], 0);
 
-    DataFile data;
+    OpenDataFile data;
     ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     ASSERT_EQ(data.count(), words);
     CommentFile comments;
@@ -114,7 +114,7 @@ TEST_F(StrongsImportTest, ADamagedDictionaryIsLeftOutWholeAndTheOtherStored) {
     ASSERT_EQ(r.read.size(), 1u);
     EXPECT_EQ(r.read[0].dictionary->letter, 'G');
 
-    DataFile data;
+    OpenDataFile data;
     ASSERT_EQ(data.open(path("db/numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     EXPECT_EQ(data.count(), r.read[0].words);
     for (std::int64_t n = 1; n <= data.count(); ++n) {
