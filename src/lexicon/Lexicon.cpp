@@ -28,8 +28,16 @@ void sharedmeanings(std::vector<LexiconWord>& words) {
     }
 }
 
-LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, const std::string& swordpath,
-                      const Occurrences* occurrences) {
+// The module's entries taken apart, one a ModuleEntry.
+std::vector<TeiEntry> parsedentries(const ModuleText& module) {
+    std::vector<TeiEntry> parsed;
+    parsed.reserve(module.entries.size());
+    for (const ModuleEntry& e : module.entries) parsed.push_back(parseteientry(e.text));
+    return parsed;
+}
+
+LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, const std::vector<TeiEntry>& parsed,
+                      const std::string& swordpath, const Occurrences* occurrences) {
     LexiconRead out;
     out.found = module.found;
     out.error = module.error;
@@ -40,8 +48,9 @@ LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, co
     }
     out.entries = static_cast<int>(module.entries.size());
     out.words.reserve(module.entries.size());
-    for (const ModuleEntry& e : module.entries) {
-        const TeiEntry entry = parseteientry(e.text);
+    for (std::size_t i = 0; i < module.entries.size(); ++i) {
+        const ModuleEntry& e = module.entries[i];
+        const TeiEntry& entry = parsed[i];
         std::string lastline;
         if (occurrences != nullptr) {
             const int number = entry.number > 0 ? entry.number : entrynumber(e.key);
@@ -63,17 +72,27 @@ LexiconReads readlexicons(std::span<const Dictionary> which, const std::string& 
     std::vector<std::string_view> names;
     for (const Dictionary& d : which) names.push_back(d.module);
     names.push_back(OccurrencesRequest);
-    const std::vector<ModuleText> modules = readmodules(swordpath, names);
+    ModuleReaders readers(swordpath, names);
+    // Each dictionary is taken apart as soon as it is read, while the KJV
+    // is still being counted; the counts only add the last comment lines.
+    std::vector<ModuleText> modules;
+    std::vector<std::vector<TeiEntry>> parsed;
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        modules.push_back(readers.take(i));
+        parsed.push_back(parsedentries(modules.back()));
+    }
     LexiconReads out;
-    out.occurrences = occurrencesofmodule(modules.back());
+    out.occurrences = occurrencesofmodule(readers.take(which.size()));
     const bool counted = out.occurrences.found && out.occurrences.error.empty();
     for (std::size_t i = 0; i < which.size(); ++i)
-        out.dictionaries.push_back(lexiconof(which[i], modules[i], swordpath, counted ? &out.occurrences : nullptr));
+        out.dictionaries.push_back(
+            lexiconof(which[i], modules[i], parsed[i], swordpath, counted ? &out.occurrences : nullptr));
     return out;
 }
 
 LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath, const Occurrences* occurrences) {
-    return lexiconof(dictionary, readmodule(swordpath, dictionary.module), swordpath, occurrences);
+    const ModuleText module = readmodule(swordpath, dictionary.module);
+    return lexiconof(dictionary, module, parsedentries(module), swordpath, occurrences);
 }
 
 }  // namespace numerika

@@ -1,4 +1,4 @@
-// readmodules: runchildren of the readers, then decodemodule of each output.
+// ModuleReaders: a ChildGroup of the readers, decodemodule of each output.
 #include "lexicon/ModuleReader.h"
 
 #include "platform/ChildProcess.h"
@@ -31,16 +31,27 @@ ModuleText moduleof(const ChildRun& run, std::string_view name) {
     return decodemodule(run.output, name);
 }
 
-}  // namespace
-
-std::vector<ModuleText> readmodules(const std::string& swordpath, const std::vector<std::string_view>& names,
-                                    const std::string& readerdir) {
+std::vector<ChildCommand> readercommands(const std::string& swordpath, const std::vector<std::string_view>& names,
+                                         const std::string& readerdir) {
     const std::string program = (readerdir.empty() ? programdirectory() : readerdir) + std::string(ModuleReaderName);
     std::vector<ChildCommand> commands;
     for (const std::string_view name : names) commands.push_back({program, {swordpath, std::string(name)}});
-    const std::vector<ChildRun> runs = runchildren(commands);
+    return commands;
+}
+
+}  // namespace
+
+ModuleReaders::ModuleReaders(const std::string& swordpath, const std::vector<std::string_view>& names,
+                             const std::string& readerdir)
+    : names_(names.begin(), names.end()), readers_(readercommands(swordpath, names, readerdir)) {}
+
+ModuleText ModuleReaders::take(std::size_t index) { return moduleof(readers_.finish(index), names_[index]); }
+
+std::vector<ModuleText> readmodules(const std::string& swordpath, const std::vector<std::string_view>& names,
+                                    const std::string& readerdir) {
+    ModuleReaders readers(swordpath, names, readerdir);
     std::vector<ModuleText> modules;
-    for (std::size_t i = 0; i < names.size(); ++i) modules.push_back(moduleof(runs[i], names[i]));
+    for (std::size_t i = 0; i < names.size(); ++i) modules.push_back(readers.take(i));
     return modules;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modulewire/ModuleWire.h"
+#include "platform/ChildProcess.h"
 
 namespace numerika {
 
@@ -26,6 +27,20 @@ ModuleText readmodule(const std::string& swordpath, std::string_view name, const
 // at once; one result a name, in their order.
 std::vector<ModuleText> readmodules(const std::string& swordpath, const std::vector<std::string_view>& names,
                                     const std::string& readerdir = {});
+
+// The same, each module taken as soon as its own reader is done, while the
+// others still read.
+class ModuleReaders {
+public:
+    ModuleReaders(const std::string& swordpath, const std::vector<std::string_view>& names,
+                  const std::string& readerdir = {});
+    // The module at index of the names (once each), waiting for its reader.
+    ModuleText take(std::size_t index);
+
+private:
+    std::vector<std::string> names_;
+    ChildGroup readers_;
+};
 
 // The KJV's count of each Strong's number, by the reader program: the
 // module OccurrencesRequest (see modulewire/ModuleWire.h).

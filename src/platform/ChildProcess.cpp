@@ -74,17 +74,17 @@ std::string ChildRun::ending() const {
     return "exit status " + std::to_string(exitstatus);
 }
 
-namespace {
-
 // A started child: its pid, the read ends of its two pipes, what it wrote.
-struct Running {
+struct ChildGroup::Running {
     pid_t pid = -1;
     Pipe out, err;
-    bool outopen = false, erropen = false, errcut = false;
+    bool outopen = false, erropen = false, errcut = false, finished = false;
     ChildRun run;
 };
 
-void start(const ChildCommand& command, Running& child) {
+namespace {
+
+void start(const ChildCommand& command, ChildGroup::Running& child) {
     ChildRun& run = child.run;
     if (!child.out.open() || !child.err.open()) {
         run.why = std::strerror(errno);
@@ -126,60 +126,76 @@ void start(const ChildCommand& command, Running& child) {
     child.outopen = child.erropen = true;
 }
 
-// Reads whatever the children's pipes hold until every pipe has ended.
-void collect(std::vector<Running>& children, ChildLimits limits) {
+}  // namespace
+
+ChildGroup::ChildGroup(const std::vector<ChildCommand>& commands, ChildLimits limits) : limits_(limits) {
+    for (const ChildCommand& c : commands) {
+        children_.push_back(std::make_unique<Running>());
+        start(c, *children_.back());
+    }
+}
+
+ChildGroup::~ChildGroup() {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (!children_[i]->finished) finish(i);
+}
+
+void ChildGroup::collect(const Running* until) {
     std::vector<pollfd> fds;
     for (;;) {
+        if (until != nullptr && !until->outopen && !until->erropen) return;
         fds.clear();
-        for (Running& c : children) {
-            fds.push_back({c.outopen ? c.out.read : -1, POLLIN, 0});
-            fds.push_back({c.erropen ? c.err.read : -1, POLLIN, 0});
-        }
         bool any = false;
-        for (const Running& c : children) any = any || c.outopen || c.erropen;
+        for (const auto& c : children_) {
+            fds.push_back({c->outopen ? c->out.read : -1, POLLIN, 0});
+            fds.push_back({c->erropen ? c->err.read : -1, POLLIN, 0});
+            any = any || c->outopen || c->erropen;
+        }
         if (!any) return;
         if (::poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR) continue;
             return;
         }
         constexpr short ready = POLLIN | POLLHUP | POLLERR;
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            Running& c = children[i];
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            Running& c = *children_[i];
             if (c.outopen && (fds[2 * i].revents & ready) != 0) {
-                c.outopen = drain(c.out.read, c.run.output, limits.output, c.run.outputcut);
+                c.outopen = drain(c.out.read, c.run.output, limits_.output, c.run.outputcut);
                 if (c.run.outputcut) {
                     ::kill(c.pid, SIGKILL);
                     c.outopen = c.erropen = false;
                 }
             }
             if (c.erropen && (fds[2 * i + 1].revents & ready) != 0)
-                c.erropen = drain(c.err.read, c.run.errors, limits.errors, c.errcut);
+                c.erropen = drain(c.err.read, c.run.errors, limits_.errors, c.errcut);
         }
     }
 }
 
-}  // namespace
+ChildRun ChildGroup::finish(std::size_t index) {
+    Running& c = *children_[index];
+    if (c.finished) return {};
+    collect(&c);
+    c.finished = true;
+    // Closing our ends first: a child still writing gets EPIPE, never a wait.
+    c.out.closeread();
+    c.err.closeread();
+    if (c.run.started) {
+        int status = 0;
+        while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFSIGNALED(status) && !c.run.outputcut)  // a kill for too much output is said by outputcut
+            c.run.signal = WTERMSIG(status);
+        else if (WIFEXITED(status))
+            c.run.exitstatus = WEXITSTATUS(status);
+    }
+    return std::move(c.run);
+}
 
 std::vector<ChildRun> runchildren(const std::vector<ChildCommand>& commands, ChildLimits limits) {
-    std::vector<Running> children(commands.size());
-    for (std::size_t i = 0; i < commands.size(); ++i) start(commands[i], children[i]);
-    collect(children, limits);
+    ChildGroup group(commands, limits);
     std::vector<ChildRun> runs;
-    for (Running& c : children) {
-        // Closing our ends first: a child still writing gets EPIPE, never a wait.
-        c.out.closeread();
-        c.err.closeread();
-        if (c.run.started) {
-            int status = 0;
-            while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            if (WIFSIGNALED(status) && !c.run.outputcut)  // a kill for too much output is said by outputcut
-                c.run.signal = WTERMSIG(status);
-            else if (WIFEXITED(status))
-                c.run.exitstatus = WEXITSTATUS(status);
-        }
-        runs.push_back(std::move(c.run));
-    }
+    for (std::size_t i = 0; i < commands.size(); ++i) runs.push_back(group.finish(i));
     return runs;
 }
 

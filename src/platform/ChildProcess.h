@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,28 @@ struct ChildCommand {
     std::vector<std::string> arguments;
 };
 std::vector<ChildRun> runchildren(const std::vector<ChildCommand>& commands, ChildLimits limits = {});
+
+// Several programs started at once and finished one by one, so a caller
+// can use the first one's output while the others still run: while one is
+// waited for, what the others write is kept, so none stalls on a full pipe.
+// A group ended before all are finished still waits for them all.
+class ChildGroup {
+public:
+    explicit ChildGroup(const std::vector<ChildCommand>& commands, ChildLimits limits = {});
+    ChildGroup(const ChildGroup&) = delete;
+    ChildGroup& operator=(const ChildGroup&) = delete;
+    ~ChildGroup();
+
+    // Waits for the command at index (once each) and gives how it ran.
+    ChildRun finish(std::size_t index);
+
+    struct Running;  // one started child, known only to the implementation
+
+private:
+    void collect(const Running* until);  // reads every pipe until until's end (nullptr: all)
+    std::vector<std::unique_ptr<Running>> children_;
+    ChildLimits limits_;
+};
 
 // For a helper program that reads outside data: bounds its own address
 // space, so that a damaged length makes an allocation fail at once instead

@@ -2,7 +2,10 @@
 // and a child that writes without end cut off instead of filling memory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 #include "platform/ChildProcess.h"
@@ -49,6 +52,23 @@ TEST(ChildProcess, AChildThatWritesWithoutEndIsCutOffAtTheLimit) {
     EXPECT_TRUE(run.outputcut);
     EXPECT_FALSE(run.cleanexit());
     EXPECT_EQ(run.output.size(), 1000000u);
+}
+
+TEST(ChildProcess, WhileOneOfAGroupIsAwaitedTheOthersAreRead) {
+    // The second child writes more than a pipe holds before it marks its
+    // end; the first waits for that mark. Unless the group reads the second
+    // while it waits for the first, the first gives up.
+    const std::string mark = ::testing::TempDir() + "nk_childgroup_" + std::to_string(::getpid());
+    std::remove(mark.c_str());
+    ChildGroup group({{"/bin/sh", {"-c", "for i in $(seq 100); do [ -e '" + mark + "' ] && { echo ready; exit 0; };"
+                                         " sleep 0.05; done; echo gave up"}},
+                      {"/bin/sh", {"-c", "head -c 500000 /dev/zero; : > '" + mark + "'"}}});
+    const ChildRun first = group.finish(0);
+    EXPECT_EQ(first.output, "ready\n");
+    const ChildRun second = group.finish(1);
+    EXPECT_TRUE(second.cleanexit());
+    EXPECT_EQ(second.output.size(), 500000u);
+    std::remove(mark.c_str());
 }
 
 TEST(ChildProcess, AProgramThatIsNotThereIsNotStarted) {
