@@ -45,6 +45,9 @@ int exportcommand(const Streams& s, std::span<const std::string> args);
 int importcommand(const Streams& s, std::span<const std::string> args);
 int checkcommand(const Streams& s, std::span<const std::string> args);
 
+// numerika find --meaning TEXT / --word PATTERN, with the arguments find parsed.
+int findtext(const Streams& s, const Arguments& args);
+
 // numerika import --lexicon NAME, with the arguments import parsed.
 int lexiconimport(const Streams& s, const Arguments& args, std::string_view usage);
 

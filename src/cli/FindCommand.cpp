@@ -15,7 +15,8 @@ namespace numerika::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    "numerika find [-C DIR] [--system S] [--near K] [--language L] VALUE|WORD...";
+    "numerika find [-C DIR] [--system S] [--near K] [--language L] VALUE|WORD...\n"
+    "       numerika find [-C DIR] [--language L] [--json] (--meaning TEXT [--part] | --word PATTERN)";
 constexpr std::string_view Help =
     "Lists every stored word, in both data files, with a value equal to VALUE\n"
     "(or to one of the values of WORD) in any value system, through the value\n"
@@ -26,7 +27,12 @@ constexpr std::string_view Help =
     "                base-8, greek-equivalent, hebrew-equivalent\n"
     "  --near K      values within K of it too, nearest first\n"
     "  --language L  the language of a WORD: hebrew, greek, enochian; without it\n"
-    "                a word in Greek letters is Greek, any other Hebrew\n";
+    "                a word in Greek letters is Greek, any other Hebrew\n"
+    "  --meaning TEXT  instead, the words whose meaning holds TEXT as whole words\n"
+    "                (any case); with --part anywhere. One line a match: file,\n"
+    "                record, word, meaning, location\n"
+    "  --word PATTERN  instead, the words matching PATTERN (* any run, ? one)\n"
+    "  --json        the matches of --meaning or --word as a JSON array\n";
 
 std::optional<int> parsenumber(std::string_view text) {
     int v = 0;
@@ -40,8 +46,14 @@ std::optional<int> parsenumber(std::string_view text) {
 int findcommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
     if (const auto done =
-            parseorhelp(s, args, {{"-C", "--system", "--near", "--language"}, {}}, Usage, Help, a))
+            parseorhelp(s, args, {{"-C", "--system", "--near", "--language", "--meaning", "--word"}, {"--part", "--json"}},
+                        Usage, Help, a))
         return *done;
+    if (a.value("--meaning") || a.value("--word")) return findtext(s, a);
+    if (a.has("--part") || a.has("--json")) {
+        s.complain("--part and --json go with --meaning or --word");
+        return ExitUsage;
+    }
     const CountingMethod* only = nullptr;
     if (const auto name = a.value("--system")) {
         for (const CountingMethod* m : methodsnamed(*name))

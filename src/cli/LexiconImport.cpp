@@ -57,6 +57,12 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
             s.err.write("Install the Debian packages sword-dict-strongs-hebrew and sword-dict-strongs-greek.\n");
         return ExitProblems;
     }
+    if (!result.counted) {
+        s.say(result.counterror.empty()
+                  ? "The KJV with Strong's numbers is not installed, so the comments do not say how often each word "
+                    "occurs: install the Debian package sword-text-kjv to add the counts to the words imported after it."
+                  : "The occurrences were not counted: " + result.counterror + ".");
+    }
     s.say(std::to_string(result.stored.added[0]) + " words added to " + std::string(datafilename(1)) + "; " +
           std::to_string(result.stored.skipped) + " already stored under their number, left out.");
     return ExitOk;

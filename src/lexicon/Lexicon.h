@@ -7,6 +7,7 @@
 
 #include "lexicon/Dictionary.h"
 #include "lexicon/LexiconWord.h"
+#include "lexicon/Occurrences.h"
 
 namespace numerika {
 
@@ -18,7 +19,10 @@ struct LexiconRead {
     std::vector<LeftOut> leftout;
 };
 
-// swordpath: the SWORD directory (SystemSwordPath, or a test's own).
-LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath);
+// swordpath: the SWORD directory (SystemSwordPath, or a test's own). With
+// occurrences, each word's last comment line says how often its number
+// occurs and where first.
+LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath,
+                        const Occurrences* occurrences = nullptr);
 
 }  // namespace numerika

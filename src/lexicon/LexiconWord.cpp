@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis/Transliterate.h"
+#include "lexicon/CleanText.h"
 #include "lexicon/FoldText.h"
 #include "lexicon/Meaning.h"
 #include "records/WordRecord.h"
@@ -55,14 +56,14 @@ std::string bodytext(const TeiEntry& entry) {
 
 }  // namespace
 
-std::vector<std::string> commentlinesof(const std::string& paragraph) {
+std::vector<std::string> commentlinesof(const std::string& paragraph, std::size_t most) {
     std::vector<std::string> lines;
     std::string rest = paragraph;
     const int width = static_cast<int>(LexiconCommentWidth);
-    while (!rest.empty() && lines.size() < LexiconCommentLines) {
+    while (!rest.empty() && lines.size() < most) {
         std::string line = rest, next;
         WRAPLINE(line, next, width);
-        if (lines.size() + 1 == LexiconCommentLines && !next.empty()) {
+        if (lines.size() + 1 == most && !next.empty()) {
             // The last line has room for the mark that the text runs on.
             line = rest;
             WRAPLINE(line, next, width - static_cast<int>(Ellipsis.size()));
@@ -76,7 +77,19 @@ std::vector<std::string> commentlinesof(const std::string& paragraph) {
     return lines;
 }
 
-EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary) {
+TeiEntry mendedentry(const TeiEntry& given) {
+    TeiEntry entry = given;
+    entry.transliteration = sinletters(entry.transliteration);
+    entry.pronunciation = sinletters(entry.pronunciation);
+    DefinitionMender mender;
+    for (TeiPiece& p : entry.body) p.text = mender.mend(p.text);
+    return entry;
+}
+
+EntryOutcome wordofentry(const TeiEntry& given, std::string_view key, const Dictionary& dictionary,
+                         std::string_view lastline) {
+    // The Hebrew dictionary's stand-ins are put back before anything is read.
+    const TeiEntry entry = dictionary.language == LanguageCode::Hebrew ? mendedentry(given) : given;
     std::string location = locationof(entry, key, dictionary);
     if (location.empty()) return leftout(std::string(key), "no number of 1 to 9999999");
     if (!entry.parsed) return leftout(std::move(location), "the entry is not well-formed");
@@ -100,7 +113,9 @@ EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dict
     LexiconWord& w = out.word;
     w.language = dictionary.language;
     w.word = t.text;
-    w.meaning = glossof(entry);
+    Gloss gloss = meaningof(entry);
+    w.meaning = std::move(gloss.meaning);
+    w.refersto = std::move(gloss.refersto);
     w.location = std::move(location);
 
     std::string paragraph;
@@ -121,7 +136,8 @@ EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dict
     if (!pron.empty()) paragraph += " (" + pron + ")";
     if (!trans.empty() || !pron.empty()) paragraph += ": ";
     paragraph += foldtext(bodytext(entry), Fold::Cp437);
-    w.comments = commentlinesof(tidytext(paragraph));
+    w.comments = commentlinesof(tidytext(paragraph), LexiconCommentLines - (lastline.empty() ? 0 : 1));
+    if (!lastline.empty()) w.comments.emplace_back(lastline.substr(0, LexiconCommentWidth));
     return out;
 }
 

@@ -4,7 +4,7 @@
 //             blank or maqaf stay one word); never cut: a lemma that does
 //             not fit 30 characters, or holds a letter with no
 //             transliteration, leaves the entry out
-//   meaning   the gloss of Meaning.h
+//   meaning   the meaning of Meaning.h
 //   location  the number: "H430", "G3056"
 //   comments  "Also" and the other spellings, the transliteration and
 //             pronunciation, then the definition without markup
@@ -30,6 +30,8 @@ struct LexiconWord {
     std::string meaning;   // code page 437 capitals, at most 30
     std::string location;  // "H430"
     std::vector<std::string> comments;  // 0..5 lines of at most 76, trailing blanks dropped
+    // When meaning is empty: the entry whose meaning this word shares ("H158").
+    std::string refersto;
 };
 
 struct LeftOut {
@@ -44,12 +46,15 @@ struct EntryOutcome {
 };
 
 // key is the module's key of the entry ("00430"), used when the entry
-// itself carries no number.
-EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary);
+// itself carries no number. lastline, when given, is the last comment line
+// (how often the word occurs), the paragraph then taking at most four.
+// The Hebrew dictionary's stand-ins (CleanText.h) are put back first.
+EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary,
+                         std::string_view lastline = {});
 
-// The paragraph cut into at most five lines of 76 as the Analyse screen
+// The paragraph cut into at most most lines of 76 as the Analyse screen
 // cuts a comment (at the last blank that fits, hard where there is none);
-// when the text runs on past the fifth line, that line ends in "...".
-std::vector<std::string> commentlinesof(const std::string& paragraph);
+// when the text runs on past the last line, that line ends in "...".
+std::vector<std::string> commentlinesof(const std::string& paragraph, std::size_t most = LexiconCommentLines);
 
 }  // namespace numerika

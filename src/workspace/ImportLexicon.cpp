@@ -17,8 +17,12 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
                             const std::string& swordpath, MissingModule missing) {
     LexiconImport out;
     std::vector<ImportRow> rows;
+    // The Bible is counted once for every dictionary read.
+    const Occurrences occurrences = countoccurrences(swordpath);
+    out.counted = occurrences.found && occurrences.error.empty();
+    out.counterror = occurrences.error;
     for (const Dictionary& d : which) {
-        LexiconRead r = readlexicon(d, swordpath);
+        LexiconRead r = readlexicon(d, swordpath, out.counted ? &occurrences : nullptr);
         if (!r.found) {
             out.missing.emplace_back(d.module);
             continue;

@@ -26,6 +26,10 @@ struct LexiconImport {
     std::vector<DictionaryReport> read;  // one a dictionary that was found
     ImportResult stored;  // of the one importwords call, when it was made
     std::string error;    // why nothing was stored, when not ok
+    // The comment lines say how often each number occurs in the KJV: false
+    // when that module is not installed (or, with counterror, unreadable).
+    bool counted = false;
+    std::string counterror;
 };
 
 enum class MissingModule {
@@ -35,7 +39,9 @@ enum class MissingModule {
 
 // Reads the dictionaries from swordpath and imports their words into the
 // data base under datadir (ending in '/', or "" for the current
-// directory) in one all-or-nothing step. Not ok, with nothing written,
+// directory) in one all-or-nothing step. With the KJV with Strong's
+// numbers installed there too, each word's last comment line says how
+// often its number occurs and where first. Not ok, with nothing written,
 // when a module cannot be read, when one is missing (as missing says), or
 // when importwords refuses; missing lists those not installed either way.
 LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,

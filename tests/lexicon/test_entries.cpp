@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "lexicon/CleanText.h"
 #include "lexicon/FoldText.h"
 #include "lexicon/LexiconWord.h"
 #include "lexicon/Meaning.h"
+#include "lexicon/Occurrences.h"
 #include "lexicon/TeiEntry.h"
 #include "records/WordRecord.h"
 
@@ -110,8 +112,6 @@ TEST(LexiconGloss, FollowsTheDocumentedSteps) {
         // accents folded away, quotes dropped
         {"an \"alabaster\" box", "ALABASTER BOX"},
         {"Phœnician", "PHOENICIAN"},
-        // 3. nothing but references: the whole definition
-        {"<ref target=\"StrongsHebrew:1\">H1</ref>", "H1"},
         {" ; ", ""},
     };
     for (const Case& c : cases) {
@@ -139,7 +139,77 @@ TEST(LexiconComments, NativeLettersAndAccentsInTheTextFitCodePage437) {
     const EntryOutcome o = outcome(entry("7417", "רמּון", "is המּתאר {hammethô'âr} ‛x’ ĕ"), hebrew());
     ASSERT_TRUE(o.stored);
     // ô and â are code page 437 bytes 0x93 and 0x83.
-    EXPECT_EQ(o.word.comments[0], "t (p): is HMThAR hammeth\x93'\x83r 'x' e");
+    // ô and â are code page 437 bytes 0x93 and 0x83; the braces stood for a comma.
+    EXPECT_EQ(o.word.comments[0], "t (p): is HMThAR hammeth\x93'\x83r, 'x' e");
+}
+
+TEST(LexiconStandIns, TheHebrewDictionarysStandInsArePutBack) {
+    EXPECT_EQ(sinletters("yiώrâ'êl ‛âώâh Ώ"), "yisrâ'êl ‛âsâh S");
+    struct Case {
+        const char* given;
+        const char* mended;
+    } cases[] = {
+        {"X {common} {country} world.", "X common, country, world."},
+        {"ever ({-lasting} {-more}) old", "ever (-lasting, -more), old"},
+        {"({-d} {-ly} {-r}) {like} friend", "(-d, -ly, -r), like, friend"},
+        {"\"{Uzal}\" by", "\"Uzal\", by"},
+        {"{x}; {y}: z", "x; y: z"},
+        {"bondmaid (-woman6) maid; city6 H1 H66 a6b", "bondmaid (-woman,) maid; city, H1 H66 a6b"},
+        {"Hezekiah´ s mother; ‘to dust´ {x}", "Hezekiah's mother; ‘to dust´ x"},
+    };
+    for (const Case& c : cases) {
+        DefinitionMender mender;
+        EXPECT_EQ(mender.mend(c.given), c.mended) << c.given;
+    }
+    // A word's braces may fall into different pieces of the entry.
+    DefinitionMender mender;
+    std::string pieces = mender.mend("<{concealed");
+    pieces += mender.mend("}");
+    pieces += mender.mend(" that");
+    pieces += mender.mend("<hi>bundle");
+    pieces += mender.mend("6 knot");
+    EXPECT_EQ(pieces, "<concealed, that<hi>bundle, knot");
+}
+
+TEST(LexiconMeaning, SkipsTheDerivationAndNamesTheWord) {
+    struct Case {
+        const char* def;
+        const char* meaning;
+    } cases[] = {
+        // the root's sense and the derivation are skipped
+        {"From an unused root meaning to <hi rend=\"italic\">be hot</hi>; a <hi rend=\"italic\">day</hi> (as the "
+         "warm hours) whether literally: - age, day.",
+         "DAY"},
+        // "properly X; hence Y", and the sense after "that is"
+        {"From H1; properly <hi rend=\"italic\">concealed</hi> that is the vanishing point; generally time "
+         "<hi rend=\"italic\">out of mind</hi> that is (practically) <hi rend=\"italic\">eternity</hi>: - ever.",
+         "ETERNITY"},
+        // a name: the rendering, and the gloss before it when both fit
+        {"Contracted from H1; <hi rend=\"italic\">father of a multitude</hi>; <hi rend=\"italic\">Abraham</hi> the "
+         "later name of <hi rend=\"bold\">Abram:</hi> - Abraham.",
+         "ABRAHAM, FATHER OF A MULTITUDE"},
+        {"From H2; <hi rend=\"italic\">hidden of the great assembly of god</hi>; Abc the priest: - Abcdef.",
+         "ABCDEF"},
+        // a definition that only refers: the rendering
+        {"Feminine of H158 and meaning the <hi rend=\"bold\">same:</hi> - love.", "LOVE"},
+        {"(Chaldee); corresponding to H1: - X father.", "FATHER"},
+        // a verb adds its first rendering, an idiom marked X not
+        {"A primitive root; to <hi rend=\"italic\">have affection</hi> for: - (be-) love, like.", "HAVE AFFECTION, LOVE"},
+        {"A primitive root; to <hi rend=\"italic\">go</hi> <hi rend=\"italic\">up</hi>: - X abroad, ascend.", "GO UP, ASCEND"},
+        {"A primitive root; to <hi rend=\"italic\">create</hi>: - choose, create.", "CREATE"},
+        // "i.e." is never cut, nor a phrase of its own
+        {"properly, a case i.e. (by extension) a casket or purse:--bag.", "CASKET OR PURSE"},
+        {"i.e. in a circle (by implication), i.e. all around:--round about.", "IN A CIRCLE"},
+        {"love, i.e. affection or benevolence:--charity.", "LOVE"},
+    };
+    for (const Case& c : cases) {
+        const std::string meaning = glossof(parseteientry(entry("1", "אב", c.def)));
+        EXPECT_EQ(meaning, c.meaning) << c.def;
+    }
+    // With no rendering either: the entry referred to.
+    const Gloss g = meaningof(parseteientry(entry("1", "אב", "<ref target=\"StrongsHebrew:1\">H1</ref>")));
+    EXPECT_EQ(g.meaning, "");
+    EXPECT_EQ(g.refersto, "H1");
 }
 
 TEST(LexiconComments, FiveLinesOf76WithAnEllipsisWhereTheTextRunsOn) {
@@ -201,6 +271,20 @@ TEST(LexiconReferences, ShortFormDropsLeadingZerosOnly) {
     EXPECT_EQ(shortreference("H0"), "H0");
     EXPECT_EQ(shortreference("Gen 25:25"), "Gen 25:25");
     EXPECT_EQ(shortreference("H12a"), "H12a");
+}
+
+TEST(LexiconOccurrences, TaggedNumbersInTheirShortForm) {
+    using List = std::vector<TaggedNumber>;
+    List got;
+    strongsnumbersof("<w lemma=\"strong:H0430\">God</w> <w lemma=\"strong:H1254a strong:H0853\" morph=\"x\">created</w>", got);
+    EXPECT_EQ(got, (List{{'H', 430}, {'H', 1254}, {'H', 853}}));
+    strongsnumbersof("<w lemma=\"lemma.Strong:x strong:G0 strong:Gx strong:H12345678\">a</w>", got);
+    EXPECT_EQ(got, List{});
+    strongsnumbersof("<w lemma=\"strong:G2316", got);  // cut off: no number
+    EXPECT_EQ(got, List{});
+    Occurrences o;
+    o.bynumber["H1"] = {1, "Gen 2:24"};
+    EXPECT_EQ(occurrenceline(o, "H1"), "Occurs 1 time; first at Gen 2:24.");
 }
 
 }  // namespace

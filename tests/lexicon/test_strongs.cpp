@@ -94,10 +94,92 @@ TEST_F(StrongsTest, EveryEntryIsAWordInsideTheWidthsOrLeftOutForALemmaItCannotHo
     }
 }
 
+TEST_F(StrongsTest, MeaningsOfEachKindOfEntry) {
+    struct Case {
+        const char* location;
+        const char* meaning;
+    } cases[] = {
+        // common nouns whose root's sense comes first
+        {"H776", "EARTH"}, {"H8064", "SKY"}, {"H3117", "DAY"}, {"H4397", "MESSENGER"},
+        // "properly X; hence Y", and "literally one officiating, a priest"
+        {"H5769", "ETERNITY"}, {"H3548", "PRIEST"},
+        // verbs
+        {"H157", "HAVE AFFECTION, LOVE"}, {"H1254", "CREATE"},
+        // names, with their gloss where it fits
+        {"H4872", "MOSES, DRAWING"}, {"H1732", "DAVID, LOVING"}, {"H3478", "ISRAEL, HE WILL RULE"},
+        {"H6215", "ESAU, ROUGH"}, {"H3389", "JERUSALEM, FOUNDED PEACEFUL"}, {"H85", "ABRAHAM, FATHER OF A MULTITUDE"},
+        {"H3068", "JEHOVAH, SELF EXISTENT"}, {"G2424", "JESUS"}, {"G11", "ABRAHAM"},
+        // "meaning the same", and Chaldee entries that correspond to another
+        {"H160", "LOVE"}, {"H2", "FATHER"}, {"H1884", "JUDGE"},
+        // "i.e." inside the definition
+        {"G2945", "IN A CIRCLE"}, {"G1101", "CASKET OR PURSE"}, {"G26", "LOVE"},
+        {"H430", "GODS"}, {"G2316", "DEITY"},
+    };
+    for (const Case& c : cases) {
+        const LexiconWord* w = find(read(c.location[0]), c.location);
+        ASSERT_NE(w, nullptr) << c.location;
+        EXPECT_EQ(w->meaning, c.meaning) << c.location;
+    }
+}
+
+TEST_F(StrongsTest, NoMeaningOrCommentKeepsAStandIn) {
+    const auto gluedigit = [](const std::string& s) {
+        for (std::size_t i = 1; i < s.size(); ++i)
+            if (std::isdigit(static_cast<unsigned char>(s[i])) && std::islower(static_cast<unsigned char>(s[i - 1])) &&
+                (i + 1 == s.size() || !std::isalnum(static_cast<unsigned char>(s[i + 1]))))
+                return true;
+        return false;
+    };
+    std::set<std::string> loneI;
+    for (const Dictionary& d : dictionaries()) {
+        for (const LexiconWord& w : read(d.letter).words) {
+            EXPECT_NE(w.meaning, "SAME") << w.location;
+            EXPECT_NE(w.meaning, "ETC") << w.location;
+            EXPECT_FALSE(w.meaning.ends_with(" ETC") || w.meaning.find(" ETC ") != std::string::npos) << w.location;
+            if (w.meaning == "I" || w.meaning.ends_with(" I")) loneI.insert(w.meaning);
+            for (const std::string& line : w.comments) {
+                EXPECT_FALSE(gluedigit(line)) << w.location << ": " << line;
+                // the omega that stood for sin folded to "Om"
+                if (d.language == LanguageCode::Hebrew) {
+                    for (std::size_t at = line.find("Om"); at != std::string::npos; at = line.find("Om", at + 1)) {
+                        EXPECT_FALSE(at > 0 && std::isalpha(static_cast<unsigned char>(line[at - 1])))
+                            << w.location << ": " << line;
+                    }
+                }
+            }
+        }
+    }
+    // Only the pronoun "and I" (G2504) ends in one.
+    EXPECT_EQ(loneI, std::set<std::string>{"AND I"});
+    EXPECT_EQ(find(read('H'), "H3478")->comments[0].rfind("yisr\x83'\x88l (yis-raw-ale'): ", 0), 0u)
+        << find(read('H'), "H3478")->comments[0];
+}
+
 TEST(StrongsMissing, AModuleThatIsNotInstalledIsNotFound) {
     const LexiconRead r = readlexicon(dictionaries()[0], "/nonexistent/sword");
     EXPECT_FALSE(r.found);
     EXPECT_TRUE(r.words.empty());
+    EXPECT_FALSE(countoccurrences("/nonexistent/sword").found);
+}
+
+TEST(StrongsOccurrences, CountedOverTheKjvAndSaidInTheLastCommentLine) {
+    const Occurrences o = countoccurrences(SwordPath);
+    ASSERT_TRUE(o.found) << "sword-text-kjv is not installed under " << SwordPath;
+    EXPECT_EQ(o.error, "");
+    // Counted apart with grep over the module's raw verses.
+    EXPECT_EQ(occurrenceline(o, "H430"), "Occurs 2605 times; first at Gen 1:1.");
+    EXPECT_EQ(occurrenceline(o, "H3068"), "Occurs 6518 times; first at Gen 2:4.");
+    EXPECT_EQ(occurrenceline(o, "G2316"), "Occurs 1359 times; first at Matt 1:23.");
+    EXPECT_EQ(occurrenceline(o, "H9999"), "Does not occur in the KJV.");
+
+    const LexiconRead r = readlexicon(dictionaries()[0], SwordPath, &o);
+    for (const LexiconWord& w : r.words) {
+        ASSERT_FALSE(w.comments.empty());
+        ASSERT_LE(w.comments.size(), LexiconCommentLines) << w.location;
+        EXPECT_TRUE(w.comments.back().starts_with("Occurs ") || w.comments.back() == "Does not occur in the KJV.")
+            << w.location << ": " << w.comments.back();
+    }
+    EXPECT_EQ(find(r, "H430")->comments.back(), "Occurs 2605 times; first at Gen 1:1.");
 }
 
 }  // namespace

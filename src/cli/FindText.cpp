@@ -1,0 +1,119 @@
+// numerika find --meaning / --word: both data files read in one pass each.
+#include "cli/FindText.h"
+
+#include <cctype>
+
+#include "cli/Commands.h"
+#include "cli/ExportRows.h"
+#include "cli/TextCodec.h"
+#include "records/DataFiles.h"
+
+namespace numerika::cli {
+
+namespace {
+
+unsigned char upper(char c) { return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c))); }
+bool wordchar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80; }
+
+}  // namespace
+
+bool meaningholds(std::string_view meaning, std::string_view text, bool part) {
+    if (text.empty()) return true;
+    for (std::size_t at = 0; at + text.size() <= meaning.size(); ++at) {
+        std::size_t i = 0;
+        while (i < text.size() && upper(meaning[at + i]) == upper(text[i])) ++i;
+        if (i < text.size()) continue;
+        if (part) return true;
+        const bool before = at == 0 || !wordchar(meaning[at - 1]) || !wordchar(text.front());
+        const std::size_t end = at + text.size();
+        const bool after = end == meaning.size() || !wordchar(meaning[end]) || !wordchar(text.back());
+        if (before && after) return true;
+    }
+    return false;
+}
+
+bool wordmatches(std::string_view word, std::string_view pattern) {
+    // Greedy with one back-up point: linear in practice, no recursion.
+    std::size_t w = 0, p = 0, star = std::string_view::npos, mark = 0;
+    while (w < word.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == word[w])) {
+            ++w, ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = w;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            w = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+int findtext(const Streams& s, const Arguments& a) {
+    const auto meaning = a.value("--meaning");
+    const auto word = a.value("--word");
+    if ((meaning && word) || !a.operands.empty()) {
+        s.complain("--meaning and --word are asked one at a time, with no other value or word");
+        return ExitUsage;
+    }
+    const Cp437Text wanted = cp437ofutf8(meaning ? *meaning : *word);
+    if (!wanted.error.empty()) {
+        s.complain(wanted.error);
+        return ExitUsage;
+    }
+    std::optional<std::int16_t> language;
+    if (const auto name = a.value("--language")) {
+        language = parselanguage(*name);
+        if (!language) {
+            s.complain("unknown language " + *name);
+            return ExitUsage;
+        }
+    }
+    const auto settings = opendatabase(s, a);
+    if (!settings) return ExitProblems;
+    const bool json = a.has("--json"), part = a.has("--part");
+    int status = ExitOk;
+    bool first = true;
+    if (json) s.out.write("[");
+    for (int d = 1; d <= 2; ++d) {
+        if (language && datafileoflanguage(*language) != d) continue;
+        DataFile file;
+        const std::string name = settings->dataname(datafilename(d));
+        if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
+            s.complain(name + ": " + std::string(statusmessage(st)));
+            status = ExitProblems;
+            continue;
+        }
+        const std::int64_t count = file.count();
+        WordRecord r;
+        for (std::int64_t n = 1; n <= count; ++n) {
+            const FileStatus st = file.read(n, r);
+            if (!usable(st)) {
+                s.complain(name + ": record " + std::to_string(n) + ": " + std::string(statusmessage(st)));
+                status = ExitProblems;
+                break;
+            }
+            if (r.isdeleted() || (language && r.language != *language)) continue;
+            const bool match = meaning ? meaningholds(r.meaningtext(), wanted.bytes, part)
+                                       : wordmatches(r.wordtext(), wanted.bytes);
+            if (!match) continue;
+            if (json) {
+                s.out.write(std::string(first ? "\n" : ",\n") + "{\"file\":" + jsonstring(datafilename(d)) +
+                            ",\"record\":" + std::to_string(n) + ",\"word\":" + jsonstring(utf8ofcp437(r.wordtext())) +
+                            ",\"meaning\":" + jsonstring(utf8ofcp437(r.meaningtext())) +
+                            ",\"location\":" + jsonstring(utf8ofcp437(r.locationtext())) + "}");
+            } else {
+                s.say(std::string(datafilename(d)) + "\t" + std::to_string(n) + "\t" + utf8ofcp437(r.wordtext()) +
+                      "\t" + utf8ofcp437(r.meaningtext()) + "\t" + utf8ofcp437(r.locationtext()));
+            }
+            first = false;
+        }
+    }
+    if (json) s.out.write(first ? "]\n" : "\n]\n");
+    return status;
+}
+
+}  // namespace numerika::cli
