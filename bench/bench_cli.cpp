@@ -110,14 +110,14 @@ void BM_export_csv_with_comments(benchmark::State& state) {
     Times subject, reference;
     for (auto _ : state) {
         subject += timed([&] {
-            ReplacingFile file;
+            NamedOutputFile file;
             file.open(out);
             const cli::ExportReport r = cli::exportrecords(b.settings, {1, 2}, cli::ExportFormat::Csv, false, file);
             if (!r.ok || !file.finish()) state.SkipWithError("export failed");
         });
         state.PauseTiming();
         reference += timed([&] {
-            ReplacingFile file;
+            NamedOutputFile file;
             file.open(out);
             // The same bytes in the export's chunk size.
             for (std::size_t at = 0; at < bytes.size(); at += 64 * 1024)

@@ -13,7 +13,8 @@ constexpr std::string_view Help =
     "comment pointers, every standard index against a fresh rebuild, every\n"
     "special index, and a pack that was cut off. Comment lines that belong to\n"
     "no word are counted. Exit status 0 when nothing is wrong, 1 otherwise.\n"
-    "  -C DIR    the data base directory (default: the current one)\n"
+    "  -C DIR    the data base directory (default: the current one, or the\n"
+    "            default data base when the current one holds none)\n"
     "  --repair  finish a cut-off pack, recompute wrong values and rebuild the\n"
     "            indexes that differ; never deletes a record or a comment line\n";
 

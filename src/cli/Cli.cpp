@@ -7,6 +7,8 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramLocation.h"
 #include "platform/StreamFiles.h"
+#include "records/FileNames.h"
+#include "records/OpenForReading.h"
 
 namespace numerika {
 
@@ -28,20 +30,52 @@ std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> ar
     return std::nullopt;
 }
 
+bool enterdirectory(const Streams& s, const Arguments& args) {
+    const auto dir = args.value("-C");
+    if (!dir) return true;
+    std::string why;
+    if (changedirectory(*dir, why)) return true;
+    s.complain("cannot go into " + *dir + ": " + why);
+    return false;
+}
+
 std::optional<Settings> opendatabase(const Streams& s, const Arguments& args) {
-    if (const auto dir = args.value("-C")) {
+    if (!enterdirectory(s, args)) return std::nullopt;
+    const bool named = args.value("-C").has_value();
+    const std::string settingsfile(SettingsFileName);
+    // Without -C, a directory that holds no data base means the default one,
+    // as the title program offers it; the user is told, since the words
+    // found or changed are not those of the current directory.
+    const std::string fallback = named ? std::string() : defaultdatabasedirectory();
+    const bool usefallback = !named && pathkind(settingsfile) == PathKind::Missing && !fallback.empty() &&
+                             fallback != currentdirectory() && fileexists(fallback + settingsfile);
+    if (usefallback) {
         std::string why;
-        if (!changedirectory(*dir, why)) {
-            s.complain("cannot go into " + *dir + ": " + why);
+        if (!changedirectory(fallback, why)) {
+            s.complain("cannot go into the default data base " + fallback + ": " + why);
             return std::nullopt;
         }
+        s.complain("using the default data base " + fallback);
     }
     const SettingsRead read = readsettings();
     if (!read.settings) {
         s.complain("no Numerika data base here (" + currentdirectory() + "): " + read.error);
+        if (!named && !usefallback && !fallback.empty())
+            s.err.write("\"numerika init\" makes one; without -C the commands use " + fallback +
+                        " where the current directory holds none.\n");
         return std::nullopt;
     }
     return read.settings;
+}
+
+std::optional<Settings> openforreading(const Streams& s, const Arguments& args) {
+    auto settings = opendatabase(s, args);
+    if (!settings) return std::nullopt;
+    if (const ReadReadiness ready = numerika::openforreading(*settings); !ready.ready) {
+        s.complain(ready.refusal);
+        return std::nullopt;
+    }
+    return settings;
 }
 
 }  // namespace cli
@@ -57,7 +91,7 @@ struct Entry {
 
 constexpr Entry Commands[] = {
     {"value", cli::valuecommand},   {"find", cli::findcommand},   {"export", cli::exportcommand},
-    {"import", cli::importcommand}, {"check", cli::checkcommand},
+    {"import", cli::importcommand}, {"check", cli::checkcommand}, {"init", cli::initcommand},
 };
 
 }  // namespace

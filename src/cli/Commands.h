@@ -34,16 +34,27 @@ struct Streams {
 std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionNames known,
                                std::string_view usage, std::string_view help, Arguments& parsed);
 
+// Goes into -C DIR when given; false (with the message written) when it
+// cannot.
+bool enterdirectory(const Streams& s, const Arguments& args);
+
 // Goes into -C DIR when given and reads "numerika.set" there, as the
-// programs do; nothing (with the message written) when there is no data
-// base.
+// programs do. Without -C, a current directory that holds no settings file
+// gives way to the default data base when that holds one, and a line on
+// standard error names it. Nothing (with the message written) when there
+// is no data base.
 std::optional<Settings> opendatabase(const Streams& s, const Arguments& args);
+// The same for a command that only reads: a switch-over left by a cut-off
+// pack or import is finished first, or the command refuses (nothing, with
+// the message written) when another window holds the data base.
+std::optional<Settings> openforreading(const Streams& s, const Arguments& args);
 
 int valuecommand(const Streams& s, std::span<const std::string> args);
 int findcommand(const Streams& s, std::span<const std::string> args);
 int exportcommand(const Streams& s, std::span<const std::string> args);
 int importcommand(const Streams& s, std::span<const std::string> args);
 int checkcommand(const Streams& s, std::span<const std::string> args);
+int initcommand(const Streams& s, std::span<const std::string> args);
 
 // numerika find --meaning TEXT / --word PATTERN, with the arguments find parsed.
 int findtext(const Streams& s, const Arguments& args);

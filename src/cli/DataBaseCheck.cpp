@@ -45,8 +45,12 @@ void checkrecords(const Settings& settings, int d, std::int64_t commentlines, Ch
     const std::string name(datafilename(d));
     const std::string path = settings.dataname(name);
     records = 0;
-    if (!fileexists(path)) {
+    if (pathkind(path) == PathKind::Missing) {
         report.problems.push_back(name + ": the data file is missing.");
+        return;
+    }
+    if (const std::string why = whyunreadable(path); !why.empty()) {
+        report.problems.push_back(name + ": cannot be read (" + why + ").");
         return;
     }
     DataFile data;
@@ -54,11 +58,13 @@ void checkrecords(const Settings& settings, int d, std::int64_t commentlines, Ch
         report.problems.push_back(name + ": " + std::string(statusmessage(s)));
         return;
     }
-    if (const auto rest = data.lengthbytes() % static_cast<std::int64_t>(WordRecordSize); rest != 0)
+    if (const auto rest = data.lengthbytes() % static_cast<std::int64_t>(WordRecordSize); rest != 0) {
+        report.partialtails.emplace_back(name, data.lengthbytes() - rest);
         report.problems.push_back(name + ": ends in a partial record of " + std::to_string(rest) + " bytes (" +
                                   (rest * 2 > static_cast<std::int64_t>(WordRecordSize) ? "counted as a record"
                                                                                         : "not counted") +
                                   ").");
+    }
     records = data.count();
     for (std::int64_t r = 1; r <= records; ++r) {
         WordRecord record;
@@ -133,7 +139,11 @@ void checkindexes(const Settings& settings, IndexGroup group, CheckReport& repor
                                         const std::string path = settings.dataname(pass.index->filename);
                                         const auto bytes = readfilebytes(path);
                                         const std::string name(pass.index->filename);
-                                        if (!bytes) differ.push_back(name + ": the index is missing.");
+                                        if (!bytes && pathkind(path) == PathKind::Missing)
+                                            differ.push_back(name + ": the index is missing.");
+                                        else if (!bytes)
+                                            differ.push_back(name + ": the index is unreadable (" +
+                                                             whyunreadable(path) + ").");
                                         else if (*bytes != encodeindex(entries))
                                             differ.push_back(name + ": differs from a fresh rebuild (" +
                                                              std::to_string(bytes->size() / 2) + " entries, " +
@@ -151,8 +161,14 @@ void checkspecialindexes(const Settings& settings, const std::int64_t records[2]
     for (const std::string& name : listfiles(settings.dataname(SpecialIndexPattern))) {
         const std::string path = settings.dataname(name);
         if (!fileexists(path)) continue;  // a directory of that name
+        if (const std::string why = whyunreadable(path); !why.empty()) {
+            report.problems.push_back(name + ": cannot be read (" + why + ").");
+            report.damagedspecial.push_back(name);
+            continue;
+        }
         const SignatureRead sig = readsignaturefile(path);
         if (sig.status != FileStatus::Ok) {
+            report.damagedspecial.push_back(name);
             report.problems.push_back(name + ": " +
                                       (sig.status == FileStatus::EmptySpecialIndex ? std::string("the file is empty (no signature entry).")
                                                                                     : std::string(statusmessage(sig.status))));
@@ -160,6 +176,7 @@ void checkspecialindexes(const Settings& settings, const std::int64_t records[2]
         }
         const int d = signaturedatafile(sig.signature);
         if ((d != 1 && d != 2) || !signaturefield(sig.signature)) {
+            report.damagedspecial.push_back(name);
             report.problems.push_back(name + ": the signature " + std::to_string(sig.signature) +
                                       " names no data file and field.");
             continue;
@@ -172,12 +189,32 @@ void checkspecialindexes(const Settings& settings, const std::int64_t records[2]
                 if (outside++ == 0) first = k + 1;
             }
         }
+        if (outside > 0) report.damagedspecial.push_back(name);
         if (outside > 0)
             report.problems.push_back(name + ": " + std::to_string(outside) +
                                       (outside == 1 ? " entry lies" : " entries lie") + " outside " +
                                       std::string(datafilename(d)) + " (" + std::to_string(records[d - 1]) +
                                       " records), the first at entry " + std::to_string(first) + ".");
     }
+}
+
+// The temporaries a pack, an import, a rebuild or a whole-file write makes
+// beside the files it replaces.
+std::vector<std::string> temporarynames() {
+    std::vector<std::string> names{std::string(HebrewGreekPackName), std::string(EnochianPackName),
+                                   std::string(CommentPackName), std::string(PendingPackName) + ".tmp"};
+    for (const std::string_view live : {HebrewGreekFileName, EnochianFileName, CommentFileName})
+        names.push_back(std::string(live) + ".tmp");
+    for (const auto& index : StandardIndexes)
+        for (const char* tail : {".tmp", ".new", ".new.tmp"}) names.push_back(std::string(index.filename) + tail);
+    return names;
+}
+
+// A name beside path that is not taken yet: path + tail, then with 2, 3...
+std::string freename(const std::string& path, const std::string& tail) {
+    std::string name = path + tail;
+    for (int n = 2; pathkind(name) != PathKind::Missing; ++n) name = path + tail + std::to_string(n);
+    return name;
 }
 
 }  // namespace
@@ -187,14 +224,26 @@ CheckReport checkdatabase(const Settings& settings) {
     if (fileexists(settings.dataname(PendingPackName))) {
         report.pendingpack = true;
         report.problems.push_back(std::string(PendingPackName) +
-                                  ": a pack was cut off before it finished (the repair finishes it).");
+                                  ": a pack or an import was cut off before it finished (the repair finishes it).");
+    } else {
+        for (const std::string& name : temporarynames())
+            if (pathkind(settings.dataname(name)) == PathKind::Ordinary) {
+                report.leftovers.push_back(name);
+                report.problems.push_back(name + ": a temporary file left by a cut-off pack, import or rebuild "
+                                                 "(the repair removes it).");
+            }
     }
     std::int64_t commentlines = 0;
     const std::string commentpath = settings.dataname(CommentFileName);
+    if (pathkind(commentpath) != PathKind::Missing)
+        if (const std::string why = whyunreadable(commentpath); !why.empty())
+            report.problems.push_back("comment.dat: cannot be read (" + why + ").");
     if (const auto length = filelength(commentpath)) {
         commentlines = *length / static_cast<std::int64_t>(CommentRecordSize);
-        if (const auto rest = *length % static_cast<std::int64_t>(CommentRecordSize); rest != 0)
+        if (const auto rest = *length % static_cast<std::int64_t>(CommentRecordSize); rest != 0) {
+            report.partialtails.emplace_back(std::string(CommentFileName), *length - rest);
             report.problems.push_back("comment.dat: ends in a partial line of " + std::to_string(rest) + " bytes.");
+        }
     }
     std::vector<CommentRange> ranges;
     std::int64_t records[2] = {0, 0};
@@ -214,13 +263,48 @@ RepairReport repairdatabase(const Settings& settings) {
         return repair;
     }
     if (fileexists(settings.dataname(PendingPackName))) {
-        if (finishpendingpack(settings) != PendingStatus::Finished) {
-            repair.error = "The cut-off pack could not be finished; nothing else was repaired.";
+        const PendingStatus status = finishpendingpack(settings);
+        if (status != PendingStatus::Finished && status != PendingStatus::Undone) {
+            repair.error = "The cut-off pack or import could not be finished; nothing else was repaired.";
             return repair;
         }
-        repair.done.push_back("The cut-off pack is finished.");
+        repair.done.push_back(status == PendingStatus::Finished
+                                  ? "The cut-off pack or import is finished."
+                                  : "The cut-off import is undone: its new files removed, comment.dat cut back.");
     }
     CheckReport report = checkdatabase(settings);
+    for (const std::string& name : report.leftovers) {
+        if (!deletefile(settings.dataname(name))) {
+            repair.error = "Cannot remove " + settings.dataname(name) + ".";
+            return repair;
+        }
+        repair.done.push_back(name + ": removed.");
+    }
+    // A partial record or line goes into a side file, never away.
+    for (const auto& [name, whole] : report.partialtails) {
+        const std::string path = settings.dataname(name);
+        const auto bytes = readfilebytes(path, 64u << 20);
+        if (!bytes || static_cast<std::int64_t>(bytes->size()) <= whole) continue;
+        const std::string side = freename(path, ".partial");
+        const std::span<const std::uint8_t> tail(bytes->data() + whole, bytes->size() - static_cast<std::size_t>(whole));
+        if (!writefiledurably(side, tail) || !syncdirectoryof(side) || !truncatefile(path, whole)) {
+            repair.error = "Cannot move the end of " + path + " into " + side + ".";
+            return repair;
+        }
+        repair.done.push_back(name + ": the partial " + (name == CommentFileName ? "line" : "record") + " of " +
+                              std::to_string(tail.size()) + " bytes at its end is moved to " + basenameof(side) + ".");
+    }
+    for (const std::string& name : report.damagedspecial) {
+        const std::string path = settings.dataname(name);
+        const std::string damaged = freename(path, ".damaged");
+        if (!renamefile(path, damaged) || !syncdirectoryof(damaged)) {
+            repair.error = "Cannot rename " + path + " to " + damaged + ".";
+            return repair;
+        }
+        repair.done.push_back(name + ": renamed " + basenameof(damaged) + ".");
+    }
+    if (!report.leftovers.empty() || !report.partialtails.empty() || !report.damagedspecial.empty())
+        report = checkdatabase(settings);
     for (int d = 1; d <= 2; ++d) {
         if (report.wrongvalues[d - 1].empty()) continue;
         DataFile data;

@@ -1,10 +1,12 @@
-// numerika export: every record as CSV or JSON, to standard output or to a
-// file that is replaced only when the export is complete.
+// numerika export: every record as CSV or JSON, to standard output or to
+// what the user names: a file replaced only when the export is complete,
+// or a device or pipe written as it is.
 #include <array>
 
 #include "cli/Commands.h"
 #include "cli/ExportRows.h"
 #include "platform/FileSystem.h"
+#include "platform/ProgramLocation.h"
 #include "records/OwnFiles.h"
 #include "platform/StreamFiles.h"
 
@@ -17,11 +19,14 @@ constexpr std::string_view Usage =
 constexpr std::string_view Help =
     "Writes every record with its file, record number, language, word, meaning,\n"
     "location, the four values and its comment lines (joined by line breaks).\n"
-    "  -C DIR             the data base directory (default: the current one)\n"
+    "  -C DIR             the data base directory (default: the current one, or the\n"
+    "                     default data base when the current one holds none)\n"
     "  --file F           hebrew-greek (numerika.dat), enochian (numcalls.dat) or all\n"
     "  --format F         csv (RFC 4180 with a header row; the default) or json\n"
     "  --include-deleted  also the records marked for deletion\n"
-    "  -o FILE            write to FILE (replaced when the export is complete)\n";
+    "  -o FILE            write to FILE (an ordinary file is replaced when the export\n"
+    "                     is complete, keeping its owner, mode and links; a device\n"
+    "                     or pipe is written as it is)\n";
 
 }  // namespace
 
@@ -51,22 +56,28 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
             return ExitUsage;
         }
     }
-    // The output path is taken as given, before -C changes the directory.
+    // The output path is taken as given, before -C changes the directory:
+    // as named (a device or /proc descriptor is opened under that name) and
+    // resolved (to tell whether it is one of the data base's files).
     const auto output = a.value("-o");
-    std::string target;
-    if (output) target = canonicalpath(*output);
-    const auto settings = opendatabase(s, a);
+    std::string named, target;
+    if (output) {
+        named = output->starts_with('/') ? *output : currentdirectory() + "/" + *output;
+        target = canonicalpath(*output);
+    }
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     if (output && isownfile(target, *settings)) {
         s.complain(*output + " is a file of the data base; choose another name");
         return ExitProblems;
     }
 
-    ReplacingFile file;
-    if (output && !file.open(target)) {
-        s.complain("cannot write " + *output);
-        return ExitProblems;
-    }
+    NamedOutputFile file;
+    if (output)
+        if (const std::string why = file.open(named); !why.empty()) {
+            s.complain("cannot write " + *output + ": " + why);
+            return ExitProblems;
+        }
     OutputSink& sink = output ? static_cast<OutputSink&>(file) : s.out;
     const ExportReport report = exportrecords(*settings, files, format, a.has("--include-deleted"), sink);
     for (const std::string& w : report.warnings) s.complain(w);

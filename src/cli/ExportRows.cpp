@@ -255,15 +255,32 @@ std::string jsonstring(std::string_view utf8) {
 ExportReport exportrecords(const Settings& settings, const std::vector<int>& datafiles, ExportFormat format,
                            bool includedeleted, OutputSink& out) {
     ExportReport report;
+    // A file that cannot be read to its end stops the export before its
+    // first byte: a backup without its comment lines would look whole.
+    const std::string commentpath = settings.dataname(CommentFileName);
+    std::vector<std::string> present;
+    if (pathkind(commentpath) != PathKind::Missing) present.push_back(commentpath);
+    for (const int d : datafiles)
+        if (pathkind(settings.dataname(datafilename(d))) != PathKind::Missing)
+            present.push_back(settings.dataname(datafilename(d)));
+    for (const std::string& path : present)
+        if (const std::string why = whyunreadable(path); !why.empty()) {
+            report.error = "cannot read " + path + " (" + why + "); nothing was exported";
+            report.ok = false;
+            return report;
+        }
+    CommentFile comments;
+    const bool havecomments = fileexists(commentpath);
+    if (havecomments && comments.open(commentpath, OpenMode::ReadOnly) != FileStatus::Ok) {
+        report.error = "cannot open " + commentpath + "; nothing was exported";
+        report.ok = false;
+        return report;
+    }
     RowWriter writer(format, out);
     if (!writer.begin()) {
         report.ok = false;
         return report;
     }
-    CommentFile comments;
-    const std::string commentpath = settings.dataname(CommentFileName);
-    const bool havecomments =
-        fileexists(commentpath) && comments.open(commentpath, OpenMode::ReadOnly) == FileStatus::Ok;
 
     std::vector<CommentRecord> lines;  // reused, as is the record: a read fills both whole
     WordRecord record;
@@ -290,6 +307,11 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
             lines.clear();
             if (record.commentcount != 0) {
                 const FileStatus cs = havecomments ? comments.readlines(record, lines) : FileStatus::CommentsPastEnd;
+                if (cs == FileStatus::ReadFailed) {
+                    report.error = "cannot read " + commentpath + " for " + name + " record " + std::to_string(r);
+                    report.ok = false;
+                    return report;
+                }
                 if (cs != FileStatus::Ok)
                     report.warnings.push_back(name + " record " + std::to_string(r) + ": " +
                                               std::string(statusmessage(cs)));

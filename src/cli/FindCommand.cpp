@@ -22,7 +22,8 @@ constexpr std::string_view Help =
     "(or to one of the values of WORD) in any value system, through the value\n"
     "indexes. One tab-separated line a match: file, record, word, meaning,\n"
     "location, system, value.\n"
-    "  -C DIR        the data base directory (default: the current one)\n"
+    "  -C DIR        the data base directory (default: the current one, or the\n"
+    "                default data base when the current one holds none)\n"
     "  --system S    only one system: hebrew, hebrew-final, greek, aurum-solis,\n"
     "                base-8, greek-equivalent, hebrew-equivalent\n"
     "  --near K      values within K of it too, nearest first\n"
@@ -118,7 +119,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         if (!any) want(0);
     }
 
-    const auto settings = opendatabase(s, a);
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     std::set<std::string> said;
     for (const int value : values) {

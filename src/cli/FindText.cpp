@@ -72,7 +72,7 @@ int findtext(const Streams& s, const Arguments& a) {
             return ExitUsage;
         }
     }
-    const auto settings = opendatabase(s, a);
+    const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
     const bool json = a.has("--json"), part = a.has("--part");
     int status = ExitOk;

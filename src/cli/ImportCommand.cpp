@@ -8,6 +8,7 @@
 #include "cli/TextCodec.h"
 #include "platform/StreamFiles.h"
 #include "platform/TextFile.h"
+#include "records/CommentRecord.h"
 #include "records/DataFiles.h"
 #include "workspace/ImportWords.h"
 
@@ -31,7 +32,8 @@ constexpr std::string_view Help =
     "carries the value columns (as export writes it) a word written wholly in\n"
     "characters of code page 437 is a stored transliteration, kept as it is.\n"
     "Every row is checked first: one refused row and nothing is written.\n"
-    "  -C DIR           the data base directory (default: the current one)\n"
+    "  -C DIR           the data base directory (default: the current one, or the\n"
+    "                   default data base when the current one holds none)\n"
     "  --format F       csv or json (default: told apart by the content)\n"
     "  --skip-existing  leave out a row whose word, language and meaning are stored\n"
     "  --lexicon NAME   instead of a file, a dictionary installed for the SWORD\n"
@@ -44,6 +46,29 @@ struct Converted {
     int refusedrows = 0;
 };
 
+// The most UTF-8 bytes a field may take before it is converted: 16 for
+// each character it can store (a Hebrew letter with its points and marks
+// takes fewer), so that a field far too long is refused at once, in time
+// that grows only with its length, before any conversion or wrapping.
+constexpr std::size_t BytesPerCharacter = 16;
+constexpr std::size_t CommentCharacters = MaxCommentLines * (CommentRecordSize + 2);  // lines and their breaks
+
+// Why a field is refused before it is read further: too long, or holding a
+// control code (a line break only between comment lines).
+std::string rawproblem(std::string_view name, std::string_view text, std::size_t characters, bool linebreaks) {
+    if (text.size() > characters * BytesPerCharacter)
+        return std::string(name) + " of " + std::to_string(text.size()) + " bytes, far more than it can hold";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (linebreaks && (c == '\n' || c == '\r')) continue;
+        if (c < 0x20 || c == 0x7F) {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            return std::string(name) + ": the control code U+00" + Hex[c >> 4] + Hex[c & 15] + " is not allowed";
+        }
+    }
+    return {};
+}
+
 Converted convert(const ImportInput& input, const std::string& source) {
     Converted c;
     const bool stored = input.column("value1") >= 0;
@@ -55,7 +80,29 @@ Converted convert(const ImportInput& input, const std::string& source) {
         ImportRow row;
         row.source = source + ":" + std::to_string(in.line);
         std::vector<std::string> reasons;
-        const auto field = [&](int column) { return ImportInput::field(in, column); };
+        const struct {
+            const char* name;
+            int column;
+            std::size_t characters;
+        } limits[] = {{"language", languagecolumn, 8},
+                      {"word", wordcolumn, WordWidth},
+                      {"meaning", meaningcolumn, MeaningWidth},
+                      {"location", locationcolumn, LocationWidth},
+                      {"comments", commentscolumn, CommentCharacters}};
+        // A field refused here is read as empty by the checks that follow,
+        // so that it costs nothing more and the others are still judged.
+        std::vector<int> refusedcolumns;
+        for (const auto& l : limits)
+            if (std::string why = rawproblem(l.name, ImportInput::field(in, l.column), l.characters,
+                                             l.column == commentscolumn);
+                !why.empty()) {
+                reasons.push_back(std::move(why));
+                refusedcolumns.push_back(l.column);
+            }
+        const auto field = [&](int column) {
+            const bool refused = std::find(refusedcolumns.begin(), refusedcolumns.end(), column) != refusedcolumns.end();
+            return refused ? std::string_view() : ImportInput::field(in, column);
+        };
         if (const std::string_view language = field(languagecolumn); !language.empty()) {
             const auto code = parselanguage(language);
             if (code) row.language = *code;
@@ -155,6 +202,11 @@ int importcommand(const Streams& s, std::span<const std::string> args) {
                        std::to_string(result.added[1]) + " to " + std::string(datafilename(2));
     if (result.skipped > 0) line += "; " + std::to_string(result.skipped) + " already stored, left out";
     s.say(line + ".");
+    // The words are in whatever becomes of this report.
+    if (!s.out.finish()) {
+        s.complain("the words are stored, but this report of them could not be written");
+        return ExitProblems;
+    }
     return ExitOk;
 }
 

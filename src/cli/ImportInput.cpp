@@ -107,6 +107,7 @@ public:
         for (;;) {
             blank();
             InputRow row;
+            std::vector<bool> named;  // by column: given in this object already
             row.line = line_;
             if (!take('{')) return fail(in, "an object { was expected");
             blank();
@@ -124,6 +125,11 @@ public:
                     if (at == in.columns.end()) at = in.columns.insert(at, key);
                     const auto c = static_cast<std::size_t>(at - in.columns.begin());
                     if (row.fields.size() <= c) row.fields.resize(c + 1);
+                    if (named.size() <= c) named.resize(c + 1, false);
+                    // As a CSV header may not name a column twice, an
+                    // object may not name a key twice.
+                    if (named[c]) return fail(in, "the name " + key + " is given twice in one object");
+                    named[c] = true;
                     row.fields[c] = std::move(value);
                     blank();
                     if (take(',')) continue;

@@ -2,6 +2,8 @@
 // with what each one gave and the entries it left out.
 #include "cli/Commands.h"
 #include "lexicon/TeiEntry.h"
+#include "platform/WriterLock.h"
+#include "workspace/ImportWords.h"
 #include "workspace/ImportLexicon.h"
 #include "records/DataFiles.h"
 
@@ -42,6 +44,12 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
     }
     const auto settings = opendatabase(s, a);
     if (!settings) return ExitProblems;
+    // Reading a dictionary takes a while: a data base held elsewhere is
+    // said before any of it is read.
+    if (const WriterLock lock = WriterLock::acquire(settings->datapath); !lock.held()) {
+        s.complain(lockrefusal(lock.state()) + " Nothing was read or written.");
+        return ExitProblems;
+    }
 
     const LexiconImport result = importlexicon(settings->datapath, *which, std::string(SystemSwordPath));
     for (const DictionaryReport& r : result.read) {

@@ -18,7 +18,7 @@ namespace numerika::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    "numerika value [--language hebrew|greek|enochian] [--system S[,S...] | --all] [--tsv | --json] TEXT...";
+    "numerika value [-C DIR] [--language hebrew|greek|enochian] [--system S[,S...] | --all] [--tsv | --json] TEXT...";
 constexpr std::string_view Help =
     "Shows the transliteration and the values of each TEXT: a word, or a whole\n"
     "phrase or verse, split into words at blanks, maqaf, paseq, hyphens and\n"
@@ -26,6 +26,7 @@ constexpr std::string_view Help =
     "transliteration; the characters that counted nothing (a lower-case letter,\n"
     "a pair that is no letter) are named below the values. Without --system or\n"
     "--all the values are those the data files store.\n"
+    "  -C DIR        go into DIR first (the values need no data base)\n"
     "  --language L  hebrew, greek or enochian; without it each text is counted\n"
     "                in the alphabet of its first Hebrew or Greek letter, else\n"
     "                as Hebrew\n"
@@ -161,9 +162,10 @@ void sayjson(const Streams& s, const std::vector<Counted>& texts) {
 
 int valuecommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"--language", "--system"}, {"--tsv", "--json", "--all"}}, Usage,
+    if (const auto done = parseorhelp(s, args, {{"-C", "--language", "--system"}, {"--tsv", "--json", "--all"}}, Usage,
                                       Help, a))
         return *done;
+    if (!enterdirectory(s, a)) return ExitProblems;
     std::optional<std::int16_t> language;
     if (const auto name = a.value("--language")) {
         language = parselanguage(*name);

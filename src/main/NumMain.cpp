@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
 #include "records/DiskPrompt.h"
+#include "records/OpenForReading.h"
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/colours.h"
@@ -54,9 +55,11 @@ bool NumMain::startup() {
     if (const auto bytes = console_.handedover()) {
         if (const auto handed = SharedBlock::decode(*bytes)) keepchoices(block_, *handed);
     }
-    // A read-only window must not finish a pack: the writer may be in the
-    // middle of it.
+    // A read-only window must not finish a pack (the writer may be in the
+    // middle of it), nor read the files while one stands half done.
     if (!block_.access.readonly) finishinterruptedpack();
+    else if (const ReadReadiness ready = openforreading(block_.settings); !ready.ready)
+        console_.fatal("Cannot start: " + ready.refusal);
     return true;
 }
 
@@ -70,12 +73,14 @@ void NumMain::finishinterruptedpack() {
     switch (finishpendingpack(block_.settings)) {
     case PendingStatus::None:
     case PendingStatus::Finished:
+    case PendingStatus::Undone:
         return;
     case PendingStatus::Damaged:
         console_.fatal("Cannot start: the pack marker " + block_.settings.dataname(PendingPackName) +
                        " is damaged. Check the data files and remove it.");
         return;
     case PendingStatus::Failed:
+    case PendingStatus::NotRecorded:
         console_.fatal("Cannot start: an interrupted pack could not be finished (" +
                        block_.settings.dataname(PendingPackName) + "). Check the data directory.");
         return;

@@ -73,7 +73,7 @@ PackResult packdatafile(const Settings& settings, int datafile, PackProgress& pr
     pack.renames.push_back({std::string(datapackname(datafile)), std::string(datafilename(datafile))});
     pack.specialindexes.push_back(datafile);
     const PendingStatus s = commitpendingpack(settings, pack);
-    if (s == PendingStatus::Failed && fileexists(temp) && !fileexists(settings.dataname(PendingPackName)))
+    if (s == PendingStatus::NotRecorded)
         return failed("Cannot record the pack's switch-over; the data file is unchanged.", {temp});
     settle(result, s);
     return result;
@@ -141,7 +141,7 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
     pack.renames.push_back({std::string(datapackname(1)), std::string(datafilename(1))});
     pack.renames.push_back({std::string(datapackname(2)), std::string(datafilename(2))});
     const PendingStatus s = commitpendingpack(settings, pack);
-    if (s == PendingStatus::Failed && !fileexists(settings.dataname(PendingPackName)))
+    if (s == PendingStatus::NotRecorded)
         return failall("Cannot record the pack's switch-over; the files are unchanged.");
     settle(result, s);
     return result;

@@ -3,6 +3,7 @@
 #define _GNU_SOURCE  // FNM_CASEFOLD
 #endif
 #include "platform/FileSystem.h"
+#include "platform/WriteGate.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -58,7 +59,7 @@ bool deletefile(const std::string& path) {
 }
 
 bool renamefile(const std::string& from, const std::string& to) {
-    if (from.empty() || to.empty()) return false;
+    if (from.empty() || to.empty() || stepfails(FileStep::Rename, to)) return false;
     struct stat old{};
     if (::stat(to.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(from.c_str(), old.st_mode & 07777);
     return std::rename(from.c_str(), to.c_str()) == 0;
@@ -67,11 +68,45 @@ bool renamefile(const std::string& from, const std::string& to) {
 bool syncdirectoryof(const std::string& path) {
     std::string dir = directoryof(path);
     if (dir.empty()) dir = ".";
+    if (stepfails(FileStep::Sync, dir)) return false;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+bool truncatefile(const std::string& path, std::int64_t length) {
+    struct stat st{};
+    if (!statof(path, st) || !S_ISREG(st.st_mode)) return false;
+    if (st.st_size <= length) return true;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    bool ok = ::ftruncate(fd, static_cast<off_t>(length)) == 0;
+    ok = ok && !stepfails(FileStep::Sync, path) && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string whyunreadable(const std::string& path) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return std::strerror(errno);
+    std::string why;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode)) why = "not an ordinary file";
+    char chunk[64 * 1024];
+    while (why.empty()) {
+        const ssize_t r = ::read(fd, chunk, sizeof chunk);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) why = std::strerror(errno);
+        if (r <= 0) break;
+    }
+    ::close(fd);
+    return why;
 }
 
 bool makedirectories(const std::string& path) {

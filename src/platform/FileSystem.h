@@ -31,6 +31,15 @@ bool renamefile(const std::string& from, const std::string& to);
 // it survives a crash. "" or a bare name means the current directory.
 bool syncdirectoryof(const std::string& path);
 
+// Cuts an ordinary file back to length bytes (nothing happens to a
+// shorter one) and fsyncs it; true when it is no longer than that after.
+bool truncatefile(const std::string& path, std::int64_t length);
+
+// Why the file at path cannot be read to its end, in the system's words
+// ("Permission denied", "Input/output error"), or "" when every byte of it
+// can be read. A missing file gives "No such file or directory".
+std::string whyunreadable(const std::string& path);
+
 // Makes the directory and any missing parents; true when it exists after.
 bool makedirectories(const std::string& path);
 // Removes a directory with everything in it (a symbolic link inside is

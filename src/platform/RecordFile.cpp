@@ -234,6 +234,6 @@ bool RecordFile::flush() {
     return !std::exchange(heldfailed_, false) && written;
 }
 
-bool RecordFile::sync() { return fd_ >= 0 && flush() && ::fsync(fd_) == 0; }
+bool RecordFile::sync() { return fd_ >= 0 && flush() && !stepfails(FileStep::Sync, path_) && ::fsync(fd_) == 0; }
 
 }  // namespace numerika

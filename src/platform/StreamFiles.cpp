@@ -2,10 +2,12 @@
 #include "platform/StreamFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/WriteGate.h"
 #include "platform/FileSystem.h"
@@ -46,51 +48,124 @@ bool StandardOutput::finish() {
     return good_;
 }
 
-ReplacingFile::~ReplacingFile() { discard(); }
+NamedOutputFile::~NamedOutputFile() { discard(); }
 
-bool ReplacingFile::open(const std::string& path) {
+std::string NamedOutputFile::open(const std::string& name) {
     discard();
-    path_ = path;
-    temp_ = path + ".tmp";
+    struct stat st{};
+    const bool exists = ::stat(name.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        mode_ = Mode::Stream;
+        path_ = name;
+        temp_.clear();
+        // Opened without waiting (a FIFO without a reader, a line without
+        // carrier), then written with waiting, as a stream is.
+        do {
+            fd_ = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        } while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0) return errno == ENXIO ? "no process reads it" : std::strerror(errno);
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+        good_ = true;
+        return {};
+    }
+    path_ = exists ? canonicalpath(name) : name;
+    temp_ = path_ + ".tmp";
+    hadtarget_ = exists;
+    owner_ = exists ? st.st_uid : 0;
+    group_ = exists ? st.st_gid : 0;
+    permissions_ = exists ? (st.st_mode & 07777) : 0;
+    mode_ = exists && st.st_nlink > 1 ? Mode::InPlace : Mode::Replace;
     do {
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
     } while (fd_ < 0 && errno == EINTR);
-    good_ = fd_ >= 0;
-    return good_;
+    if (fd_ < 0) return std::strerror(errno);
+    good_ = true;
+    return {};
 }
 
-bool ReplacingFile::flush() {
-    if (good_ && !pending_.empty()) good_ = writeall(fd_, temp_, pending_);
+bool NamedOutputFile::flush() {
+    if (good_ && !pending_.empty()) good_ = writeall(fd_, mode_ == Mode::Stream ? path_ : temp_, pending_);
     pending_.clear();
     return good_;
 }
 
-bool ReplacingFile::write(std::string_view bytes) {
+bool NamedOutputFile::write(std::string_view bytes) {
     if (!good_) return false;
     pending_ += bytes;
     return pending_.size() < StreamBuffer || flush();
 }
 
-bool ReplacingFile::finish() {
-    if (fd_ < 0) return false;
-    const bool written = flush() && ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    if (!written || !closed || !renamefile(temp_, path_)) {
-        good_ = false;
-        deletefile(temp_);
-        return false;
+// The finished temporary copied over the target's own bytes, then cut to
+// its length: the target keeps its inode, its links and its owner.
+bool NamedOutputFile::copyintotarget() {
+    int in, out;
+    do {
+        in = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (in < 0 && errno == EINTR);
+    if (in < 0) return false;
+    do {
+        out = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    } while (out < 0 && errno == EINTR);
+    bool ok = out >= 0;
+    std::int64_t total = 0;
+    char chunk[64 * 1024];
+    while (ok) {
+        const ssize_t r = ::read(in, chunk, sizeof chunk);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) {
+            ok = r == 0;
+            break;
+        }
+        ok = writeall(out, path_, std::string_view(chunk, static_cast<std::size_t>(r)));
+        total += r;
     }
-    syncdirectoryof(path_);
-    good_ = false;  // finished: later writes are refused
-    return true;
+    ok = ok && ::ftruncate(out, static_cast<off_t>(total)) == 0 && !stepfails(FileStep::Sync, path_) &&
+         ::fsync(out) == 0;
+    if (out >= 0 && ::close(out) != 0) ok = false;
+    ::close(in);
+    return ok;
 }
 
-void ReplacingFile::discard() {
+bool NamedOutputFile::finish() {
+    if (fd_ < 0) return false;
+    if (mode_ == Mode::Stream) {
+        const bool written = flush();
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        good_ = false;
+        return written && closed;
+    }
+    bool ok = flush() && !stepfails(FileStep::Sync, temp_) && ::fsync(fd_) == 0;
+    // The temporary takes the old file's owner and mode; where the owner
+    // cannot be given (not the owner's own process), the file is written
+    // in place instead.
+    if (ok && hadtarget_ && mode_ == Mode::Replace) {
+        struct stat st{};
+        if (::fstat(fd_, &st) == 0 && (st.st_uid != owner_ || st.st_gid != group_) &&
+            ::fchown(fd_, owner_, group_) != 0)
+            mode_ = Mode::InPlace;
+        else
+            ok = ::fchmod(fd_, permissions_) == 0;
+    }
+    if (::close(fd_) != 0) ok = false;
+    fd_ = -1;
+    good_ = false;
+    if (ok && mode_ == Mode::Replace) {
+        ok = renamefile(temp_, path_);
+        if (ok) syncdirectoryof(path_);
+    } else if (ok) {
+        ok = copyintotarget();
+    }
+    deletefile(temp_);  // gone already once renamed
+    return ok;
+}
+
+void NamedOutputFile::discard() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
-    deletefile(temp_);
+    if (!temp_.empty()) deletefile(temp_);
     good_ = false;
     pending_.clear();
 }

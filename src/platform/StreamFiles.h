@@ -1,6 +1,7 @@
-// The streams of a command-line run: standard output and a file written as
-// a stream that replaces its target only when it is complete, both as
-// buffered OutputSinks, and standard input read whole.
+// The streams of a command-line run: standard output and a file the user
+// names (replaced only when the output is complete, or written as the
+// device it is), both as buffered OutputSinks, and standard input read
+// whole.
 #pragma once
 
 #include <cstddef>
@@ -28,28 +29,44 @@ private:
     std::string pending_;
 };
 
-// Writes to path + ".tmp"; finish() flushes and fsyncs it, renames it over
-// path and fsyncs the directory. Until then the old file is untouched, and
-// a writer destroyed unfinished (or failed) removes its temporary.
-class ReplacingFile : public OutputSink {
+// The file a user names for output, written as what it is:
+// - something that is not an ordinary file (a device, a FIFO, a terminal,
+//   a /proc descriptor) is opened under the name given and written as a
+//   stream, never renamed over;
+// - a missing name, or an ordinary file with one link, gets a temporary
+//   beside it (name + ".tmp") that finish() syncs, gives the old file's
+//   owner, group and mode, and renames over it; the old file is untouched
+//   until then;
+// - an ordinary file with more than one hard link, or one whose owner the
+//   temporary cannot be given, is written in place once the whole output
+//   is ready in the temporary, so that every name (and owner) keeps it.
+// A file destroyed unfinished (or failed) removes its temporary.
+class NamedOutputFile : public OutputSink {
 public:
-    ReplacingFile() = default;
-    ~ReplacingFile() override;
-    ReplacingFile(const ReplacingFile&) = delete;
-    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    NamedOutputFile() = default;
+    ~NamedOutputFile() override;
+    NamedOutputFile(const NamedOutputFile&) = delete;
+    NamedOutputFile& operator=(const NamedOutputFile&) = delete;
 
-    bool open(const std::string& path);
+    // "" when open, else the system's reason. A FIFO without a reader is
+    // refused rather than waited for.
+    std::string open(const std::string& name);
     bool write(std::string_view bytes) override;
     bool finish() override;
 
 private:
+    enum class Mode { Stream, Replace, InPlace };
     bool flush();
+    bool copyintotarget();
     void discard();
 
+    Mode mode_ = Mode::Replace;
     int fd_ = -1;
     bool good_ = false;
-    std::string path_;
-    std::string temp_;
+    std::string path_;  // the target (symbolic links resolved for an ordinary file)
+    std::string temp_;  // "" for a stream
+    unsigned owner_ = 0, group_ = 0, permissions_ = 0;
+    bool hadtarget_ = false;
     std::string pending_;
 };
 

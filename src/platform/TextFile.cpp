@@ -112,7 +112,7 @@ bool writefileatomically(const std::string& path, std::span<const std::uint8_t> 
     Fd fd(openretry(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
     if (fd.get() < 0) return false;
     const bool written = writeall(fd.get(), temp, bytes.data(), bytes.size()) &&
-                         ::fsync(fd.get()) == 0 && fd.close();
+                         !stepfails(FileStep::Sync, temp) && ::fsync(fd.get()) == 0 && fd.close();
     if (!written || !renamefile(temp, path)) {
         fd.close();
         deletefile(temp);
@@ -121,6 +121,14 @@ bool writefileatomically(const std::string& path, std::span<const std::uint8_t> 
     // The new name is durable only once the directory entry is.
     syncdirectoryof(path);
     return true;
+}
+
+bool writefiledurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (path.empty()) return false;
+    Fd fd(openretry(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+    if (fd.get() < 0) return false;
+    return writeall(fd.get(), path, bytes.data(), bytes.size()) && !stepfails(FileStep::Sync, path) &&
+           ::fsync(fd.get()) == 0 && fd.close();
 }
 
 bool writefileatomically(const std::string& path, std::string_view bytes) {

@@ -32,6 +32,11 @@ std::optional<std::vector<std::uint8_t>> readfilebytes(const std::string& path,
 bool writefileatomically(const std::string& path, std::span<const std::uint8_t> bytes);
 bool writefileatomically(const std::string& path, std::string_view bytes);
 
+// Creates or empties path and writes exactly these bytes to it, synced:
+// for a temporary that a later rename puts in place. False when any of it
+// failed (what was written then stays for the caller to remove).
+bool writefiledurably(const std::string& path, std::span<const std::uint8_t> bytes);
+
 // Replaces path with the lines, each ended by CR LF, atomically.
 bool writelinesatomically(const std::string& path, const std::vector<std::string>& lines);
 

@@ -7,6 +7,7 @@
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
+#include "records/OpenForReading.h"
 #include "records/ScreenFile.h"
 #include "records/Settings.h"
 #include "toolkit/colours.h"
@@ -56,6 +57,11 @@ void NumPrint::startup() {
         leave_ = !access;
         if (access) block_.access = *access;
     }
+    // A printout reads words and their comment lines together: a
+    // switch-over left half done is finished first, or nothing is read.
+    if (!leave_)
+        if (const ReadReadiness ready = openforreading(block_.settings, !block_.access.readonly); !ready.ready)
+            console_.fatal("numprint: " + ready.refusal);
     if (!handed) {
         // Started on its own: a block of its own, so that nummain gets a
         // sound one at the end.

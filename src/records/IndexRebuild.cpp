@@ -164,8 +164,14 @@ private:
     void commitwordindex() {
         const std::string name(groupwordindex(group_));
         const std::string path = settings_.dataname(name);
-        if (renamefile(settings_.dataname(stagingname(name)), path) && syncdirectoryof(path)) return;
-        fail(RebuildStatus::WriteFailed, "Cannot put the new index file " + path + " in place; the old one is kept.");
+        if (!renamefile(settings_.dataname(stagingname(name)), path)) {
+            fail(RebuildStatus::WriteFailed, "Cannot put the new index file " + path + " in place; the old one is kept.");
+            return;
+        }
+        if (!syncdirectoryof(path))
+            fail(RebuildStatus::NotDurable, "The new index file " + path +
+                                                " is in place, but its directory could not be synced: whether it "
+                                                "survives a power failure is unknown.");
     }
 
     bool textpass(const IndexPass& pass, std::span<TextSortEntry> array) {

@@ -38,6 +38,7 @@ enum class RebuildStatus {
     OpenFailed,   // the data file cannot be opened or created
     ReadFailed,   // a record could not be read: the pass's index is untouched
     WriteFailed,  // an index could not be written: the old one is untouched
+    NotDurable,   // every index is in place, but the directory could not be synced
 };
 
 struct GroupResult {

@@ -2,9 +2,11 @@
 //
 // Marker text (one item a line, CR LF):
 //   NUMERIKA PENDING PACK 1
+//   comments <length>         comment.dat's length before an import
 //   rename <from> <to>        one line per temporary
 //   special <datafile>        one line per special-index deletion
-//   end
+//   rebuild <datafile>        one line per group of indexes to rebuild
+//   end                       or "begun": the change is to be undone
 #include "records/PendingPack.h"
 
 #include <algorithm>
@@ -13,12 +15,14 @@
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
 #include "records/IndexFiles.h"
+#include "records/IndexRebuild.h"
 
 namespace numerika {
 
 namespace {
 
 constexpr std::string_view Heading = "NUMERIKA PENDING PACK 1";
+constexpr std::size_t RebuildMemory = 1'310'720;  // room for two full sort arrays of 32767
 
 bool knownrename(const PendingPack::Rename& r) {
     const std::pair<std::string_view, std::string_view> pairs[] = {
@@ -35,29 +39,74 @@ bool dorename(const Settings& settings, const PendingPack::Rename& r) {
     return renamefile(from, to) && syncdirectoryof(to);
 }
 
+bool removemarker(const Settings& settings) {
+    const std::string marker = settings.dataname(PendingPackName);
+    if (!deletefile(marker) && fileexists(marker)) return false;
+    syncdirectoryof(marker);
+    return true;
+}
+
 PendingStatus carryout(const Settings& settings, const PendingPack& pack) {
     for (const auto& r : pack.renames)
         if (!dorename(settings, r)) return PendingStatus::Failed;
     for (int d : pack.specialindexes) deletespecialindexes(settings, d);
-    const std::string marker = settings.dataname(PendingPackName);
-    if (!deletefile(marker) && fileexists(marker)) return PendingStatus::Failed;
-    syncdirectoryof(marker);
-    return PendingStatus::Finished;
+    for (int d : pack.rebuilds) {
+        // An index in place whose directory sync failed is done: a second
+        // rebuild could not make it more durable.
+        const RebuildStatus s = rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return RebuildMemory; }).status;
+        if (s != RebuildStatus::Ok && s != RebuildStatus::NotDurable) return PendingStatus::Failed;
+    }
+    return removemarker(settings) ? PendingStatus::Finished : PendingStatus::Failed;
+}
+
+// A begun change: its new files go and comment.dat is cut back, so the
+// files are as they were before it started.
+PendingStatus undo(const Settings& settings, const PendingPack& pack) {
+    bool removed = false;
+    for (const auto& r : pack.renames) {
+        const std::string from = settings.dataname(r.from);
+        if (!fileexists(from)) continue;
+        if (!deletefile(from)) return PendingStatus::Failed;
+        removed = true;
+    }
+    if (removed) syncdirectoryof(settings.dataname(PendingPackName));
+    if (pack.commentlength) {
+        const std::string comments = settings.dataname(CommentFileName);
+        if (fileexists(comments) && !truncatefile(comments, *pack.commentlength)) return PendingStatus::Failed;
+    }
+    return removemarker(settings) ? PendingStatus::Undone : PendingStatus::Failed;
 }
 
 }  // namespace
 
-std::vector<std::string> pendingpacklines(const PendingPack& pack) {
+std::vector<std::string> pendingpacklines(const PendingPack& pack, bool complete) {
     std::vector<std::string> lines{std::string(Heading)};
+    if (pack.commentlength) lines.push_back("comments " + std::to_string(*pack.commentlength));
     for (const auto& r : pack.renames) lines.push_back("rename " + r.from + " " + r.to);
     for (int d : pack.specialindexes) lines.push_back("special " + std::to_string(d));
-    lines.emplace_back("end");
+    for (int d : pack.rebuilds) lines.push_back("rebuild " + std::to_string(d));
+    lines.emplace_back(complete ? "end" : "begun");
     return lines;
 }
 
-bool parsependingpack(const std::vector<std::string>& lines, PendingPack& pack) {
+namespace {
+
+bool parselength(std::string_view digits, std::int64_t& length) {
+    if (digits.empty() || digits.size() > 15) return false;
+    length = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        length = length * 10 + (c - '0');
+    }
+    return true;
+}
+
+// The marker's lines, and whether it is complete ("end") or only begun.
+bool parsemarker(const std::vector<std::string>& lines, PendingPack& pack, bool& complete) {
     pack = PendingPack{};
-    if (lines.size() < 2 || lines.front() != Heading || lines.back() != "end") return false;
+    if (lines.size() < 2 || lines.front() != Heading) return false;
+    complete = lines.back() == "end";
+    if (!complete && lines.back() != "begun") return false;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.starts_with("rename ")) {
@@ -69,6 +118,11 @@ bool parsependingpack(const std::vector<std::string>& lines, PendingPack& pack) 
             pack.renames.push_back(std::move(r));
         } else if (line == "special 1" || line == "special 2") {
             pack.specialindexes.push_back(line.back() - '0');
+        } else if (line == "rebuild 1" || line == "rebuild 2") {
+            pack.rebuilds.push_back(line.back() - '0');
+        } else if (std::int64_t length = 0;
+                   line.starts_with("comments ") && !pack.commentlength && parselength(line.substr(9), length)) {
+            pack.commentlength = length;
         } else {
             return false;
         }
@@ -76,10 +130,26 @@ bool parsependingpack(const std::vector<std::string>& lines, PendingPack& pack) 
     return true;
 }
 
+}  // namespace
+
+bool parsependingpack(const std::vector<std::string>& lines, PendingPack& pack) {
+    bool complete = false;
+    return parsemarker(lines, pack, complete) && complete;
+}
+
 PendingStatus commitpendingpack(const Settings& settings, const PendingPack& pack) {
     if (!writelinesatomically(settings.dataname(PendingPackName), pendingpacklines(pack)))
-        return PendingStatus::Failed;  // nothing renamed: the old files stand
+        return PendingStatus::NotRecorded;  // nothing renamed: the old files stand
     return carryout(settings, pack);
+}
+
+bool beginpendingpack(const Settings& settings, const PendingPack& pack) {
+    return writelinesatomically(settings.dataname(PendingPackName), pendingpacklines(pack, false));
+}
+
+std::string pendingrefusal() {
+    return "A pack or an import of this data base was cut off before it finished. "
+           "Run \"numerika check --repair\" or start Numerika to finish it.";
 }
 
 PendingStatus finishpendingpack(const Settings& settings) {
@@ -87,8 +157,9 @@ PendingStatus finishpendingpack(const Settings& settings) {
     if (!fileexists(marker)) return PendingStatus::None;
     const auto lines = readlines(marker, 4096);
     PendingPack pack;
-    if (!lines || !parsependingpack(*lines, pack)) return PendingStatus::Damaged;
-    return carryout(settings, pack);
+    bool complete = false;
+    if (!lines || !parsemarker(*lines, pack, complete)) return PendingStatus::Damaged;
+    return complete ? carryout(settings, pack) : undo(settings, pack);
 }
 
 }  // namespace numerika

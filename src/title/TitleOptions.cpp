@@ -1,11 +1,11 @@
 // Parsing the title program's options.
 #include "title/TitleOptions.h"
 
+#include "platform/Version.h"
+
 namespace numerika {
 
 namespace {
-
-constexpr std::string_view Version = "2.0";
 
 TitleOptions failure(std::string why) {
     TitleOptions o;
@@ -50,7 +50,7 @@ TitleOptions parsetitleoptions(std::span<const std::string_view> args) {
 std::string titleusage() {
     return "usage: numerika [-C DIR]\n"
            "       numerika --help | --version\n"
-           "       numerika [-C DIR] value|find|export|import|check ... (each with --help)\n"
+           "       numerika [-C DIR] value|find|export|import|check|init ... (each with --help)\n"
            "\n"
            "Starts Numerika on the data base in DIR (the current directory when none\n"
            "is given). Where there is none, it asks before it makes one.\n"
@@ -60,6 +60,6 @@ std::string titleusage() {
            "  --version  print the version and exit\n";
 }
 
-std::string titleversion() { return "numerika " + std::string(Version) + "\n"; }
+std::string titleversion() { return "numerika " + std::string(NumerikaVersion) + "\n"; }
 
 }  // namespace numerika

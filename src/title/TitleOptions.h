@@ -22,7 +22,7 @@ TitleOptions parsetitleoptions(std::span<const std::string_view> args);
 
 // The usage text, ending in a line break.
 std::string titleusage();
-// "numerika 2.x" and a line break.
+// "numerika " with the version, and a line break.
 std::string titleversion();
 
 }  // namespace numerika

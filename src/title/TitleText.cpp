@@ -1,6 +1,8 @@
 // The title and credits box lines.
 #include "title/TitleText.h"
 
+#include "platform/Version.h"
+
 namespace numerika {
 
 std::string centredline(const std::string& text, int width) {
@@ -19,7 +21,7 @@ std::vector<std::string> titlelines() {
         std::string(11, ' ') + "Analysis and Data Base" + std::string(13, ' '),
         blank,
         blank,
-        centredline("Version 2.0 for text terminals", TitleWidth),
+        centredline("Version " + std::string(NumerikaShortVersion) + " for text terminals", TitleWidth),
         centredline("Written by the Numerika project", TitleWidth),
         blank,
         blank,

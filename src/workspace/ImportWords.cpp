@@ -1,5 +1,6 @@
-// importwords: checks, then comment lines, then the grown data files
-// replaced whole, then the rebuild of their indexes.
+// importwords: checks, a begun marker, comment lines, the grown data files
+// written beside the old ones, then the committed switch-over: renames and
+// the rebuild of their indexes.
 #include "workspace/ImportWords.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "platform/TextFile.h"
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
-#include "records/IndexRebuild.h"
 #include "records/PendingPack.h"
 #include "records/Settings.h"
 #include "toolkit/wrapline.h"
@@ -21,7 +21,6 @@ namespace numerika {
 
 namespace {
 
-constexpr std::size_t ImportMemory = 1'310'720;  // room for two full sort arrays of 32767
 constexpr int CommentWidth = static_cast<int>(CommentRecordSize);
 
 ImportResult failure(std::string error) {
@@ -85,11 +84,12 @@ bool loaddata(const std::string& path, const ImportOptions& options, Grown& g) {
 }  // namespace
 
 std::string lockrefusal(const LockState& state) {
-    if (!state.error.empty()) return "This data base cannot be written: " + state.error + ".";
+    const std::string lock(WriterLockFileName);
+    if (!state.error.empty()) return "This data base cannot be written: its lock " + lock + ": " + state.error + ".";
     if (state.readonly) return "This data base is open read-only in this window.";
     std::string text = "This data base is open in another Numerika window";
     if (state.otherpid > 0) text += " (process " + std::to_string(state.otherpid) + ")";
-    return text + ".";
+    return text + ", which holds its lock " + lock + ".";
 }
 
 std::vector<std::string> wrapcommenttext(std::string_view text) {
@@ -151,9 +151,17 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
     if (!lock.held()) return failure(lockrefusal(lock.state()) + " Nothing was written.");
     Settings settings;
     settings.datapath = datadir;
-    if (fileexists(settings.dataname(PendingPackName)))
-        return failure("A pack of this data base was cut off before it finished; nothing was written. "
-                       "Run \"numerika check --repair\" or start Numerika to finish it.");
+    // A pack or an import that was cut off is finished (or undone) first,
+    // as every writer does.
+    switch (finishpendingpack(settings)) {
+        case PendingStatus::Damaged:
+            return failure("The marker " + settings.dataname(PendingPackName) +
+                           " of a cut-off pack or import is damaged; nothing was written.");
+        case PendingStatus::Failed:
+            return failure(pendingrefusal() + " It could not be finished now; nothing was written.");
+        default:
+            break;
+    }
 
     std::array<Grown, 2> files;
     for (int d = 1; d <= 2; ++d)
@@ -192,66 +200,80 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
         return result;
     }
 
-    // The comment lines first, synced before any word points to them: a
-    // failure from here on leaves lines that no word owns, which the
-    // comment pack drops.
+    // The change is recorded as begun before anything is written: until it
+    // is committed, any writer that comes next (this one on a failure)
+    // removes the new files and cuts comment.dat back to its old length.
+    const std::string commentpath = settings.dataname(CommentFileName);
     std::size_t lines = 0;
     for (const auto& t : taken) lines += t.first->comments.size();
-    if (lines > 0) {
+    PendingPack plan;
+    for (int d = 1; d <= 2; ++d) {
+        if (files[static_cast<std::size_t>(d - 1)].added == 0) continue;
+        plan.renames.push_back({std::string(datapackname(d)), std::string(datafilename(d))});
+        plan.rebuilds.push_back(d);
+    }
+    if (lines > 0) plan.commentlength = filelength(commentpath).value_or(0);
+    if (!beginpendingpack(settings, plan))
+        return failure("Cannot write " + settings.dataname(PendingPackName) + "; nothing was written.");
+    const auto undo = [&](std::string why) {
+        if (finishpendingpack(settings) != PendingStatus::Undone)
+            why += " What was written is undone by the next import, \"numerika check --repair\" or start of Numerika.";
+        return failure(std::move(why));
+    };
+
+    // The comment lines go to the end of comment.dat, synced. The file is
+    // closed before any undo, so that no line it still holds reaches the
+    // file after comment.dat is cut back.
+    const auto appendlines = [&]() -> std::string {
         CommentFile comments;
-        if (comments.open(settings.dataname(CommentFileName), OpenMode::ReadWriteCreate) != FileStatus::Ok)
-            return failure("Cannot open " + settings.dataname(CommentFileName) + "; nothing was written.");
+        if (comments.open(commentpath, OpenMode::ReadWriteCreate) != FileStatus::Ok)
+            return "Cannot open " + commentpath + "; nothing was written.";
         std::int64_t next = comments.nextstart();
         if (next + static_cast<std::int64_t>(lines) > std::numeric_limits<std::int32_t>::max())
-            return failure("comment.dat cannot number so many lines; nothing was written.");
+            return "comment.dat cannot number so many lines; nothing was written.";
         for (auto& [row, record] : taken) {
             if (row->comments.empty()) continue;
             record.commentstart = static_cast<std::int32_t>(next);
             record.commentcount = static_cast<std::int16_t>(row->comments.size());
             for (const std::string& line : row->comments)
                 if (comments.write(next++, CommentRecord::fromtext(line)) != FileStatus::Ok)
-                    return failure("Cannot write " + settings.dataname(CommentFileName) +
-                                   "; no word was added (the lines written belong to no word).");
+                    return "Cannot write " + commentpath + "; nothing was written.";
         }
-        if (!comments.sync())
-            return failure("Cannot write " + settings.dataname(CommentFileName) +
-                           " to the disk; no word was added (the lines written belong to no word).");
-    }
+        if (!comments.sync()) return "Cannot write " + commentpath + " to the disk; nothing was written.";
+        return {};
+    };
+    if (lines > 0)
+        if (std::string why = appendlines(); !why.empty()) return undo(std::move(why));
 
-    // Each data file that grows is written whole beside the old one and
-    // renamed over it, so it holds either none or all of its new words.
+    // Each data file that grows is written whole beside the old one.
     for (const auto& [row, record] : taken) {
         Grown& g = files[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
         const auto bytes = record.encode();
         g.bytes.insert(g.bytes.end(), bytes.begin(), bytes.end());
     }
-    // When the second file cannot be written the first one already holds
-    // its words, so its indexes are still rebuilt and the message says so.
-    std::string failed;
     for (int d = 1; d <= 2; ++d) {
-        Grown& g = files[static_cast<std::size_t>(d - 1)];
+        const Grown& g = files[static_cast<std::size_t>(d - 1)];
         if (g.added == 0) continue;
-        if (!writefileatomically(g.path, g.bytes)) {
-            failed = "Cannot write " + g.path + "; its words were not added";
-            if (d == 2 && result.added[0] > 0)
-                failed += " (the words for " + std::string(datafilename(1)) + " are stored)";
-            failed += ".";
-            break;
-        }
-        result.added[d - 1] = g.added;
+        const std::string temp = settings.dataname(datapackname(d));
+        if (!writefiledurably(temp, g.bytes)) return undo("Cannot write " + temp + "; nothing was written.");
     }
 
-    for (int d = 1; d <= 2; ++d) {
-        if (result.added[d - 1] == 0) continue;
-        const GroupResult r = rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return ImportMemory; });
-        if (r.status != RebuildStatus::Ok) {
-            result.error = (failed.empty() ? "" : failed + " ") +
-                           "The words are stored, but the indexes were not rebuilt: " + r.message;
-            return result;
-        }
+    // The commit: once the marker is complete the words are stored, and
+    // the renames and the rebuild of the indexes are carried out now or,
+    // when cut off, by the next writer.
+    switch (commitpendingpack(settings, plan)) {
+        case PendingStatus::NotRecorded:
+            return undo("Cannot write " + settings.dataname(PendingPackName) + "; nothing was written.");
+        case PendingStatus::Finished:
+            result.ok = true;
+            break;
+        default:
+            result.pending = true;
+            result.error = "The words are stored, but the switch to the new files could not be finished; "
+                           "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
+            break;
     }
-    result.error = failed;
-    result.ok = failed.empty();
+    for (int d = 1; d <= 2; ++d) result.added[d - 1] = files[static_cast<std::size_t>(d - 1)].added;
     return result;
 }
 

@@ -1,8 +1,10 @@
-// Adding many words at once, all or nothing: every row is checked before
-// anything is written, the comment lines go to the end of "comment.dat"
-// before the words that point to them, each data file that grows is
-// replaced whole (written beside it, synced, renamed), and the indexes of
-// the files that grew are rebuilt. The values are always computed by
+// Adding many words at once, all or nothing across every file it touches:
+// every row is checked before anything is written; the change is recorded
+// as begun, the comment lines go to the end of "comment.dat" and each data
+// file that grows is written whole beside it; then the switch-over (the
+// renames and the rebuild of the indexes of the files that grew) is
+// recorded as complete and carried out. Cut off before that record, the
+// next writer undoes it (comment.dat cut back); after it, finishes it. The values are always computed by
 // analyseword, never taken from the caller.
 #pragma once
 
@@ -38,7 +40,10 @@ struct ImportResult {
     std::vector<std::string> refusals;  // "SOURCE: reason", one a refused row
     int added[2] = {0, 0};              // numerika.dat, numcalls.dat
     int skipped = 0;
-    std::string error;  // why nothing (or not everything) was done, when not ok
+    // The words are stored but their switch-over is left to the next
+    // writer (ok false, error says so).
+    bool pending = false;
+    std::string error;  // why nothing was done, when not ok
 };
 
 // Comment text cut into stored lines as the Analyse screen cuts it: every
@@ -54,15 +59,17 @@ std::vector<std::string> wrapcommenttext(std::string_view text);
 std::vector<std::string> checkimportrow(const ImportRow& row);
 
 // Why a writer may not write when the lock is not held: "This data base is
-// open in another Numerika window (process N)." or the system's reason.
+// open in another Numerika window (process N), which holds its lock
+// numerika.lck." or the system's reason.
 std::string lockrefusal(const LockState& state);
 
 // Stores the rows in the data base whose files are under datadir (a prefix
 // ending in '/', or "" for the current directory). Checks every row first
 // and writes nothing when any is refused (refusals filled, ok false), when
-// a data file would pass 32767 records, when another window holds the data
-// base or when a pack is pending. Otherwise the words go in in row order,
-// skipped rows aside, and the indexes of the files that grew are rebuilt.
+// a data file would pass 32767 records or when another window holds the
+// data base. A pack or import left cut off is finished or undone first.
+// Otherwise the words go in in row order, skipped rows aside, and the
+// indexes of the files that grew are rebuilt.
 ImportResult importwords(const std::string& datadir, const std::vector<ImportRow>& rows,
                          const ImportOptions& options);
 

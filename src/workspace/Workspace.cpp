@@ -2,12 +2,15 @@
 // file API, the indexes through the rebuild.
 #include "workspace/Workspace.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "analysis/Analyse.h"
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
+#include "platform/WriterLock.h"
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
 #include "records/ScreenFile.h"
@@ -19,6 +22,9 @@
 namespace numerika {
 
 namespace {
+
+// Where a workspace is built inside an existing directory.
+constexpr const char* StagingName = ".making";
 
 WorkspaceReport refusal(std::string message) {
     WorkspaceReport r;
@@ -47,6 +53,44 @@ void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceR
     CommentFile comments;
     if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)
         report.commentlines = static_cast<int>(comments.count());
+}
+
+// An existing directory that holds no workspace: the workspace is built in
+// a hidden directory inside it, then its files are renamed into place, the
+// settings last, so the directory counts as a data base only when whole.
+// A file of the same name already there is never replaced.
+WorkspaceReport fillexisting(const std::string& name, const std::string& shareddir, const std::string& swordpath) {
+    const std::string dir = name + "/";
+    if (holdsworkspace(dir)) return refusal(name + " already holds a data base; nothing was changed.");
+    const std::string staging = dir + StagingName;
+    removetree(staging);  // left by an interrupted run
+    if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
+    WorkspaceReport report = fillworkspace(staging + "/", shareddir, dir, swordpath);
+    std::vector<std::string> files;
+    if (report.made) {
+        files = listfiles(staging + "/*");
+        // The writer lock of the import stays behind: the lock of the
+        // directory is its own.
+        std::erase(files, std::string(WriterLockFileName));
+        // The settings last: until they are there, the directory is no data base.
+        std::stable_partition(files.begin(), files.end(), [](const std::string& f) { return f != SettingsFileName; });
+        for (const std::string& f : files)
+            if (pathkind(dir + f) != PathKind::Missing) {
+                report = refusal(name + " already holds " + f + "; nothing was changed.");
+                break;
+            }
+    }
+    if (report.made) {
+        for (const std::string& f : files)
+            if (!renamefile(staging + "/" + f, dir + f)) {
+                report = refusal("Cannot move " + f + " into " + name + ".");
+                break;
+            }
+        if (report.made && !syncdirectoryof(dir + std::string(SettingsFileName)))
+            report = refusal("Cannot write the directory " + name + " to the disk.");
+    }
+    removetree(staging);
+    return report;
 }
 
 }  // namespace
@@ -131,7 +175,8 @@ WorkspaceReport makeworkspace(const std::string& target, const std::string& shar
     std::string name = target;
     while (name.size() > 1 && name.back() == '/') name.pop_back();
     if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
-    if (fileexists(name) || directoryexists(name)) return refusal(name + " already exists; it is left as it is.");
+    if (directoryexists(name)) return fillexisting(name, shareddir, swordpath);
+    if (pathkind(name) != PathKind::Missing) return refusal(name + " already exists and is not a directory; it is left as it is.");
     const std::string staging = name + ".making";
     removetree(staging);  // left by an interrupted run
     if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");

@@ -39,9 +39,11 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& sharedd
                               const std::string& swordpath = std::string(SystemSwordPath));
 
 // Makes the directory target (no trailing '/' needed) as a filled
-// workspace. It is built in the sibling target + ".making" and renamed into
-// place only when complete, so an interrupted run leaves no half
-// workspace; an existing target is never touched.
+// workspace. A new one is built in the sibling target + ".making" and
+// renamed into place only when complete, so an interrupted run leaves no
+// half workspace. An existing directory that holds none is filled the same
+// way from a hidden directory inside it, its own files left as they are;
+// one that holds a workspace, or a file of that name, is never touched.
 WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir,
                               const std::string& swordpath = std::string(SystemSwordPath));
 

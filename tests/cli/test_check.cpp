@@ -70,7 +70,17 @@ TEST_F(CheckTest, EachKindOfDamageIsFoundAndTheRepairMendsWhatItMay) {
     };
     const Damage damages[] = {
         {"partial record", [&] { append("numerika.dat", Bytes(50, 'x')); },
-         "numerika.dat: ends in a partial record of 50 bytes (counted as a record).", false},
+         "numerika.dat: ends in a partial record of 50 bytes (counted as a record).", true},
+        {"partial comment line", [&] { append("comment.dat", Bytes(10, 'c')); },
+         "comment.dat: ends in a partial line of 10 bytes.", true},
+        {"temporary left by a killed writer", [&] { writebytes("numerika.new", {1, 2, 3}); },
+         "numerika.new: a temporary file left by a cut-off pack, import or rebuild (the repair removes it).", true},
+        {"index unreadable",
+         [&] {
+             std::filesystem::remove(dir_ / "emn.idx");
+             std::filesystem::create_directory(dir_ / "emn.idx");
+         },
+         "emn.idx: the index is unreadable (not an ordinary file).", false},
         {"language code", [&] { change("numerika.dat", 2, [](WordRecord& r) { r.language = 7; }); },
          "numerika.dat record 2 (LOGOS): language code 7 is outside 1..3.", false},
         {"word in the wrong file", [&] { change("numcalls.dat", 2, [](WordRecord& r) { r.language = 1; }); },
@@ -98,11 +108,11 @@ TEST_F(CheckTest, EachKindOfDamageIsFoundAndTheRepairMendsWhatItMay) {
          "hword.idx: differs from a fresh rebuild (2 entries, 3 expected).", true},
         {"index missing", [&] { std::filesystem::remove(dir_ / "emn.idx"); }, "emn.idx: the index is missing.", true},
         {"special index signature", [&] { writebytes("bad.spl", {1, 0, 9, 9}); },
-         "bad.spl: the signature 2313 names no data file and field.", false},
+         "bad.spl: the signature 2313 names no data file and field.", true},
         {"special index entries", [&] { writebytes("far.spl", {1, 0, 7, 0, 1, 2}); },
-         "far.spl: 1 entry lies outside numcalls.dat (2 records), the first at entry 2.", false},
+         "far.spl: 1 entry lies outside numcalls.dat (2 records), the first at entry 2.", true},
         {"empty special index", [&] { writebytes("none.spl", {}); }, "none.spl: the file is empty (no signature entry).",
-         false},
+         true},
         {"cut-off pack",
          [&] {
              // A pack of numcalls.dat that dropped OL, cut off after its marker.
@@ -111,7 +121,7 @@ TEST_F(CheckTest, EachKindOfDamageIsFoundAndTheRepairMendsWhatItMay) {
              writebytes("numcalls.new", data);
              writetext("numpack.pnd", "NUMERIKA PENDING PACK 1\r\nrename numcalls.new numcalls.dat\r\nspecial 2\r\nend\r\n");
          },
-         "numpack.pnd: a pack was cut off before it finished", true},
+         "numpack.pnd: a pack or an import was cut off before it finished", true},
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.name);
@@ -121,17 +131,37 @@ TEST_F(CheckTest, EachKindOfDamageIsFoundAndTheRepairMendsWhatItMay) {
         EXPECT_EQ(found.status, 1) << found.out;
         EXPECT_NE(found.out.find(d.problem), std::string::npos) << found.out;
 
-        const auto records = [&] { return readbytes("numerika.dat").size() + readbytes("numcalls.dat").size(); };
+        // A partial record or line moves into its side file, never away.
+        const auto records = [&] {
+            return readbytes("numerika.dat").size() + readbytes("numcalls.dat").size() +
+                   readbytes("numerika.dat.partial").size();
+        };
         const std::size_t before = records(), lines = readbytes("comment.dat").size();
         const Outcome repair = run({"check", "--repair"});
         EXPECT_EQ(repair.status, d.repaired ? 0 : 1) << repair.out << repair.err;
         EXPECT_EQ(run({"check"}).status, d.repaired ? 0 : 1);
-        EXPECT_EQ(readbytes("comment.dat").size(), lines);
+        EXPECT_EQ(readbytes("comment.dat").size() + readbytes("comment.dat.partial").size(), lines);
         // Only the pack drops a record (the one it was made to drop).
         if (std::string(d.name) != "cut-off pack") {
             EXPECT_EQ(records(), before);
         }
     }
+}
+
+TEST_F(CheckTest, TheRepairNamesTheSideFilesAndTheDamagedIndexes) {
+    fresh();
+    append("numerika.dat", Bytes(50, 'x'));
+    writebytes("none.spl", {});
+    const Outcome repair = run({"check", "--repair"});
+    EXPECT_EQ(repair.status, 0) << repair.out;
+    EXPECT_NE(repair.out.find("Repaired: numerika.dat: the partial record of 50 bytes at its end is moved to "
+                              "numerika.dat.partial.\n"),
+              std::string::npos)
+        << repair.out;
+    EXPECT_NE(repair.out.find("Repaired: none.spl: renamed none.spl.damaged.\n"), std::string::npos) << repair.out;
+    EXPECT_EQ(readbytes("numerika.dat.partial"), Bytes(50, 'x'));
+    EXPECT_TRUE(exists("none.spl.damaged"));
+    EXPECT_FALSE(exists("none.spl"));
 }
 
 TEST_F(CheckTest, TheRepairWaitsForTheWindowThatHoldsTheDataBase) {

@@ -164,7 +164,8 @@ TEST_F(ImportTest, EveryRefusedRowIsReportedWithItsLineAndNothingIsWritten) {
                          "AB,1,,,\"" + longcomment + "\"\n");                        // line 8
     EXPECT_EQ(r.status, 1);
     for (const std::string line :
-         {"in.txt:3: language 7 is none of", "in.txt:5: word of 31 characters, more than 30",
+         {"in.txt:3: word: the control code U+000A is not allowed", "in.txt:3: language 7 is none of",
+          "in.txt:5: word of 31 characters, more than 30",
           "in.txt:6: word: A Greek letter cannot be typed in a Hebrew word.",
           "in.txt:7: meaning: U+05E9 has no code page 437 form",
           "in.txt:7: location of 12 characters, more than 8", "in.txt:8: comment of 6 lines, more than 5",
@@ -210,7 +211,7 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
         const Outcome r = import("word\nAB\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("This data base is open in another Numerika window (process " +
-                             std::to_string(::getpid()) + ")."),
+                             std::to_string(::getpid()) + "), which holds its lock numerika.lck."),
                   std::string::npos) << r.err;
         EXPECT_EQ(snapshot(), before);
     }
@@ -260,17 +261,18 @@ TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
     std::vector<WordRecord> records;
     std::vector<std::string> comments;
     std::string capitals;
-    for (int c = 0; c < 256; ++c)
+    // Every byte but NUL, which an import refuses as the control code it is.
+    for (int c = 1; c < 256; ++c)
         if (c < 'a' || c > 'z') capitals += static_cast<char>(c);
     for (int start = 0, k = 0; start < 256; start += 29, ++k) {
         std::string text;
-        for (int c = start; c < std::min(start + 29, 256); ++c) text += static_cast<char>(c);
+        for (int c = std::max(start, 1); c < std::min(start + 29, 256); ++c) text += static_cast<char>(c);
         text += 'A';  // no trailing blank, which the field cannot tell from padding
         WordRecord r = word(text, 1 + k % 3, capitals.substr(static_cast<std::size_t>(k) * 29 % capitals.size(), 29) + "Z",
                             capitals.substr(static_cast<std::size_t>(k) * 7 % capitals.size(), 7) + "Z");
         if (k % 3 != 0) {
             std::string line;
-            for (int c = 0; c < 75; ++c) line += static_cast<char>((start + k + c * 3) % 256);
+            for (int c = 0; c < 75; ++c) line += static_cast<char>(std::max(1, (start + k + c * 3) % 256));
             comments.push_back(line + "Z");
             comments.push_back(std::string(1, static_cast<char>(k)) + "Z");
             r.commentstart = static_cast<std::int32_t>(comments.size() - 1);
@@ -300,6 +302,72 @@ TEST_F(CliTest, RoundTripKeepsEveryByteOfEveryTextField) {
         const Bytes original = readbytes("first." + format);
         EXPECT_EQ(std::string(original.begin(), original.end()), again.bytes()) << format;
     }
+}
+
+}  // namespace
+}  // namespace numerika::test
+
+namespace numerika::test {
+namespace {
+
+// Control codes in any field, a field far past its limit, and a JSON key
+// given twice: each refused with its line, and nothing written.
+TEST_F(ImportTest, ControlCodesHugeFieldsAndKeysGivenTwiceAreRefusedWithTheirLine) {
+    const auto before = snapshot();
+    const struct {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {std::string("word,meaning\nAB,fa\0ther\n", 23), "in.txt:2: meaning: the control code U+0000 is not allowed"},
+        {"word,location\nAB,GEN\x01\n", "in.txt:2: location: the control code U+0001 is not allowed"},
+        {"word,comments\nAB,\"one\ntwo\tthree\"\n", "in.txt:2: comments: the control code U+0009 is not allowed"},
+        {"word,comments\n\nAB,\"" + std::string(10u << 20, 'x') + "\"\n",
+         "in.txt:3: comments of 10485760 bytes, far more than it can hold"},
+        {"word\n" + std::string(481, 'A') + "\n", "in.txt:2: word of 481 bytes, far more than it can hold"},
+        {"[{\"word\":\"AB\",\n\"Word\":\"CD\"}]", "in.txt:2: the name word is given twice in one object"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = import(c.text);
+        EXPECT_EQ(r.status, 1) << c.refusal;
+        EXPECT_NE(r.err.find(c.refusal), std::string::npos) << c.refusal << "\n" << r.err.substr(0, 300);
+    }
+    // Line breaks between comment lines stay allowed.
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(import("word,comments\nAB,\"one\r\ntwo\"\n").status, 0);
+}
+
+}  // namespace
+}  // namespace numerika::test
+
+namespace numerika::test {
+namespace {
+
+// Standard output that takes the bytes but loses them at the end, as a
+// closed pipe or a full disk does.
+class LostOutput : public OutputSink {
+public:
+    bool write(std::string_view) override { return true; }
+    bool finish() override { return false; }
+};
+
+TEST_F(ImportTest, AReportThatCannotBeWrittenStillSaysTheWordsAreStored) {
+    writetext("in.txt", "word\nAB\n");
+    LostOutput out;
+    MemorySink err;
+    EXPECT_EQ(runcli(std::vector<std::string>{"import", "-C", dir_.string(), path("in.txt")}, out, err), 1);
+    EXPECT_EQ(err.bytes(), "numerika import: the words are stored, but this report of them could not be written\n");
+    EXPECT_EQ(readbytes("numerika.dat").size(), 2 * WordRecordSize);
+}
+
+TEST_F(ImportTest, ALexiconImportChecksTheLockBeforeReadingAnything) {
+    const WriterLock window = WriterLock::acquire(dir_.string() + "/");
+    ASSERT_TRUE(window.held());
+    ::unsetenv(WriterLockVariable);
+    const Outcome r = run({"import", "--lexicon", "strongs"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "numerika import: This data base is open in another Numerika window (process " +
+                         std::to_string(::getpid()) + "), which holds its lock numerika.lck. Nothing was read or written.\n");
 }
 
 }  // namespace

@@ -227,6 +227,11 @@ TEST_F(FindTest, TheDirectoryMayComeBeforeTheSubcommand) {
     std::ifstream in(out);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+
+    // value too, which needs no data base but must go where -C says.
+    const std::string program = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '";
+    EXPECT_EQ(std::system((program + dir_.string() + "' value MLK >/dev/null").c_str()), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((program + dir_.string() + "/missing' value MLK 2>/dev/null").c_str())), 1);
 }
 
 }  // namespace

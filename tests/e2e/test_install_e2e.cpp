@@ -1,7 +1,8 @@
 // The installed programs: "cmake --install" into a temporary prefix, then
 // that numerika on a new directory (the question, a new data base, the main
 // menu), its help in an empty directory (which stays empty), the default
-// data base when the user declines one here, and the manual page.
+// data base when the user declines one here, the manual page and its links,
+// and the version every program gives.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,7 +34,7 @@ std::string output(const std::string& command) {
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        E2E_REQUIRE("mkworkspace", "numerika", "nummain", "numprint", "numsort");
+        E2E_REQUIRE("numerika", "nummain", "numprint", "numsort");
         const std::string install = TmuxSession::quote(NUMERIKA_CMAKE) + " --install " +
                                     TmuxSession::quote(NUMERIKA_BUILD_DIR) + " --prefix " +
                                     TmuxSession::quote(prefix().string()) + " >/dev/null";
@@ -49,22 +50,30 @@ protected:
 }  // namespace
 
 TEST_F(InstallTest, InstalledFilesAndHelpThatTouchesNothing) {
-    for (const char* f : {"bin/numerika", "bin/nummain", "bin/numprint", "bin/numsort", "bin/mkworkspace",
-                          "share/numerika/numerika.scr", "share/numerika/words.txt", "share/man/man1/numerika.1"})
-        EXPECT_TRUE(fs::is_regular_file(prefix() / f)) << f;
+    for (const char* f : {"bin/numerika", "bin/nummain", "bin/numprint", "bin/numsort", "share/numerika/numerika.scr",
+                          "share/numerika/words.txt", "share/man/man1/numerika.1.gz", "share/man/man1/nummain.1.gz",
+                          "share/man/man1/numprint.1.gz", "share/man/man1/numsort.1.gz",
+                          "share/bash-completion/completions/numerika", "share/doc/numerika/changelog.gz",
+                          "share/doc/numerika/copyright"})
+        EXPECT_TRUE(fs::is_regular_file(prefix() / f)) << f;  // a link counts by what it names
+    // The build tool stays in the build tree.
+    EXPECT_FALSE(fs::exists(prefix() / "bin/mkworkspace"));
     fs::create_directories(root_ / "empty");
     const std::string in = "cd " + TmuxSession::quote((root_ / "empty").string()) + " && ";
     EXPECT_NE(output(in + numerika() + " --help").find("-C DIR"), std::string::npos);
-    EXPECT_EQ(output(in + numerika() + " --version"), "numerika 2.0\n");
+    EXPECT_EQ(output(in + numerika() + " --version"), "numerika 2.0.0\n");
+    for (const char* program : {"nummain", "numprint", "numsort"})
+        EXPECT_EQ(output(in + TmuxSession::quote((prefix() / "bin" / program).string()) + " --version"),
+                  std::string(program) + " 2.0.0\n");
     EXPECT_EQ(std::system((in + numerika() + " --frobnicate 2>/dev/null").c_str()) >> 8, 2);
     EXPECT_TRUE(empty(root_ / "empty"));
 
-    const std::string page = output("MANWIDTH=80 man -l " + TmuxSession::quote((prefix() / "share/man/man1/numerika.1").string()) + " 2>&1");
-    for (const char* section : {"SYNOPSIS", "OPTIONS", "KEYS", "TRANSLITERATION", "FILES", "numerika.lck"})
+    const std::string manpage = TmuxSession::quote((prefix() / "share/man/man1/numsort.1.gz").string());
+    const std::string page = output("MANWIDTH=80 man -l " + manpage + " 2>&1");
+    for (const char* section : {"SYNOPSIS", "OPTIONS", "KEYS", "TRANSLITERATION", "FILES", "numerika.lck",
+                                "Numerika 2.0.0", "numerika init"})
         EXPECT_NE(page.find(section), std::string::npos) << section << "\n" << page;
-    EXPECT_EQ(output("man --warnings -l " + TmuxSession::quote((prefix() / "share/man/man1/numerika.1").string()) +
-                     " 2>&1 >/dev/null"),
-              "");
+    EXPECT_EQ(output("man --warnings -l " + manpage + " 2>&1 >/dev/null"), "");
 }
 
 TEST_F(InstallTest, NewDirectoryAsksThenMakesADataBaseAndTheMainMenu) {

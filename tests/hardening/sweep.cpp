@@ -28,6 +28,16 @@ constexpr Mode Modes[] = {
     {"is cut short by a power failure", WriteFault::ShortThenEnd, false, true},
 };
 
+struct StepMode {
+    const char* name;
+    StepFault kind;
+};
+
+constexpr StepMode StepModes[] = {
+    {"fails", StepFault::Fail},
+    {"is never made: the process is killed there", StepFault::End},
+};
+
 constexpr int ReportedFailures = 12;  // per sweep; the figures count them all
 
 }  // namespace
@@ -35,10 +45,10 @@ constexpr int ReportedFailures = 12;  // per sweep; the figures count them all
 std::string Figures::summary() const {
     char line[512];
     std::snprintf(line, sizeof line,
-                  "[ fault sweep ] %s: %d writes, %d fault points tried, %d words lost, %d comment lines lost, "
+                  "[ fault sweep ] %s: %d writes, %d fsyncs and renames, %d fault points tried, %d words lost, %d comment lines lost, "
                   "%d wrong pointers, %d half-written indexes, %d not told, %d false successes, %d misreported, "
                   "%d starts refused, %d not recovered",
-                  name.c_str(), writes, points, wordslost, lineslost, wrongpointers, halfindexes, untold,
+                  name.c_str(), writes, steps, points, wordslost, lineslost, wrongpointers, halfindexes, untold,
                   falsesuccess, misreported, startsrefused, notrecovered);
     return line;
 }
@@ -52,8 +62,10 @@ Figures runsweep(const Settings& settings, const std::function<void()>& restore,
     Attempt clean;
     {
         FaultAtWrite count(0, WriteFault::Fail);
+        FaultAtStep countsteps(0, StepFault::Fail);
         clean = op.run();
         f.writes = count.writesseen();
+        f.steps = op.steps ? countsteps.stepsseen() : 0;
     }
     const std::string cleanstart = op.nextstart();
     const Snapshot after = takesnapshot(settings);
@@ -67,66 +79,101 @@ Figures runsweep(const Settings& settings, const std::function<void()>& restore,
         if (++reported <= ReportedFailures) ADD_FAILURE() << op.name << ", when " << where << ": " << what;
     };
 
+    // One fault point: inject runs the operation with its fault and says
+    // whether the point was reached (and where, for the message).
+    struct Injected {
+        Attempt attempt;
+        bool hit = false;
+        std::string where;
+    };
+    auto point = [&](bool forked, const std::string& name, const std::function<Injected()>& inject) {
+        restore();
+        const Injected in = inject();
+        const Attempt& a = in.attempt;
+        ++f.points;
+        const std::string where = name + (in.where.empty() ? "" : " (" + in.where + ")");
+        if (!in.hit) fault(where, "the fault point was not reached");
+
+        const std::string refused = op.nextstart();
+        if (!refused.empty()) {
+            ++f.startsrefused;
+            fault(where, "the next start stopped: " + refused);
+        }
+        const Snapshot result = takesnapshot(settings);
+        const Judgement j = judge(result, before, after, op.indexesapart);
+        f.wordslost += j.wordslost;
+        f.lineslost += j.lineslost;
+        f.wrongpointers += j.wrongpointers;
+        f.halfindexes += j.halfindexes;
+        if (!j.whole) fault(where, "the stored data is neither as before nor as after:" + j.detail);
+
+        auto finished = [&](const Snapshot& s) { return op.layoutmatters ? s == after : samedata(s, after); };
+        const bool done = finished(result);
+        // Where the layout matters, work not done leaves it as it was:
+        // comment.dat as long as before, every pointer where it was.
+        if (op.layoutmatters && !done && result.layout != before.layout)
+            fault(where, "the work was not done, yet comment.dat or the pointers are not as before");
+        if (!forked) {
+            if (!done && !a.told) {
+                ++f.untold;
+                fault(where, "the work was not done and the user was not told; the screen: " + a.shown);
+            }
+            if (!done && a.claimed) {
+                ++f.falsesuccess;
+                fault(where, "success was reported; the screen: " + a.shown);
+            }
+            if (done && a.told && !a.deferred) {
+                ++f.misreported;
+                fault(where, "the work was done but a failure was reported: " + a.shown);
+            }
+        }
+        if (op.repeatable && !(op.againonlywhenundone && done)) {
+            op.run();
+            op.nextstart();
+            if (!finished(takesnapshot(settings))) {
+                ++f.notrecovered;
+                fault(where, "run again, the operation did not finish its work");
+            }
+        }
+    };
+
     for (const Mode& mode : Modes) {
         for (int n = 1; n <= f.writes; ++n) {
-            restore();
-            Attempt a;
-            std::string hitpath;
-            bool hit = false;
-            if (!mode.forked) {
-                FaultAtWrite at(n, mode.kind, mode.sticky);
-                a = op.run();
-                hit = at.hit();
-                hitpath = at.hitpath();
-            } else {
-                const int status = runforked([&] {
-                    FaultAtWrite at(n, mode.kind);
-                    op.run();
-                });
-                hit = status == FaultExitStatus;
-            }
-            ++f.points;
-            const std::string where = "write " + std::to_string(n) + (hitpath.empty() ? "" : " (" + hitpath + ")") +
-                                      " " + mode.name;
-            if (!hit) fault(where, "the fault point was not reached");
-
-            const std::string refused = op.nextstart();
-            if (!refused.empty()) {
-                ++f.startsrefused;
-                fault(where, "the next start stopped: " + refused);
-            }
-            const Snapshot result = takesnapshot(settings);
-            const Judgement j = judge(result, before, after, op.indexesapart);
-            f.wordslost += j.wordslost;
-            f.lineslost += j.lineslost;
-            f.wrongpointers += j.wrongpointers;
-            f.halfindexes += j.halfindexes;
-            if (!j.whole) fault(where, "the stored data is neither as before nor as after:" + j.detail);
-
-            auto finished = [&](const Snapshot& s) { return op.layoutmatters ? s == after : samedata(s, after); };
-            const bool done = finished(result);
-            if (!mode.forked) {
-                if (!done && !a.told) {
-                    ++f.untold;
-                    fault(where, "the work was not done and the user was not told; the screen: " + a.shown);
+            point(mode.forked, "write " + std::to_string(n) + " " + mode.name, [&] {
+                Injected in;
+                if (!mode.forked) {
+                    FaultAtWrite at(n, mode.kind, mode.sticky);
+                    in.attempt = op.run();
+                    in.hit = at.hit();
+                    in.where = at.hitpath();
+                } else {
+                    in.hit = runforked([&] {
+                        FaultAtWrite at(n, mode.kind);
+                        op.run();
+                    }) == FaultExitStatus;
                 }
-                if (!done && a.claimed) {
-                    ++f.falsesuccess;
-                    fault(where, "success was reported; the screen: " + a.shown);
+                return in;
+            });
+        }
+    }
+    for (const StepMode& mode : StepModes) {
+        for (int n = 1; n <= f.steps; ++n) {
+            const bool forked = mode.kind == StepFault::End;
+            point(forked, "fsync or rename " + std::to_string(n) + " " + mode.name, [&] {
+                Injected in;
+                if (!forked) {
+                    FaultAtStep at(n, mode.kind);
+                    in.attempt = op.run();
+                    in.hit = at.hit();
+                    in.where = at.hitstep();
+                } else {
+                    in.hit = runforked([&] {
+                        FaultAtStep at(n, mode.kind);
+                        op.run();
+                    }) == FaultExitStatus;
                 }
-                if (done && a.told && !a.deferred) {
-                    ++f.misreported;
-                    fault(where, "the work was done but a failure was reported: " + a.shown);
-                }
-            }
-            if (op.repeatable) {
-                op.run();
-                op.nextstart();
-                if (!finished(takesnapshot(settings))) {
-                    ++f.notrecovered;
-                    fault(where, "run again, the operation did not finish its work");
-                }
-            }
+                return in;
+            });
         }
     }
 

@@ -3,7 +3,8 @@
 // and every kind of fault (n-th write fails, it and all later ones fail,
 // a short write once or on a disk that stays full, the process killed at
 // it, a power cut in the middle of it), each from the same stored state.
-// After each fault comes the next start; then the stored words, their
+// With Operation::steps, the same for every fsync and rename (it fails,
+// or the process is killed there). After each fault comes the next start; then the stored words, their
 // comment lines and the indexes must be those of before or of after, and
 // the user must have been told whenever the operation did not go through.
 #pragma once
@@ -31,14 +32,21 @@ struct Operation {
     std::function<std::string()> nextstart;
     bool indexesapart = false;  // each index file is replaced on its own
     bool repeatable = true;     // run again after a fault, it finishes the work
+    // Run again only when the fault stopped it: a second run of work that
+    // was done would add it twice (an import), as a user would not.
+    bool againonlywhenundone = false;
     // The work is where the lines lie (the comment pack): finished means
     // the layout of after too, not only the same words and lines.
     bool layoutmatters = false;
+    // Sweep the fsyncs and renames too: each fails, or the process is
+    // killed there.
+    bool steps = false;
 };
 
 struct Figures {
     std::string name;
     int writes = 0;         // writes of a clean run
+    int steps = 0;          // fsyncs and renames of a clean run (when swept)
     int points = 0;         // fault points tried
     int wordslost = 0;
     int lineslost = 0;

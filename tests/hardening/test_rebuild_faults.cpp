@@ -4,6 +4,8 @@
 #include "hardening/hardworkspace.h"
 #include "hardening/operations.h"
 #include "main/packs.h"
+#include "platform/faults/FaultInjection.h"
+#include "records/IndexRebuild.h"
 
 namespace numerika::hardening {
 namespace {
@@ -41,6 +43,35 @@ TEST_F(RebuildFaults, CheckAndSortBadIndexes) { sweep("index check and rebuild (
 // indexes / sort bad indexes" rebuilds the whole group.
 TEST_F(RebuildFaults, ACheckAfterACutOffRebuildRebuildsTheRest) {
     sweep("index check after a cut-off rebuild (numsort 6 twice)", '6');
+}
+
+}  // namespace
+}  // namespace numerika::hardening
+
+namespace numerika::hardening {
+namespace {
+
+// The last step of a rebuild is the directory sync after the word index
+// is renamed into place: when only that fails, the message says the index
+// is in place and that its durability is unknown.
+TEST_F(RebuildFaults, AFailedDirectorySyncAfterTheLastRenameSaysTheIndexIsInPlace) {
+    int steps = 0;
+    {
+        FaultAtStep count(0, StepFault::Fail);
+        ASSERT_EQ(rebuildgroup(settings(), IndexGroup::HebrewGreek, [] { return std::size_t{1} << 21; }).status,
+                  RebuildStatus::Ok);
+        steps = count.stepsseen();
+    }
+    const Bytes fresh = readbytes(data("hword.idx"));
+    restore();
+    FaultAtStep last(steps, StepFault::Fail);
+    const GroupResult r = rebuildgroup(settings(), IndexGroup::HebrewGreek, [] { return std::size_t{1} << 21; });
+    EXPECT_EQ(last.hitstep(), "fsync " + data(""));
+    EXPECT_EQ(r.status, RebuildStatus::NotDurable);
+    EXPECT_EQ(r.message, "The new index file " + data("hword.idx") +
+                             " is in place, but its directory could not be synced: whether it survives a power "
+                             "failure is unknown.");
+    EXPECT_EQ(readbytes(data("hword.idx")), fresh);
 }
 
 }  // namespace

@@ -97,22 +97,23 @@ TEST_F(ImportWordsTest, ARefusedRowStopsEverything) {
     EXPECT_FALSE(exists("comment.dat"));
 }
 
-TEST_F(ImportWordsTest, WhenTheSecondFileCannotBeWrittenTheFirstIsStillIndexedAndTheMessageSaysSo) {
+TEST_F(ImportWordsTest, WhenTheSecondFileCannotBeWrittenNothingIsStoredAndCommentDatIsCutBack) {
     const std::string dir = dir_.string() + "/";
+    writebytes("comment.dat", Bytes(76 * 2, 'c'));
     setwritefaulthook([](const std::string& path, std::int64_t, std::size_t) {
         return path.find("numcalls") != std::string::npos;
     });
     const ImportResult r =
-        importwords(dir, {{"a:2", 1, "AB", "father", "", {}}, {"a:3", 2, "OL", "to make", "", {}}}, {});
+        importwords(dir, {{"a:2", 1, "AB", "father", "", {"a line"}}, {"a:3", 2, "OL", "to make", "", {"two"}}}, {});
     clearwritefaulthook();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.added[0], 1);
-    EXPECT_EQ(r.added[1], 0);
-    EXPECT_NE(r.error.find("Cannot write " + dir + "numcalls.dat"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("the words for numerika.dat are stored"), std::string::npos) << r.error;
-    EXPECT_EQ(readbytes("numerika.dat").size(), WordRecordSize);
-    EXPECT_EQ(readbytes("hword.idx").size(), 2u);  // the stored word can be found
-    EXPECT_FALSE(exists("numcalls.dat"));
+    EXPECT_EQ(r.added[0] + r.added[1], 0);
+    EXPECT_EQ(r.error, "Cannot write " + dir + "numcalls.new; nothing was written.");
+    EXPECT_FALSE(exists("numerika.dat"));
+    EXPECT_FALSE(exists("numerika.new"));
+    EXPECT_FALSE(exists("numcalls.new"));
+    EXPECT_FALSE(exists("numpack.pnd"));
+    EXPECT_EQ(readbytes("comment.dat"), Bytes(76 * 2, 'c'));
 }
 
 }  // namespace

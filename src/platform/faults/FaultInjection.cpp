@@ -23,6 +23,13 @@ VerdictHook& hook() {
 
 void sethook(VerdictHook h) { hook() = std::move(h); }
 
+using StepHook = std::function<bool(FileStep, const std::string&)>;
+
+StepHook& stephook() {
+    static StepHook h;
+    return h;
+}
+
 // A lowered file-size limit: the kernel cuts a write at the limit (a real
 // short write, the first bytes of the caller's own data) and fails the next
 // attempt with EFBIG, as a full disk would. SIGXFSZ, which comes with that
@@ -104,6 +111,23 @@ WriteVerdict writeverdict(const std::string& path, std::int64_t offset, std::siz
     const auto& h = hook();
     return h ? h(path, offset, size) : WriteVerdict::Go;
 }
+
+bool stepfails(FileStep step, const std::string& path) {
+    const auto& h = stephook();
+    return h && h(step, path);
+}
+
+FaultAtStep::FaultAtStep(int n, StepFault kind) : state_(std::make_shared<State>()) {
+    auto state = state_;
+    stephook() = [state, n, kind](FileStep step, const std::string& path) {
+        if (++state->seen != n) return false;
+        state->hit = (step == FileStep::Sync ? "fsync " : "rename to ") + path;
+        if (kind == StepFault::End) ::_exit(FaultExitStatus);
+        return true;
+    };
+}
+
+FaultAtStep::~FaultAtStep() { stephook() = nullptr; }
 
 FailNthWrite::FailNthWrite(int n, bool sticky) : seen_(std::make_shared<int>(0)) {
     auto seen = seen_;

@@ -116,4 +116,35 @@ public:
     DiskFullAfter& operator=(const DiskFullAfter&) = delete;
 };
 
+// What happens at the chosen fsync or rename.
+enum class StepFault {
+    Fail,  // the step is not done and reports failure
+    End,   // the process ends at once, before the step: only for a forked child
+};
+
+// RAII for tests: while alive, step number n (fsyncs of files and
+// directories and renames, counted together from 1 after construction)
+// meets the fault. n = 0 never faults and only counts. It lives beside a
+// write fault (its own hook): a sweep of writes and one of steps each use
+// one of them.
+class FaultAtStep {
+public:
+    FaultAtStep(int n, StepFault kind);
+    ~FaultAtStep();
+    FaultAtStep(const FaultAtStep&) = delete;
+    FaultAtStep& operator=(const FaultAtStep&) = delete;
+
+    int stepsseen() const { return state_->seen; }
+    bool hit() const { return state_->hit.has_value(); }
+    // "fsync PATH" or "rename to PATH" of step n, once it was reached.
+    std::string hitstep() const { return state_->hit.value_or(""); }
+
+private:
+    struct State {
+        int seen = 0;
+        std::optional<std::string> hit;
+    };
+    std::shared_ptr<State> state_;
+};
+
 }  // namespace numerika
