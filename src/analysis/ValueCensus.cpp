@@ -29,12 +29,19 @@ std::int64_t textvalue(const CountingMethod& method, const CountedText& text) {
 
 const CountingMethod& defaultmethod(std::int16_t language) { return *storedmethodsof(language).front(); }
 
-ValueCensus::ValueCensus(std::vector<std::int64_t> values) : records_(static_cast<std::int64_t>(values.size())) {
+ValueCensus::ValueCensus(std::vector<std::int64_t> values) {
     std::sort(values.begin(), values.end());
+    *this = ofsorted(values);
+}
+
+ValueCensus ValueCensus::ofsorted(std::span<const std::int64_t> values) {
+    ValueCensus c;
+    c.records_ = static_cast<std::int64_t>(values.size());
     for (const std::int64_t v : values) {
-        if (table_.empty() || table_.back().value != v) table_.push_back({v, 0});
-        ++table_.back().count;
+        if (c.table_.empty() || c.table_.back().value != v) c.table_.push_back({v, 0});
+        ++c.table_.back().count;
     }
+    return c;
 }
 
 double ValueCensus::median() const {
@@ -139,6 +146,98 @@ FileStatus forlivewords(DataFile& file, int datafile, std::int16_t language,
         each(n, r, values);
     }
     return FileStatus::Ok;
+}
+
+namespace {
+
+// The number of a value field (value1 is 1).
+int valuenumber(RecordField field) {
+    switch (field) {
+        case RecordField::Value2: return 2;
+        case RecordField::Value3: return 3;
+        case RecordField::Value4: return 4;
+        default: return 1;
+    }
+}
+
+// A stored system over the bytes of the whole file: the fields read in
+// place, then a counting sort over the range of the values, which keeps
+// the records in file order within a value.
+bool storedcolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method,
+                  ValueColumn& out) {
+    if (!file.readwhole()) return false;
+    const std::span<const std::uint8_t> bytes = file.wholerecords();
+    const std::size_t whole = bytes.size() / WordRecordSize;
+    const int field = valuenumber(method.stored->field);
+    const bool finals = method.rule == MethodRule::WithFinals;
+    std::vector<std::int16_t> values;
+    std::vector<std::int32_t> records;
+    values.reserve(whole);
+    records.reserve(whole);
+    for (std::size_t i = 0; i < whole; ++i) {
+        const EncodedRecord e{bytes.subspan(i * WordRecordSize).first<WordRecordSize>()};
+        if (e.isdeleted()) continue;
+        const std::int16_t own = datafile == 2                         ? LanguageCode::Enochian
+                                 : e.language() == LanguageCode::Greek ? LanguageCode::Greek
+                                                                       : LanguageCode::Hebrew;
+        if (own != language) continue;
+        std::int16_t v = e.value(field);
+        if (finals && v == 0) v = e.value(1);
+        values.push_back(v);
+        records.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    // A trailing partial record that counts, read as read() pads it.
+    if (static_cast<std::int64_t>(whole) < file.count()) {
+        WordRecord r;
+        const std::int64_t n = file.count();
+        if (const FileStatus st = file.read(n, r); !usable(st)) {
+            out.status = st;
+            out.failedrecord = n;
+        } else if (!r.isdeleted() && recordlanguage(datafile, r) == language) {
+            values.push_back(static_cast<std::int16_t>(recordvalue(method, r)));
+            records.push_back(static_cast<std::int32_t>(n));
+        }
+    }
+    // The file stays held: the words a command then shows are read from it.
+    if (values.empty()) return true;
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    const int low = *lo;
+    std::vector<std::int32_t> start(static_cast<std::size_t>(*hi - low + 2), 0);
+    for (const std::int16_t v : values) ++start[static_cast<std::size_t>(v - low + 1)];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    out.values.resize(values.size());
+    out.records.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto at = static_cast<std::size_t>(start[static_cast<std::size_t>(values[i] - low)]++);
+        out.values[at] = values[i];
+        out.records[at] = records[i];
+    }
+    return true;
+}
+
+}  // namespace
+
+ValueColumn valuecolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method) {
+    ValueColumn out;
+    if (method.stored && storedcolumn(file, datafile, language, method, out)) return out;
+    struct Entry {
+        std::int64_t value;
+        std::int32_t record;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(file.count()));
+    const CountingMethod* methods[] = {&method};
+    out.status = forlivewords(
+        file, datafile, language, methods,
+        [&](std::int64_t n, const WordRecord&, std::span<const std::int64_t> v) {
+            entries.push_back({v[0], static_cast<std::int32_t>(n)});
+        },
+        &out.failedrecord);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
+    out.values.reserve(entries.size());
+    out.records.reserve(entries.size());
+    for (const Entry& e : entries) out.values.push_back(e.value), out.records.push_back(e.record);
+    return out;
 }
 
 FileCensus censusfile(DataFile& file, int datafile, std::int16_t language,

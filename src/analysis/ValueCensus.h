@@ -54,6 +54,8 @@ public:
     ValueCensus() = default;
     // From the values of the words, in any order.
     explicit ValueCensus(std::vector<std::int64_t> values);
+    // From values already in ascending order.
+    static ValueCensus ofsorted(std::span<const std::int64_t> values);
 
     std::int64_t records() const { return records_; }
     std::size_t distinct() const { return table_.size(); }
@@ -100,6 +102,19 @@ FileStatus forlivewords(DataFile& file, int datafile, std::int16_t language,
                         std::span<const CountingMethod* const> methods,
                         const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
                         std::int64_t* failed = nullptr);
+
+// The live words of a language in a data file by their value in one
+// method, from one read of the file: values ascending, and within a value
+// the records in file order. A stored system is read from its field in
+// place and ordered by counting (its values are 16-bit); a counted method
+// counts every word and sorts.
+struct ValueColumn {
+    std::vector<std::int64_t> values;
+    std::vector<std::int32_t> records;  // the record number of each value
+    FileStatus status = FileStatus::Ok;  // the first failure of a read
+    std::int64_t failedrecord = 0;
+};
+ValueColumn valuecolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method);
 
 // The censuses of several methods of one language over a data file, read
 // once from the first record to the last; records marked for deletion and

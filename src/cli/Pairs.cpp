@@ -13,17 +13,17 @@ struct Group {
 };
 
 // The run of words with this value, empty when there is none.
-Group groupof(std::span<const ValuedWord> words, std::int64_t value) {
+Group groupof(std::span<const std::int64_t> words, std::int64_t value) {
     const auto lo = std::lower_bound(words.begin(), words.end(), value,
-                                     [](const ValuedWord& w, std::int64_t v) { return w.value < v; });
+                                     [](std::int64_t w, std::int64_t v) { return w < v; });
     auto hi = lo;
-    while (hi != words.end() && hi->value == value) ++hi;
+    while (hi != words.end() && *hi == value) ++hi;
     return {static_cast<std::size_t>(lo - words.begin()), static_cast<std::size_t>(hi - words.begin())};
 }
 
 }  // namespace
 
-PairList findpairs(std::span<const ValuedWord> words, std::int64_t target, std::size_t limit,
+PairList findpairs(std::span<const std::int64_t> words, std::int64_t target, std::size_t limit,
                    std::span<const std::size_t> holding) {
     PairList out;
     const auto add = [&](std::size_t a, std::size_t b) {
@@ -34,7 +34,7 @@ PairList findpairs(std::span<const ValuedWord> words, std::int64_t target, std::
         // held words is met from both sides and kept once.
         std::vector<WordPair> all;
         for (const std::size_t h : holding) {
-            const Group g = groupof(words, target - words[h].value);
+            const Group g = groupof(words, target - words[h]);
             for (std::size_t p = g.begin; p < g.end; ++p)
                 if (p != h) all.push_back({std::min(h, p), std::max(h, p)});
         }
@@ -49,12 +49,12 @@ PairList findpairs(std::span<const ValuedWord> words, std::int64_t target, std::
     // down, until the two meet.
     std::size_t lo = 0, hi = words.size();
     while (lo < hi) {
-        const std::int64_t v = words[lo].value;
+        const std::int64_t v = words[lo];
         Group low{lo, lo};
-        while (low.end < words.size() && words[low.end].value == v) ++low.end;
+        while (low.end < words.size() && words[low.end] == v) ++low.end;
         const std::int64_t partner = target - v;
         if (partner < v) break;
-        while (hi > low.end && words[hi - 1].value > partner) --hi;
+        while (hi > low.end && words[hi - 1] > partner) --hi;
         if (partner == v) {
             const auto n = static_cast<std::int64_t>(low.size());
             out.total += n * (n - 1) / 2;
@@ -63,7 +63,7 @@ PairList findpairs(std::span<const ValuedWord> words, std::int64_t target, std::
             break;
         }
         Group high{hi, hi};
-        while (high.begin > low.end && words[high.begin - 1].value == partner) --high.begin;
+        while (high.begin > low.end && words[high.begin - 1] == partner) --high.begin;
         out.total += static_cast<std::int64_t>(low.size() * high.size());
         for (std::size_t a = low.begin; a < low.end && (limit == 0 || out.pairs.size() < limit); ++a)
             for (std::size_t b = high.begin; b < high.end; ++b) add(a, b);

@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "cli/ValueQuery.h"
 
 namespace numerika::cli {
 
@@ -23,11 +22,12 @@ struct PairList {
     std::int64_t total = 0;       // every pair, listed or not
 };
 
-// words sorted by value then record. Every unordered pair of two different
-// words whose values add up to target, the first word the one earlier in
-// that order; at most limit of them listed (0 for all). With holding, only
-// the pairs that hold one of the words at these indexes.
-PairList findpairs(std::span<const ValuedWord> words, std::int64_t target, std::size_t limit,
+// values: the words' values in ascending order (the words in the order
+// asked within a value). Every unordered pair of two different words whose
+// values add up to target, the first word the one earlier in that order;
+// at most limit of them listed (0 for all). With holding, only the pairs
+// that hold one of the words at these indexes.
+PairList findpairs(std::span<const std::int64_t> values, std::int64_t target, std::size_t limit,
                    std::span<const std::size_t> holding = {});
 
 }  // namespace numerika::cli

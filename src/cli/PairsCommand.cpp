@@ -1,4 +1,5 @@
 // numerika pairs: two stored words whose values add up to a number.
+#include <algorithm>
 #include <charconv>
 
 #include "cli/ExportRows.h"
@@ -28,23 +29,30 @@ constexpr std::string_view Help =
     "  --tsv         tab-separated lines after a header line\n"
     "  --json        a JSON array, an object a pair\n";
 
-std::string jsonword(const ValuedWords& file, const ValuedWord& w) {
+// One word of a pair, read again from the data file for its text.
+struct Shown {
+    std::int64_t record = 0;
+    std::int64_t value = 0;
+    WordRecord word;
+};
+
+std::string jsonword(int datafile, const Shown& w) {
     const WordRecord& r = w.word;
-    return "{\"file\": " + jsonstring(datafilename(file.datafile)) + ", \"record\": " + std::to_string(w.record) +
+    return "{\"file\": " + jsonstring(datafilename(datafile)) + ", \"record\": " + std::to_string(w.record) +
            ", \"word\": " + jsonstring(utf8ofcp437(r.wordtext())) +
            ", \"meaning\": " + jsonstring(utf8ofcp437(r.meaningtext())) +
            ", \"location\": " + jsonstring(utf8ofcp437(r.locationtext())) + ", \"value\": " + std::to_string(w.value) +
            "}";
 }
 
-std::string tsvword(const ValuedWords& file, const ValuedWord& w) {
+std::string tsvword(int datafile, const Shown& w) {
     const WordRecord& r = w.word;
-    return std::string(datafilename(file.datafile)) + "\t" + std::to_string(w.record) + "\t" +
+    return std::string(datafilename(datafile)) + "\t" + std::to_string(w.record) + "\t" +
            utf8ofcp437(r.wordtext()) + "\t" + utf8ofcp437(r.meaningtext()) + "\t" + utf8ofcp437(r.locationtext()) +
            "\t" + std::to_string(w.value);
 }
 
-std::string plainword(const ValuedWord& w) {
+std::string plainword(const Shown& w) {
     std::string s = utf8ofcp437(w.word.wordtext()) + " " + std::to_string(w.value);
     if (!w.word.meaningtext().empty()) s += " (" + utf8ofcp437(w.word.meaningtext()) + ")";
     return s;
@@ -76,6 +84,7 @@ int pairscommand(const Streams& s, std::span<const std::string> args) {
         return exit;
     }
     std::string with;
+    std::int64_t withvalue = 0;
     if (const auto word = a.value("--with")) {
         const CountedText text = counttext(*word, q->language);
         if (!text.ok) {
@@ -83,38 +92,53 @@ int pairscommand(const Streams& s, std::span<const std::string> args) {
             return ExitProblems;
         }
         with = text.transliteration;
+        withvalue = textvalue(*q->method, text);
     }
 
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
-    const ValuedWords file = readvalued(*settings, *q);
+    ValuedFile file;
+    readvalued(*settings, *q, file);
     if (!file.error.empty()) {
         s.complain(file.error);
         return ExitProblems;
     }
+    const ValueColumn& column = file.column;
+    WordRecord r;
     std::vector<std::size_t> holding;
     if (a.value("--with")) {
-        for (std::size_t i = 0; i < file.words.size(); ++i)
-            if (file.words[i].word.wordtext() == with) holding.push_back(i);
+        // A stored WORD2 has the value it counts to: only the words of that
+        // value are read again to find it.
+        const auto [from, to] = std::equal_range(column.values.begin(), column.values.end(), withvalue);
+        for (auto at = from; at != to; ++at) {
+            const auto i = static_cast<std::size_t>(at - column.values.begin());
+            if (usable(file.file.read(column.records[i], r)) && r.wordtext() == with) holding.push_back(i);
+        }
         if (holding.empty()) {
             s.complain(utf8ofcp437(with) + " is not a stored " + languagename(q->language) + " word of " + file.path);
             return ExitProblems;
         }
     }
-    const PairList found = findpairs(file.words, *q->value, limit, holding);
+    const PairList found = findpairs(column.values, *q->value, limit, holding);
+    const auto shown = [&](std::size_t i) {
+        Shown w{column.records[i], column.values[i], {}};
+        file.file.read(w.record, w.word);
+        return w;
+    };
 
     const bool json = a.has("--json"), tsv = a.has("--tsv");
     if (json) s.out.write("[");
     if (tsv)
         s.say("file\trecord\tword\tmeaning\tlocation\tvalue\tfile2\trecord2\tword2\tmeaning2\tlocation2\tvalue2");
     bool first = true;
+    const int d = file.datafile;
     for (const WordPair& p : found.pairs) {
-        const ValuedWord &x = file.words[p.first], &y = file.words[p.second];
+        const Shown x = shown(p.first), y = shown(p.second);
         if (json)
-            s.out.write(std::string(first ? "\n" : ",\n") + "{\"first\": " + jsonword(file, x) +
-                        ", \"second\": " + jsonword(file, y) + "}");
+            s.out.write(std::string(first ? "\n" : ",\n") + "{\"first\": " + jsonword(d, x) +
+                        ", \"second\": " + jsonword(d, y) + "}");
         else if (tsv)
-            s.say(tsvword(file, x) + "\t" + tsvword(file, y));
+            s.say(tsvword(d, x) + "\t" + tsvword(d, y));
         else
             s.say(plainword(x) + " + " + plainword(y));
         first = false;

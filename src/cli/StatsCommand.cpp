@@ -162,11 +162,10 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
         s.complain(path + ": " + std::string(statusmessage(st)));
         return ExitProblems;
     }
-    const CountingMethod* methods[] = {q->method};
-    FileCensus census = censusfile(file, datafile, q->language, methods);
-    if (census.status != FileStatus::Ok) {
-        s.complain(path + ": record " + std::to_string(census.failedrecord) + ": " +
-                   std::string(statusmessage(census.status)));
+    const ValueColumn column = valuecolumn(file, datafile, q->language, *q->method);
+    if (column.status != FileStatus::Ok) {
+        s.complain(path + ": record " + std::to_string(column.failedrecord) + ": " +
+                   std::string(statusmessage(column.status)));
         return ExitProblems;
     }
     if (!path.starts_with('/')) {
@@ -174,7 +173,7 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
         path = here + (here.ends_with('/') ? "" : "/") + path;
     }
     const std::string shown = utf8ofcp437(path);
-    const ValueCensus& c = census.methods.front();
+    const ValueCensus c = ValueCensus::ofsorted(column.values);
 
     if (svg) {
         HistogramPicture picture;

@@ -1,7 +1,6 @@
 // The options pairs and stats share, and their read of the data file.
 #include "cli/ValueQuery.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "analysis/Transliterate.h"
@@ -55,28 +54,17 @@ std::optional<ValueQuery> parsequery(const Streams& s, const Arguments& a, bool 
     return q;
 }
 
-ValuedWords readvalued(const Settings& settings, const ValueQuery& q) {
-    ValuedWords out;
+void readvalued(const Settings& settings, const ValueQuery& q, ValuedFile& out) {
     out.datafile = datafileoflanguage(q.language);
     out.path = settings.dataname(datafilename(out.datafile));
-    DataFile file;
-    if (const FileStatus st = file.open(out.path, OpenMode::ReadOnly); st != FileStatus::Ok) {
+    if (const FileStatus st = out.file.open(out.path, OpenMode::ReadOnly); st != FileStatus::Ok) {
         out.error = out.path + ": " + std::string(statusmessage(st));
-        return out;
+        return;
     }
-    out.words.reserve(static_cast<std::size_t>(file.count()));
-    const CountingMethod* methods[] = {q.method};
-    std::int64_t failed = 0;
-    const FileStatus st = forlivewords(
-        file, out.datafile, q.language, methods,
-        [&](std::int64_t n, const WordRecord& r, std::span<const std::int64_t> v) { out.words.push_back({v[0], n, r}); },
-        &failed);
-    if (st != FileStatus::Ok)
-        out.error = out.path + ": record " + std::to_string(failed) + ": " + std::string(statusmessage(st));
-    // Read in record order, so a stable sort by value keeps it within a value.
-    std::stable_sort(out.words.begin(), out.words.end(),
-                     [](const ValuedWord& a, const ValuedWord& b) { return a.value < b.value; });
-    return out;
+    out.column = valuecolumn(out.file, out.datafile, q.language, *q.method);
+    if (out.column.status != FileStatus::Ok)
+        out.error = out.path + ": record " + std::to_string(out.column.failedrecord) + ": " +
+                    std::string(statusmessage(out.column.status));
 }
 
 std::string methodtitle(const ValueQuery& q) {

@@ -28,20 +28,16 @@ struct ValueQuery {
 // the status.
 std::optional<ValueQuery> parsequery(const Streams& s, const Arguments& a, bool valueneeded, int& exit);
 
-// Every live word of the query's language with its value in the method,
-// by value then record: one read of the data file that holds the language.
-struct ValuedWord {
-    std::int64_t value = 0;
-    std::int64_t record = 0;
-    WordRecord word;
-};
-struct ValuedWords {
+// The data file that holds the query's language, open, and its live words
+// of the language by value in the method (one read of the file).
+struct ValuedFile {
     int datafile = 1;
-    std::string path;               // the data file as named in the settings
-    std::vector<ValuedWord> words;  // by value, then record
-    std::string error;              // why the file could not be read whole
+    std::string path;    // the data file as named in the settings
+    DataFile file;       // for the words a command shows
+    ValueColumn column;  // by value, then record
+    std::string error;   // why the file could not be read whole
 };
-ValuedWords readvalued(const Settings& settings, const ValueQuery& q);
+void readvalued(const Settings& settings, const ValueQuery& q, ValuedFile& out);
 
 // The method and language for messages and titles: "hebrew (Normal value), Hebrew".
 std::string methodtitle(const ValueQuery& q);

@@ -66,6 +66,11 @@ FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
     return FileStatus::Ok;
 }
 
+std::span<const std::uint8_t> DataFile::wholerecords() const {
+    const std::span<const std::uint8_t> bytes = file_.wholebytes();
+    return bytes.first(bytes.size() - bytes.size() % WordRecordSize);
+}
+
 bool DataFile::readwhole() {
     if (file_.lengthbytes() > static_cast<std::int64_t>(MaxWordRecords + 1) * static_cast<std::int64_t>(WordRecordSize))
         return false;
