@@ -113,6 +113,21 @@ TEST_F(PairsStatsTest, StatsOfTheFileAndOfOneValue) {
                      "  ratio     0\n");
 }
 
+TEST_F(PairsStatsTest, ATrailingPartialRecordCountsAsARecordReadPadded) {
+    // 50 bytes of a further record: its word is there, its values read as 0.
+    Bytes data = readbytes("numerika.dat");
+    const auto extra = word("HH", H).encode();
+    data.insert(data.end(), extra.begin(), extra.begin() + 50);
+    writebytes("numerika.dat", data);
+    const Outcome r = run({"stats", "--tsv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "value\tcount\n0\t1\n3\t2\n4\t1\n5\t2\n7\t1\n");
+    // Counted again from its word it is 10 in the standard count; the window
+    // 5..15 holds 7, 5, 5 and 10 over 11 values.
+    EXPECT_EQ(run({"stats", "--system", "standard", "--tsv", "10"}).out,
+              "value\tcount\trecords\tshare\texpected\tratio\n10\t1\t7\t14.29\t0.3636\t2.75\n");
+}
+
 TEST_F(PairsStatsTest, SvgHistogramWithItsBarsAndMarkedBand) {
     const Outcome r = run({"stats", "--svg", path("h.svg"), "5"});
     ASSERT_EQ(r.status, 0) << r.err;
