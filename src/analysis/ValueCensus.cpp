@@ -2,6 +2,7 @@
 #include "analysis/ValueCensus.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <cstdio>
 
@@ -253,6 +254,23 @@ FileCensus censusfile(DataFile& file, int datafile, std::int16_t language,
     out.methods.reserve(methods.size());
     for (auto& v : values) out.methods.emplace_back(std::move(v));
     return out;
+}
+
+bool needslogscale(const std::vector<ValueBand>& bands) {
+    std::int64_t least = 0, most = 0;
+    for (const ValueBand& b : bands) {
+        if (b.count == 0) continue;
+        least = least == 0 ? b.count : std::min(least, b.count);
+        most = std::max(most, b.count);
+    }
+    return least > 0 && most >= 100 * least;
+}
+
+int bandheight(std::int64_t count, std::int64_t most, int steps, bool log) {
+    if (count <= 0 || most <= 0) return 0;
+    const double share = log ? std::log10(1.0 + static_cast<double>(count)) / std::log10(1.0 + static_cast<double>(most))
+                             : static_cast<double>(count) / static_cast<double>(most);
+    return std::max(1, static_cast<int>(std::lround(share * steps)));
 }
 
 std::string ratiotext(double ratio) {

@@ -116,6 +116,13 @@ struct ValueColumn {
 };
 ValueColumn valuecolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method);
 
+// Whether a histogram of these bands needs a log scale: the counts of the
+// bands that hold words differ by two orders or more.
+bool needslogscale(const std::vector<ValueBand>& bands);
+// A band's height on a scale of steps for the largest count most: linear,
+// or by log10(1 + count) on a log scale; at least 1 for a band with words.
+int bandheight(std::int64_t count, std::int64_t most, int steps, bool log);
+
 // The censuses of several methods of one language over a data file, read
 // once from the first record to the last; records marked for deletion and
 // those of other languages left out.

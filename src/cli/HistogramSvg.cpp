@@ -47,23 +47,14 @@ struct StringWriter : pugi::xml_writer {
 
 }  // namespace
 
-bool needslogscale(const std::vector<ValueBand>& bands) {
-    std::int64_t least = 0, most = 0;
-    for (const ValueBand& b : bands)
-        if (b.count > 0) least = least == 0 ? b.count : std::min(least, b.count), most = std::max(most, b.count);
-    return least > 0 && most >= 100 * least;
-}
-
 std::string histogramsvg(const ValueCensus& census, const HistogramPicture& picture) {
     const std::vector<ValueBand> bands = census.bands(picture.mostbands);
     const bool log = needslogscale(bands);
     std::int64_t most = 1;
     for (const ValueBand& b : bands) most = std::max(most, b.count);
-    // The height of a count: linear, or log10 of 1 + count so that 1 shows.
+    // The height of a count in whole pixels of the plot.
     const auto scaled = [&](std::int64_t count) {
-        const double share = log ? std::log10(1.0 + static_cast<double>(count)) / std::log10(1.0 + static_cast<double>(most))
-                                 : static_cast<double>(count) / static_cast<double>(most);
-        return share * (Bottom - Top);
+        return static_cast<double>(bandheight(count, most, static_cast<int>(Bottom - Top), log));
     };
 
     pugi::xml_document doc;

@@ -19,9 +19,6 @@ struct HistogramPicture {
     std::size_t mostbands = 40;
 };
 
-// Counts differing by two orders or more are drawn on a log scale.
-bool needslogscale(const std::vector<ValueBand>& bands);
-
 std::string histogramsvg(const ValueCensus& census, const HistogramPicture& picture);
 
 }  // namespace numerika::cli

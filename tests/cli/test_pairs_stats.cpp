@@ -156,9 +156,15 @@ TEST_F(PairsStatsTest, SvgHistogramWithItsBarsAndMarkedBand) {
 }
 
 TEST(HistogramSvg, LogScaleWhereCountsDifferByOrders) {
-    EXPECT_TRUE(cli::needslogscale({{0, 9, 1}, {10, 19, 0}, {20, 29, 100}}));
-    EXPECT_FALSE(cli::needslogscale({{0, 9, 1}, {10, 19, 99}}));
-    EXPECT_FALSE(cli::needslogscale({}));
+    EXPECT_TRUE(needslogscale({{0, 9, 1}, {10, 19, 0}, {20, 29, 100}}));
+    EXPECT_FALSE(needslogscale({{0, 9, 1}, {10, 19, 99}}));
+    EXPECT_FALSE(needslogscale({}));
+    // Heights: 24 steps for the largest, at least 1 for any word; log10(1 + n).
+    EXPECT_EQ(bandheight(100, 100, 24, false), 24);
+    EXPECT_EQ(bandheight(1, 100, 24, false), 1);
+    EXPECT_EQ(bandheight(50, 100, 24, false), 12);
+    EXPECT_EQ(bandheight(0, 100, 24, false), 0);
+    EXPECT_EQ(bandheight(9, 999, 24, true), 8);  // log10(10) / log10(1000) = 1/3
     // Text from the data base is escaped.
     cli::HistogramPicture p{"a <b> & \"c\"", "x", std::nullopt};
     pugi::xml_document doc;
