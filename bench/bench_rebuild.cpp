@@ -61,7 +61,7 @@ Workspace& workspace() {
 // Reads a data file once and sorts a copy of every key of its group.
 template <bool Write>
 void reference(const Workspace& w, const char* name, std::span<const RecordField> keys) {
-    DataFile file;
+    OpenDataFile file;
     file.open(w.settings.dataname(name), OpenMode::ReadOnly);
     const auto n = static_cast<std::size_t>(file.count());
     std::vector<WordRecord> records(n);
@@ -130,8 +130,8 @@ void references(const Workspace& w, Times& plain, Times& writing) {
 
 // The rebuild, with the references timed in between its iterations so that
 // the ratios compare runs under the same load of the disk: wall_x and cpu_x
-// against the durable lower bound, sortonly_wall_x against reading once and
-// std::sort without writing.
+// against the durable lower bound (ref_ms), and sort_only_ref_ms the time of
+// reading once and std::sort without writing.
 void BM_rebuild_nine_indexes(benchmark::State& state) {
     Workspace& w = workspace();
     const MemoryMeasure memory = [] { return Memory; };
@@ -154,7 +154,7 @@ void BM_rebuild_nine_indexes(benchmark::State& state) {
     state.counters["wall_x"] = rebuild.wall / writing.wall;
     state.counters["cpu_x"] = rebuild.cpu / writing.cpu;
     state.counters["ref_ms"] = 1000 * writing.wall / static_cast<double>(state.iterations());
-    state.counters["sortonly_wall_x"] = rebuild.wall / plain.wall;
+    state.counters["sort_only_ref_ms"] = 1000 * plain.wall / static_cast<double>(state.iterations());
 }
 
 // The durable lower bound: read once, std::sort, each file written with

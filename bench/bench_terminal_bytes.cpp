@@ -67,7 +67,7 @@ struct Screens {
         const Settings settings{"A:", "C:", dir.string() + "/", ""};
         writesettings(settings);
         fs::copy_file(fs::path(__FILE__).parent_path().parent_path() / "data" / "numerika.scr", dir / "numerika.scr");
-        DataFile hebrew, enochian;
+        OpenDataFile hebrew, enochian;
         CommentFile comments;
         hebrew.open(std::string(HebrewGreekFileName), OpenMode::ReadWriteCreate);
         enochian.open(std::string(EnochianFileName), OpenMode::ReadWriteCreate);

@@ -74,7 +74,7 @@ void scan(benchmark::State& state, const std::vector<std::string>& typed, Record
     const std::vector<SpecialTerm> terms = prepareterms(typed, field);
     std::size_t found = 0;
     for (auto _ : state) {
-        DataFile data;
+        OpenDataFile data;
         data.open(w.settings.dataname("numerika.dat"), OpenMode::ReadOnly);
         const SpecialScan result = scanspecial(data, MaxWordRecords, field, terms);
         found = result.matches.size();
@@ -90,7 +90,7 @@ void plainsearch(benchmark::State& state, const std::vector<std::string>& typed,
     const std::vector<SpecialTerm> terms = prepareterms(typed, field);
     std::size_t found = 0;
     for (auto _ : state) {
-        DataFile data;
+        OpenDataFile data;
         data.open(w.settings.dataname("numerika.dat"), OpenMode::ReadOnly);
         std::vector<SpecialMatch> matches;
         WordRecord r;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Bytes input(data, size);
     const std::string path = fuzz::writescratch(std::string(HebrewGreekFileName), input);
 
-    DataFile file;
+    OpenDataFile file;
     require(file.open(path, OpenMode::ReadOnly) == FileStatus::Ok, "a data file opens");
     const std::int64_t count = file.count();
     require(count == datarecordcount(static_cast<std::int64_t>(size)), "count follows the length");

@@ -17,10 +17,13 @@ using fuzz::require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Settings settings{"A:", "B:", fuzz::scratchdir(), fuzz::scratchdir()};
     fuzz::writescratch(std::string(SortOptionsFileName), fuzz::Bytes(data, size));
-    const std::optional<std::string> option = readsortoptions(settings);
-    if (!option) return 0;
-    const auto lines = readlines(settings.programname(SortOptionsFileName), 4096);
-    require(lines && !lines->empty() && *option == settingsitem(lines->front()), "the option is the first item");
+    const SortOptionsRead read = readsortoptions(settings);
+    require(read.status != SortOptionsRead::Status::Missing, "the file written is there");
+    if (read.status != SortOptionsRead::Status::Ok) return 0;
+    const std::optional<std::string> option = read.option;
+    const auto lines = readlines(settings.dataname(SortOptionsFileName), 64 * 1024);
+    require(lines && (lines->empty() ? option->empty() : *option == settingsitem(lines->front())),
+            "the option is the first item");
 
     const double number = leadingnumber(*option);
     require(!std::isnan(number), "a leading number is a number");

@@ -41,19 +41,19 @@ enum class MethodRule : std::uint8_t {
 // Where a stored system is kept: the record field and its standard index.
 struct StoredSystem {
     RecordField field;
-    std::int16_t indexnumber;      // 1..9, as in StandardIndexes
-    std::string_view indexfile;    // "hfin.idx"
+    std::int16_t indexnumber;    // 1..9, as in StandardIndexes
+    std::string_view indexfile;  // "hfin.idx"
 };
 
 struct CountingMethod {
-    std::string_view name;         // on the command line: "atbash", "hebrew-final"
-    std::string_view alias;        // also accepted ("milui" for shemi), or empty
-    std::int16_t language;         // LanguageCode
-    std::string_view screenlabel;  // the Analyse screen and the command output, without colon
-    std::string_view displaylabel; // the record display
-    std::string_view printlabel;   // the printout's record lines: the text before the number ("w/Final: ")
-    std::string_view findlabel;    // the system column of find: "Hebrew final"
-    std::string_view definition;   // one line for help texts
+    std::string_view name;          // on the command line: "atbash", "hebrew-final"
+    std::string_view alias;         // also accepted ("milui" for shemi), or empty
+    std::int16_t language;          // LanguageCode
+    std::string_view screenlabel;   // the Analyse screen and the command output, without colon
+    std::string_view displaylabel;  // the record display
+    std::string_view printlabel;    // the printout's record lines: the text before the number ("w/Final: ")
+    std::string_view findlabel;     // the system column of find: "Hebrew final"
+    std::string_view definition;    // one line for help texts
     MethodRule rule;
     std::span<const std::int32_t> table;  // by letter (see letters below), empty for a rule
     std::optional<StoredSystem> stored;
@@ -64,13 +64,15 @@ struct CountingMethod {
 // Every method: Hebrew, then Greek, then Enochian; the stored ones of a
 // language first, in the order of their fields.
 std::span<const CountingMethod> countingmethods();
+// The lists below are built once; a language outside 1..3 has none.
+using MethodList = std::span<const CountingMethod* const>;
 // The methods of a language (1..3), in that order.
-std::vector<const CountingMethod*> methodsof(std::int16_t language);
+MethodList methodsof(std::int16_t language);
 // The stored systems of a language in field order (value1 first): what the
-// screens show today.
-std::vector<const CountingMethod*> storedmethodsof(std::int16_t language);
+// screens show.
+MethodList storedmethodsof(std::int16_t language);
 // All seven stored systems, Hebrew, Greek, Enochian.
-std::vector<const CountingMethod*> storedmethods();
+MethodList storedmethods();
 // A method of a language by name or alias, nullptr when it has none.
 const CountingMethod* findmethod(std::string_view name, std::int16_t language);
 // The methods of every language with that name or alias ("standard" is
@@ -101,7 +103,6 @@ struct CountedText {
     std::vector<CountedWord> words;  // words with no counted letter are kept too
     bool ok = true;
     std::string error;  // why the text was refused, a sentence for the user
-    std::size_t letters() const;
 };
 
 // Splits a text typed by the user (UTF-8, native letters or the Latin
@@ -112,9 +113,6 @@ struct CountedText {
 // at each word's last letter, or, for a Hebrew letter, by its own form.
 // There is no length limit.
 CountedText counttext(std::string_view utf8, std::optional<std::int16_t> language = std::nullopt);
-// Whether a code page 437 character ends a word of a text.
-bool separatesword(unsigned char c);
-
 // The same over code page 437 text in the transliteration, such as a
 // stored word (a language outside 1..3 counts as Hebrew).
 CountedText countcp437(std::string_view text, std::int16_t language);
@@ -125,5 +123,10 @@ std::int64_t methodvalue(const CountingMethod& method, const CountedText& text);
 // Several methods of one language in one scan of the letters, in the order
 // asked.
 std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text);
+// The same straight from code page 437 text (such as a stored word, split
+// and counted as countcp437 does) without keeping its words or letters:
+// nothing is allocated; out has a place for each method.
+void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
+                  std::span<std::int64_t> out);
 
 }  // namespace numerika

@@ -7,6 +7,7 @@
 
 namespace numerika::methodtables {
 
+// clang-format off
 using Hebrew = std::array<std::int32_t, 27>;
 using Greek = std::array<std::int32_t, 26>;
 
@@ -55,5 +56,6 @@ inline constexpr Greek GreekStandard{1, 2, 3, 4, 5, 7, 8, 9, 10, 20, 30, 40, 50,
 // The place in the 24-letter alphabet; the archaic letters are not counted.
 inline constexpr Greek GreekOrdinal{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 0, 0};
 inline constexpr Greek GreekReduced{1, 2, 3, 4, 5, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 6, 9};
+// clang-format on
 
 }  // namespace numerika::methodtables

@@ -8,11 +8,6 @@
 
 namespace numerika {
 
-std::int16_t recordlanguage(int datafile, const WordRecord& record) {
-    if (datafile == 2) return LanguageCode::Enochian;
-    return record.language == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
-}
-
 std::int64_t recordvalue(const CountingMethod& method, const WordRecord& record) {
     if (method.stored) {
         const std::int16_t v = storedvalue(method, record);
@@ -121,7 +116,7 @@ std::vector<ValueBand> ValueCensus::bands(std::size_t most) const {
     return out;
 }
 
-FileStatus forlivewords(DataFile& file, int datafile, std::int16_t language,
+FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
                         std::span<const CountingMethod* const> methods,
                         const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
                         std::int64_t* failed) {
@@ -138,7 +133,7 @@ FileStatus forlivewords(DataFile& file, int datafile, std::int16_t language,
             if (failed) *failed = n;
             return st;
         }
-        if (r.isdeleted() || recordlanguage(datafile, r) != language) continue;
+        if (r.isdeleted() || languageofrecord(datafile, r) != language) continue;
         std::vector<std::int64_t> computed;
         if (!counted.empty()) computed = methodvalues(counted, countcp437(r.wordtext(), language));
         std::size_t c = 0;
@@ -164,7 +159,7 @@ int valuenumber(RecordField field) {
 // A stored system over the bytes of the whole file: the fields read in
 // place, then a counting sort over the range of the values, which keeps
 // the records in file order within a value.
-bool storedcolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method,
+bool storedcolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method,
                   ValueColumn& out) {
     if (!file.readwhole()) return false;
     const std::span<const std::uint8_t> bytes = file.wholerecords();
@@ -178,9 +173,10 @@ bool storedcolumn(DataFile& file, int datafile, std::int16_t language, const Cou
     for (std::size_t i = 0; i < whole; ++i) {
         const EncodedRecord e{bytes.subspan(i * WordRecordSize).first<WordRecordSize>()};
         if (e.isdeleted()) continue;
-        const std::int16_t own = datafile == 2                         ? LanguageCode::Enochian
-                                 : e.language() == LanguageCode::Greek ? LanguageCode::Greek
-                                                                       : LanguageCode::Hebrew;
+        // As languageofrecord judges it, from the field in place.
+        const std::int16_t own = datafile == datafilenumber(DataFile::Enochian) ? LanguageCode::Enochian
+                                 : e.language() == LanguageCode::Greek            ? LanguageCode::Greek
+                                                                                  : LanguageCode::Hebrew;
         if (own != language) continue;
         std::int16_t v = e.value(field);
         if (finals && v == 0) v = e.value(1);
@@ -194,7 +190,7 @@ bool storedcolumn(DataFile& file, int datafile, std::int16_t language, const Cou
         if (const FileStatus st = file.read(n, r); !usable(st)) {
             out.status = st;
             out.failedrecord = n;
-        } else if (!r.isdeleted() && recordlanguage(datafile, r) == language) {
+        } else if (!r.isdeleted() && languageofrecord(datafile, r) == language) {
             values.push_back(static_cast<std::int16_t>(recordvalue(method, r)));
             records.push_back(static_cast<std::int32_t>(n));
         }
@@ -218,7 +214,7 @@ bool storedcolumn(DataFile& file, int datafile, std::int16_t language, const Cou
 
 }  // namespace
 
-ValueColumn valuecolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method) {
+ValueColumn valuecolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method) {
     ValueColumn out;
     if (method.stored && storedcolumn(file, datafile, language, method, out)) return out;
     struct Entry {
@@ -241,7 +237,7 @@ ValueColumn valuecolumn(DataFile& file, int datafile, std::int16_t language, con
     return out;
 }
 
-FileCensus censusfile(DataFile& file, int datafile, std::int16_t language,
+FileCensus censusfile(OpenDataFile& file, int datafile, std::int16_t language,
                       std::span<const CountingMethod* const> methods) {
     FileCensus out;
     std::vector<std::vector<std::int64_t>> values(methods.size());

@@ -17,11 +17,6 @@
 
 namespace numerika {
 
-// The language a record of a data file is counted in: every record of
-// numcalls.dat is Enochian; in numerika.dat a Greek code is Greek and any
-// other code Hebrew.
-std::int16_t recordlanguage(int datafile, const WordRecord& record);
-
 // A record's value in a method of its language. A stored system gives the
 // field as the record holds it, except that a Hebrew word whose final
 // total equals its normal one (value2 0) gives its normal total as the
@@ -98,7 +93,7 @@ private:
 // last: each(record number, record, values in the order asked). Records
 // marked for deletion and those of other languages are left out. Ok, or
 // the first failed read (the pass stops there, failed then names it).
-FileStatus forlivewords(DataFile& file, int datafile, std::int16_t language,
+FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
                         std::span<const CountingMethod* const> methods,
                         const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
                         std::int64_t* failed = nullptr);
@@ -114,7 +109,7 @@ struct ValueColumn {
     FileStatus status = FileStatus::Ok;  // the first failure of a read
     std::int64_t failedrecord = 0;
 };
-ValueColumn valuecolumn(DataFile& file, int datafile, std::int16_t language, const CountingMethod& method);
+ValueColumn valuecolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method);
 
 // Whether a histogram of these bands needs a log scale: the counts of the
 // bands that hold words differ by two orders or more.
@@ -131,7 +126,7 @@ struct FileCensus {
     FileStatus status = FileStatus::Ok;  // the first failure of a read
     std::int64_t failedrecord = 0;       // the record that could not be read
 };
-FileCensus censusfile(DataFile& file, int datafile, std::int16_t language,
+FileCensus censusfile(OpenDataFile& file, int datafile, std::int16_t language,
                       std::span<const CountingMethod* const> methods);
 
 // A ratio for people: "3.25", "0.5", "12".

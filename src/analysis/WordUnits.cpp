@@ -20,9 +20,9 @@ std::vector<WordUnit> wordunits(const LetterTables& tables, std::string_view tex
     std::vector<std::size_t> unitlength(text.size(), 0);
     std::vector<int> unitvalue(text.size(), 0);
     std::vector<bool> covered(text.size(), false);
-    unitscan::scan(tables, language, text, [&](std::size_t at, std::size_t length, const unitscan::Values& v) {
+    unitscan::scan(tables, language, text, [&](std::size_t at, std::size_t length, int v1, int, int, int) {
         unitlength[at] = length;
-        unitvalue[at] = v[0];
+        unitvalue[at] = v1;
         for (std::size_t k = at; k < at + length; ++k) covered[k] = true;
     });
 

@@ -10,6 +10,7 @@
 #include "cli/Arguments.h"
 #include "platform/OutputSink.h"
 #include "records/Settings.h"
+#include "workspace/RefreshWords.h"
 
 namespace numerika::cli {
 
@@ -63,5 +64,9 @@ int findtext(const Streams& s, const Arguments& args);
 
 // numerika import --lexicon NAME, with the arguments import parsed.
 int lexiconimport(const Streams& s, const Arguments& args, std::string_view usage);
+// For --refresh: the file that keeps the replaced texts, in the columns
+// export writes, and the report of a refresh (its exit status).
+std::string replacedcsv(std::span<const ReplacedText> replaced);
+int refreshreport(const Streams& s, const RefreshResult& result);
 
 }  // namespace numerika::cli

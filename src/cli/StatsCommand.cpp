@@ -157,7 +157,7 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
 
     const int datafile = datafileoflanguage(q->language);
     std::string path = settings->dataname(datafilename(datafile));
-    DataFile file;
+    OpenDataFile file;
     if (const FileStatus st = file.open(path, OpenMode::ReadOnly); st != FileStatus::Ok) {
         s.complain(path + ": " + std::string(statusmessage(st)));
         return ExitProblems;

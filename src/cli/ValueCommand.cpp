@@ -18,7 +18,8 @@ namespace numerika::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    "numerika value [-C DIR] [--language hebrew|greek|enochian] [--system S[,S...] | --all] [--tsv | --json] TEXT...";
+    "numerika value [-C DIR] [--language hebrew|greek|enochian] [--system S[,S...] | --all] [--tsv | --json] "
+    "TEXT...";
 constexpr std::string_view Help =
     "Shows the transliteration and the values of each TEXT: a word, or a whole\n"
     "phrase or verse, split into words at blanks, maqaf, paseq, hyphens and\n"
@@ -56,25 +57,16 @@ struct Counted {
 // that its language has, in the order named.
 std::vector<const CountingMethod*> chosenmethods(std::int16_t language, bool all,
                                                  const std::vector<std::string>& names) {
-    if (all) return methodsof(language);
-    if (names.empty()) return storedmethodsof(language);
+    if (all || names.empty()) {
+        const MethodList list = all ? methodsof(language) : storedmethodsof(language);
+        return {list.begin(), list.end()};
+    }
     std::vector<const CountingMethod*> out;
     for (const std::string& name : names)
         if (const CountingMethod* m = findmethod(name, language);
             m && std::find(out.begin(), out.end(), m) == out.end())
             out.push_back(m);
     return out;
-}
-
-std::vector<std::string> splitnames(std::string_view list) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        if (comma > start) names.emplace_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return names;
 }
 
 // The characters that counted nothing, word by word; the punctuation that
@@ -93,7 +85,8 @@ void sayplain(const Streams& s, const Counted& c, bool listed) {
     s.say(c.input == shown ? shown + " (" + language + ")" : c.input + " = " + shown + " (" + language + ")");
     if (listed) {
         for (std::size_t i = 0; i < c.methods.size(); ++i)
-            s.say("  " + std::string(trimright(std::string(c.methods[i]->screenlabel) + ":" + plainnumber(c.values[i]))));
+            s.say("  " +
+                  std::string(trimright(std::string(c.methods[i]->screenlabel) + ":" + plainnumber(c.values[i]))));
     } else {
         // The stored values on one line, as the Analyse screen shows them.
         std::string line;
@@ -121,9 +114,17 @@ std::vector<Column> tsvcolumns(const std::vector<Counted>& texts) {
                 break;
             }
     for (Column& a : columns)
-        if (std::count_if(columns.begin(), columns.end(), [&](const Column& b) { return b.method->name == a.method->name; }) > 1)
+        if (std::count_if(columns.begin(), columns.end(),
+                          [&](const Column& b) { return b.method->name == a.method->name; }) > 1)
             a.name = languagekey(a.method->language) + "-" + a.name;
     return columns;
+}
+
+// A field of a tab-separated line: a tab or line break in it would split
+// the line, so it stands as a blank.
+std::string tsvfield(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
 }
 
 void saytsv(const Streams& s, const std::vector<Counted>& texts) {
@@ -132,11 +133,13 @@ void saytsv(const Streams& s, const std::vector<Counted>& texts) {
     for (const Column& column : columns) header += "\t" + column.name;
     s.say(header);
     for (const Counted& c : texts) {
-        std::string line = c.input + "\t" + utf8ofcp437(c.text.transliteration) + "\t" + languagename(c.text.language);
+        std::string line = tsvfield(c.input) + "\t" + tsvfield(utf8ofcp437(c.text.transliteration)) + "\t" +
+                           languagename(c.text.language);
         for (const Column& column : columns) {
             line += "\t";
             const auto at = std::find(c.methods.begin(), c.methods.end(), column.method);
-            if (at != c.methods.end()) line += std::to_string(c.values[static_cast<std::size_t>(at - c.methods.begin())]);
+            if (at != c.methods.end())
+                line += std::to_string(c.values[static_cast<std::size_t>(at - c.methods.begin())]);
         }
         s.say(line);
     }
@@ -147,8 +150,8 @@ void sayjson(const Streams& s, const std::vector<Counted>& texts) {
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const Counted& c = texts[t];
         std::string object = "{\"input\": " + jsonstring(c.input) + ", \"language\": \"" +
-                             languagekey(c.text.language) + "\", \"transliteration\": " +
-                             jsonstring(utf8ofcp437(c.text.transliteration)) +
+                             languagekey(c.text.language) +
+                             "\", \"transliteration\": " + jsonstring(utf8ofcp437(c.text.transliteration)) +
                              ", \"words\": " + std::to_string(c.text.words.size()) + ", \"values\": {";
         for (std::size_t i = 0; i < c.methods.size(); ++i)
             object += (i ? ", " : "") + jsonstring(c.methods[i]->name) + ": " + std::to_string(c.values[i]);
@@ -162,8 +165,8 @@ void sayjson(const Streams& s, const std::vector<Counted>& texts) {
 
 int valuecommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"-C", "--language", "--system"}, {"--tsv", "--json", "--all"}}, Usage,
-                                      Help, a))
+    if (const auto done =
+            parseorhelp(s, args, {{"-C", "--language", "--system"}, {"--tsv", "--json", "--all"}}, Usage, Help, a))
         return *done;
     if (!enterdirectory(s, a)) return ExitProblems;
     std::optional<std::int16_t> language;

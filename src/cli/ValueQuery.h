@@ -33,7 +33,7 @@ std::optional<ValueQuery> parsequery(const Streams& s, const Arguments& a, bool 
 struct ValuedFile {
     int datafile = 1;
     std::string path;    // the data file as named in the settings
-    DataFile file;       // for the words a command shows
+    OpenDataFile file;       // for the words a command shows
     ValueColumn column;  // by value, then record
     std::string error;   // why the file could not be read whole
 };

@@ -8,7 +8,7 @@
 #include "lexicon/FoldText.h"
 #include "lexicon/Meaning.h"
 #include "records/WordRecord.h"
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 
 namespace numerika {
 

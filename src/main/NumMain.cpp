@@ -16,6 +16,7 @@
 #include "records/Settings.h"
 #include "toolkit/colours.h"
 #include "toolkit/mouse.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -139,23 +140,23 @@ bool NumMain::mainmenupass() {
     restorewindow(console_, block_.CountWindow);
     setcolour(console_, MessageColours);
 
-    switch (block_.MainMenu.winspec.choice) {
-    case 1:
+    const auto action = chosenaction(MainMenuRows, block_.MainMenu.winspec.choice);
+    if (!action) return true;  // Escape: the next pass shows the menu again
+    switch (*action) {
+    case MainAction::Search:
         searchdatabase();
         break;
-    case 2:
+    case MainAction::Analyse:
         analyseandadd();
         break;
-    case 3:
+    case MainAction::Printouts:
         printouts();
         break;
-    case 4:
+    case MainAction::Maintenance:
         maintenance();
         break;
-    case 5:
+    case MainAction::Exit:
         return !confirmexit();
-    default:  // Escape: the next pass shows the menu again
-        break;
     }
     return true;
 }

@@ -18,6 +18,7 @@
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
 #include "toolkit/menubar.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -27,7 +28,7 @@ namespace {
 constexpr std::string_view LanguageNames = "Hebrew   Enochian Greek    ";
 
 std::string_view languagename(int language) {
-    if (language < 1 || language > 3) language = 1;
+    if (language < LanguageCode::Hebrew || language > LanguageCode::Greek) language = LanguageCode::Hebrew;
     return LanguageNames.substr(static_cast<std::size_t>(9 * language - 9), 9);
 }
 
@@ -64,8 +65,9 @@ void NumMain::analyseandadd() {
         console_.printat(22, 3, "Language:  ");
         int choice = 0;
         MENUBAR(console_, 22, 14, block_.LanguageBar, choice, block_.MousePresent, 7, 1, 9, 3);
-        if (choice == -1 || choice == 5) return;
-        if (choice >= 2 && choice <= 4) block_.WorkRecord.language = static_cast<std::int16_t>(choice - 1);
+        const LanguageRow* language = chosenrow(LanguageBarRows, choice);
+        if (!language || language->action == LanguageAction::Exit) return;  // eXit or Escape
+        if (language->action == LanguageAction::Choose) block_.WorkRecord.language = language->language;
 
         showlanguage();
         clearbottom(console_);
@@ -86,7 +88,7 @@ void NumMain::analyseandadd() {
             MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3, methodswindowkey());
             if (choice == BarExtraKey) methodswindow(console_, block_.settings, block_.WorkRecord);
         } while (choice == BarExtraKey);
-        if (choice == 1) saved = savework();  // "No" and Escape drop the word
+        if (chosenaction(SaveBarRows, choice).value_or(false)) saved = savework();  // "No" and Escape drop the word
 
         clearbody(console_);
         clearbottom(console_);

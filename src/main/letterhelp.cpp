@@ -1,5 +1,6 @@
 // The letter help texts; the letters stand in columns 15 characters apart.
 #include "main/letterhelp.h"
+#include "records/WordRecord.h"
 
 namespace numerika {
 
@@ -32,7 +33,7 @@ constexpr std::array<std::string_view, 5> Greek{
 }  // namespace
 
 const std::array<std::string_view, 5>& letterhelp(int language) {
-    return language == 2 ? Enochian : language == 3 ? Greek : Hebrew;
+    return language == LanguageCode::Enochian ? Enochian : language == LanguageCode::Greek ? Greek : Hebrew;
 }
 
 }  // namespace numerika

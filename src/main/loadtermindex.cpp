@@ -2,7 +2,7 @@
 // file of its signature opened in the index cursor.
 #include "main/loadtermindex.h"
 
-#include "search/picklist.h"
+#include "shared/picklist.h"
 #include "records/IndexCursor.h"
 
 namespace numerika {

@@ -11,6 +11,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/savedblock.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -37,7 +38,7 @@ public:
     void checking(int datafile) override {
         console_.printat(12, 2, std::string(77, ' '));
         CENTERTEXT(console_, 12,
-                   datafile == 1 ? "Checking Hebrew/Greek file for comment pointers."
+                   datafile == datafilenumber(DataFile::HebrewGreek) ? "Checking Hebrew/Greek file for comment pointers."
                                  : "Checking Enochian data file for comment pointers.");
     }
     void checkingrecord(std::int64_t r) override { show(13, "Checking record:", r); }
@@ -58,25 +59,20 @@ void NumMain::maintenance() {
         showwindow(console_, block_.MaintenanceMenu, block_.MousePresent);
         restorewindow(console_, block_.MaintenanceMenu);
         setcolour(console_, MessageColours);
-        const int item = block_.MaintenanceMenu.winspec.choice;
-        switch (item) {
-        case 1:
-        case 2:
-            packdata(item);
+        const MaintenanceRow* row = chosenrow(MaintenanceMenuRows, block_.MaintenanceMenu.winspec.choice);
+        if (!row) continue;  // Escape: the menu again
+        switch (row->action) {
+        case MaintenanceAction::PackData:
+            packdata(datafilenumber(row->file));
             break;
-        case 3:
+        case MaintenanceAction::PackComments:
             packcomments();
             break;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-            sortcommand(static_cast<char>('0' + item));
+        case MaintenanceAction::Sort:
+            sortcommand(row->sortoption);
             return;
-        case 8:
+        case MaintenanceAction::Return:
             return;
-        default:  // Escape: the menu again
-            break;
         }
     }
 }
@@ -85,7 +81,7 @@ void NumMain::packdata(int datafile) {
     if (refusewrite(console_, block_.access)) return;
     PackResult result;
     {
-        ProgressPanel panel(console_, datafile == 1 ? "Packing the Hebrew/Greek data file."
+        ProgressPanel panel(console_, datafile == datafilenumber(DataFile::HebrewGreek) ? "Packing the Hebrew/Greek data file."
                                                     : "     Packing the Enochian data file.     ");
         result = packdatafile(block_.settings, datafile, panel);
         if (result.ok) CENTERTEXT(console_, 14, "File packed. Special indexes deleted.");

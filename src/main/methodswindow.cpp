@@ -56,11 +56,12 @@ View makeview(const Settings& settings, const WordRecord& record) {
     View v;
     v.language = record.language >= 1 && record.language <= 3 ? record.language : LanguageCode::Hebrew;
     v.word = std::string(record.wordtext());
-    v.methods = methodsof(v.language);
+    const MethodList all = methodsof(v.language);
+    v.methods.assign(all.begin(), all.end());
     for (const CountingMethod* m : v.methods) v.values.push_back(recordvalue(*m, record));
     const int datafile = datafileoflanguage(v.language);
     v.file = std::string(datafilename(datafile));
-    DataFile file;
+    OpenDataFile file;
     if (const FileStatus st = file.open(settings.dataname(v.file), OpenMode::ReadOnly); st != FileStatus::Ok) {
         v.problem = v.file + ": " + std::string(statusmessage(st));
     } else {

@@ -40,7 +40,7 @@ PackResult packdatafile(const Settings& settings, int datafile, PackProgress& pr
     const std::string temp = settings.dataname(datapackname(datafile));
     if (datafilename(datafile).empty()) return failed("No such data file.", {});
 
-    DataFile in;
+    OpenDataFile in;
     const FileStatus opened = in.open(live, OpenMode::ReadOnly);
     if (opened != FileStatus::Ok && opened != FileStatus::Missing)
         return failed("Cannot open " + std::string(datafilename(datafile)) + ".", {});
@@ -96,7 +96,7 @@ PackResult packcommentfile(const Settings& settings, PackProgress& progress) {
     PackResult result;
     std::int64_t p = 1;  // the next line of the new comment file
     for (int d = 1; d <= 2; ++d) {
-        DataFile in;
+        OpenDataFile in;
         if (in.open(settings.dataname(datafilename(d)), OpenMode::ReadOnly) != FileStatus::Ok)
             return failall("Cannot open " + std::string(datafilename(d)) + ".");
         RecordFile out;

@@ -14,6 +14,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/drawing.h"
 #include "toolkit/menubar.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -136,23 +137,24 @@ int RecordDisplay::recordmenu() {
         // The bar's help ends at column 62: the key is named after it.
         console_.printat(23, MethodsKeyColumn, MethodsKeyName);
         MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3, methodswindowkey());
-        switch (choice) {
-            case BarExtraKey:
-                if (haverecord()) methodswindow(console_, block_.settings, block_.cursor.record);
-                break;
-            case 1: step(1); break;
-            case 2: step(-1); break;
-            case 3: return 1;
-            case 4: editrecord(); break;
-            case 5: deleterecord(); break;
-            case 6: recoverrecord(); break;
-            case 7:
+        if (choice == BarExtraKey) {
+            if (haverecord()) methodswindow(console_, block_.settings, block_.cursor.record);
+            continue;
+        }
+        switch (chosenaction(RecordBarRows, choice).value_or(RecordAction::Exit)) {  // Escape leaves too
+            case RecordAction::Next: step(1); break;
+            case RecordAction::Last: step(-1); break;
+            case RecordAction::Find: return 1;
+            case RecordAction::Edit: editrecord(); break;
+            case RecordAction::Delete: deleterecord(); break;
+            case RecordAction::Recover: recoverrecord(); break;
+            case RecordAction::ShowAll:
                 if (showall_)
                     showall_();
                 else
                     showrecord();
                 break;
-            default: return 0;  // eXit or Escape
+            case RecordAction::Exit: return 0;
         }
     }
 }

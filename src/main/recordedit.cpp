@@ -15,6 +15,7 @@
 #include "toolkit/editline.h"
 #include "toolkit/edittest.h"
 #include "toolkit/menubar.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -50,14 +51,16 @@ void RecordDisplay::editrecord() {
     for (;;) {
         int choice = 0;
         MENUBAR(console_, 22, 3, block_.EditBar, choice, block_.MousePresent, 1, 7, 9, 3);
-        if (choice < 1 || choice == 6) return;  // Escape or eXit
+        const auto action = chosenaction(EditBarRows, choice).value_or(EditAction::Exit);  // Escape leaves too
+        if (action == EditAction::Exit) return;
         setcolour(console_, PanelColours);
-        switch (choice) {
-            case 1: editword(); break;
-            case 2: editmeaning(); break;
-            case 3: editlanguage(); break;
-            case 4: editlocation(); break;
-            case 5: editcomments(); break;
+        switch (action) {
+            case EditAction::Word: editword(); break;
+            case EditAction::Meaning: editmeaning(); break;
+            case EditAction::Language: editlanguage(); break;
+            case EditAction::Location: editlocation(); break;
+            case EditAction::Comments: editcomments(); break;
+            case EditAction::Exit: break;
         }
     }
 }
@@ -104,11 +107,12 @@ void RecordDisplay::editlanguage() {
     clearbottom(console_);
     int choice = 0;
     MENUBAR(console_, 22, 3, block_.LanguageBar, choice, block_.MousePresent, 1, 7, 9, 3);
-    if (choice < 2 || choice > 4) return;  // No chng, eXit, Escape
+    const LanguageRow* row = chosenrow(LanguageBarRows, choice);
+    if (!row || row->action != LanguageAction::Choose) return;  // No chng, eXit, Escape
     // The record stays in the data file it was found in, whatever its new
     // language: only its code and values change.
     WordRecord& work = block_.WorkRecord;
-    work.language = static_cast<std::int16_t>(choice - 1);
+    work.language = row->language;
     block_.cursor.record.language = work.language;
     analyseword(block_.letters, work);
     copyanalysis(work, block_.cursor.record);

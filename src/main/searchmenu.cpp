@@ -12,16 +12,9 @@
 #include "records/IndexCursor.h"
 #include "toolkit/colours.h"
 #include "toolkit/keycode.h"
+#include "shared/menus.h"
 
 namespace numerika {
-
-namespace {
-
-constexpr int ItemBuild = 10;
-constexpr int ItemLoad = 11;
-constexpr int ItemReturn = 12;
-
-}  // namespace
 
 std::optional<std::int16_t> parsevaluekey(std::string_view text) {
     text = trimblanks(text);
@@ -55,26 +48,26 @@ bool SearchScreens::searchpass() {
     showwindow(console_, menu, block_.MousePresent);
     restorewindow(console_, menu);
     setcolour(console_, MessageColours);
-    const int item = menu.winspec.choice;
-    if (item < 1 || item > ItemReturn) {
+    const SearchRow* row = chosenrow(SearchMenuRows, menu.winspec.choice);
+    if (!row) {
         // Escape: the menu again, opening where it was.
         menu.winspec.choice = previous;
         return true;
     }
 
     IndexCursor& cur = block_.cursor;
-    const int datafile = item <= 3 ? 1 : 2;
+    const int datafile = datafilenumber(row->file);
     if (const FileStatus s = opendatafile(console_, block_.settings, cur, datafile); s != FileStatus::Ok) {
         clearbottom(console_);
         tellandwait("Cannot open " + std::string(datafilename(datafile)) + ": " + std::string(statusmessage(s)));
-        if (item != ItemReturn) return true;
+        if (row->action != SearchAction::Return) return true;
         // The way back to the main menu never depends on the file.
     }
-    switch (item) {
-        case ItemBuild:
+    switch (row->action) {
+        case SearchAction::BuildSpecial:
             if (special_.buildspecialindex) special_.buildspecialindex();
             return true;
-        case ItemLoad:
+        case SearchAction::LoadSpecial:
             cur.found = 0;
             if (special_.loadspecialindex) special_.loadspecialindex();
             if (cur.found == -1 && cur.count >= 1) {
@@ -82,13 +75,14 @@ bool SearchScreens::searchpass() {
                 display_.recordmenu();
             }
             return true;
-        case ItemReturn:
+        case SearchAction::Return:
             cur.closeall();
             return false;
-        default:
-            keysearch(item);
+        case SearchAction::KeySearch:
+            keysearch(row->index);
             return true;
     }
+    return true;
 }
 
 void SearchScreens::keysearch(int item) {

@@ -9,6 +9,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/menubar.h"
 #include "toolkit/strings.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
@@ -97,7 +98,7 @@ private:
     bool more() {
         int choice = 0;
         MENUBAR(console_, 22, 3, block_.MoreBar, choice, block_.MousePresent, 1, 7, 9, 3);
-        return choice == 1;
+        return chosenaction(MoreBarRows, choice).value_or(false);
     }
 
     Console& console_;

@@ -22,12 +22,12 @@
 #include "toolkit/keynow.h"
 #include "toolkit/menubar.h"
 #include "toolkit/mouse.h"
+#include "shared/menus.h"
 
 namespace numerika {
 
 namespace {
 
-constexpr int ReturnFromDataFileMenu = 3;
 constexpr int TermFieldWidth = 78;
 // The counters are redrawn at most this often, so that a person can read
 // them and the terminal is not written for every record.
@@ -60,14 +60,16 @@ public:
         CENTERTEXT(console_, 2, "B U I L D   S P E C I A L   I N D E X");
         setcolour(console_, MessageColours);
 
-        const int datafile = menuchoice(block_.DataFileMenu);
-        if (datafile < 1 || datafile == ReturnFromDataFileMenu) {
+        const auto* filerow = chosenrow(DataFileMenuRows, menuchoice(block_.DataFileMenu));
+        const std::optional<DataFile> file = filerow ? filerow->action : std::nullopt;
+        if (!file) {  // Escape or "Return to Search menu"
             restorewindow(console_, block_.DataFileMenu);
             return false;
         }
+        const int datafile = datafilenumber(*file);
         waitforbuttonrelease();
-        // The Field menu lists the fields in the order of their field codes.
-        const std::optional<RecordField> chosen = fieldofcode(menuchoice(block_.FieldMenu));
+        const auto* fieldrow = chosenrow(FieldMenuRows, menuchoice(block_.FieldMenu));
+        const std::optional<RecordField> chosen = fieldrow ? fieldrow->action : std::nullopt;
         restorewindow(console_, block_.FieldMenu);
         restorewindow(console_, block_.DataFileMenu);
         if (!chosen) return false;  // Escape or "Return to Search menu"
@@ -141,7 +143,7 @@ private:
         console_.locate(5, 3);
         console_.print("File: ");
         console_.color(9, 3);
-        console_.print(datafile == 1 ? "Hebrew / Greek" : "Enochian");
+        console_.print(datafile == datafilenumber(DataFile::HebrewGreek) ? "Hebrew / Greek" : "Enochian");
         setcolour(console_, MessageColours);
         console_.print("      Field: ");
         console_.color(9, 3);
@@ -207,7 +209,7 @@ private:
         console_.printat(22, 3, "Save this index?  ");
         int choice = 0;
         MENUBAR(console_, 22, 21, block_.KeepIndexBar, choice, block_.MousePresent, 1, 7, 9, 3);
-        if (choice != 2) {
+        if (!chosenaction(KeepIndexBarRows, choice).value_or(false)) {
             cursor_.closeall();
             deletefile(tempindexpath(block_.settings));
             return;
@@ -256,7 +258,7 @@ private:
 
 std::string_view fieldlabel(RecordField field, int datafile) {
     const FieldLabels& l = Labels[fieldcode(field) - 1];
-    return datafile == 2 ? l.enochian : l.hebrewgreek;
+    return datafile == datafilenumber(DataFile::Enochian) ? l.enochian : l.hebrewgreek;
 }
 
 void buildspecialindex(Console& console, SharedBlock& block, RecordDisplay& display) {

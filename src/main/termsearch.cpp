@@ -104,7 +104,7 @@ int firstmatch(const WordRecord& record, RecordField field, std::span<const Spec
     return -1;
 }
 
-SpecialScan scanspecial(DataFile& data, std::int64_t count, RecordField field, std::span<const SpecialTerm> terms,
+SpecialScan scanspecial(OpenDataFile& data, std::int64_t count, RecordField field, std::span<const SpecialTerm> terms,
                         const ScanProgress& progress, int every) {
     SpecialScan scan;
     if (every < 1) every = 1;

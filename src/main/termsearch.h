@@ -75,7 +75,7 @@ using ScanProgress = std::function<void(std::int64_t searched, std::int64_t foun
 // Reads records 1..count of the data file once each, through its buffer,
 // and collects every record whose field matches a term. progress, when
 // given, is called after every `every` records and after the last one.
-SpecialScan scanspecial(DataFile& data, std::int64_t count, RecordField field, std::span<const SpecialTerm> terms,
+SpecialScan scanspecial(OpenDataFile& data, std::int64_t count, RecordField field, std::span<const SpecialTerm> terms,
                         const ScanProgress& progress = {}, int every = 256);
 
 // The record numbers of the matches in index order: by sort key (the first

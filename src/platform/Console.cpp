@@ -120,15 +120,16 @@ std::pair<int, int> Console::mousemotion() {
 }
 
 void Console::mousemoved(int x, int y) {
-    const int nx = std::clamp(x, mouse_.xmin, mouse_.xmax);
-    const int ny = std::clamp(y, mouse_.ymin, mouse_.ymax);
-    // Motion counts are derived from the grid: 9 mickeys per column and 18
-    // per row, so that a move of one text row is just above the window
-    // menu's threshold of 17 and moves its highlight by exactly one item.
-    mouse_.motionx += (nx - mouse_.now.x) * 9 / 8;
-    mouse_.motiony += (ny - mouse_.now.y) * 18 / 8;
-    mouse_.now.x = nx;
-    mouse_.now.y = ny;
+    // Motion counts come from the device's own movement, 9 mickeys per
+    // column and 18 per row (a move of one text row is just above the window
+    // menu's threshold of 17 and moves its highlight by exactly one item).
+    // They are not taken from the pointer, which a range may hold still.
+    mouse_.motionx += (x - devicex_) * 9 / 8;
+    mouse_.motiony += (y - devicey_) * 18 / 8;
+    devicex_ = x;
+    devicey_ = y;
+    mouse_.now.x = std::clamp(x, mouse_.xmin, mouse_.xmax);
+    mouse_.now.y = std::clamp(y, mouse_.ymin, mouse_.ymax);
 }
 
 }  // namespace numerika

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/OutputSink.h"
 #include "platform/ScreenBuffer.h"
 
 namespace numerika {
@@ -161,6 +162,18 @@ public:
     // when nothing is due; print() calls it.
     virtual void refreshifdue() {}
 
+    // ---- output devices ----------------------------------------------------
+    enum class OutputWait {
+        Taken,  // the device took some of the sink's backlog
+        Input,  // a key (or a mouse event) waits: read it with keynow()
+        Idle,   // the time ran out with neither
+    };
+    // Waits up to ms for the device behind sink to take more of its backlog
+    // (handing it over as it does) or for input, whichever comes first;
+    // renders first. A lone Escape counts as input once it is told from the
+    // start of a key sequence.
+    virtual OutputWait waitoutput(OutputSink& sink, int ms) = 0;
+
     // ---- program hand-over -------------------------------------------------
     // Ends this program and starts another one in its place, handing over
     // the shared-block bytes and the current screen. The path is the
@@ -183,7 +196,10 @@ protected:
     void setkeycodepoint(char32_t codepoint) { keycodepoint_ = codepoint; }
     // Input sources feed the mouse model through these.
     MouseState& mousemodel() { return mouse_; }
-    void mousemoved(int x, int y);  // absolute position on the 640 x 200 grid
+    // Absolute position of the device on the 640 x 200 grid. The motion
+    // counts follow the device itself, so they go on counting while the
+    // pointer is held at the edge of a range.
+    void mousemoved(int x, int y);
     void mousebuttons(bool left, bool right) {
         mouse_.now.left = left;
         mouse_.now.right = right;
@@ -198,6 +214,10 @@ private:
     int cursorend_ = 7;
     std::uint8_t attr_ = 0x07;
     MouseState mouse_{};
+    // Where the device itself was last reported, however the range holds the
+    // pointer.
+    int devicex_ = 0;
+    int devicey_ = 0;
     char32_t keycodepoint_ = 0;
     bool unicodekeys_ = false;
 };

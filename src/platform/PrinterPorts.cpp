@@ -1,7 +1,6 @@
 // Printer queue, printer and serial devices, and disk files as output sinks.
-// Every byte goes out through writeall(), which keeps a reader that went
-// away (a closed pipe, a print command that ended) from killing the program
-// with SIGPIPE.
+// Devices are written without blocking: what they do not take waits in the
+// sink until the printout's wait hands it over.
 #include "platform/PrinterPorts.h"
 
 #include "platform/WriteGate.h"
@@ -10,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -31,84 +31,125 @@ namespace {
 
 constexpr std::size_t SinkBuffer = 64 * 1024;
 
-// Writes all bytes, waiting while a non-blocking device is full. SIGPIPE is
-// held back during the write and a pending one is taken away after EPIPE.
-bool writeall(int fd, std::string_view bytes) {
-    sigset_t pipeonly, old;
-    sigemptyset(&pipeonly);
-    sigaddset(&pipeonly, SIGPIPE);
-    sigprocmask(SIG_BLOCK, &pipeonly, &old);
+// Holds SIGPIPE back for as long as it lives and takes away one that a write
+// to a pipe without a reader raised, so that a reader that went away (a
+// closed pipe, a print command that ended) never kills the program.
+class PipeGuard {
+public:
+    PipeGuard() {
+        sigemptyset(&pipeonly_);
+        sigaddset(&pipeonly_, SIGPIPE);
+        sigprocmask(SIG_BLOCK, &pipeonly_, &old_);
+    }
+    ~PipeGuard() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGPIPE) == 1 && !sigismember(&old_, SIGPIPE)) {
+            const timespec now{0, 0};
+            sigtimedwait(&pipeonly_, nullptr, &now);
+        }
+        sigprocmask(SIG_SETMASK, &old_, nullptr);
+    }
+    PipeGuard(const PipeGuard&) = delete;
+    PipeGuard& operator=(const PipeGuard&) = delete;
+
+private:
+    sigset_t pipeonly_{}, old_{};
+};
+
+// Writes what the descriptor takes. A blocking one (a disk file) takes
+// everything or fails; a non-blocking one (a device) stops when it is full.
+// The bytes taken are removed from the front of bytes; false on an error.
+bool writeout(int fd, std::string& bytes) {
+    const PipeGuard guard;
+    std::size_t done = 0;
     bool ok = true;
-    int error = 0;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(n));
+            done += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd, POLLOUT, 0};
-            ::poll(&p, 1, -1);
+            break;  // full: the caller waits for room
         } else {
             ok = false;
-            error = n < 0 ? errno : EIO;
             break;
         }
     }
-    if (error == EPIPE) {
-        sigset_t pending;
-        sigpending(&pending);
-        if (sigismember(&pending, SIGPIPE) == 1) {
-            const timespec now{0, 0};
-            sigtimedwait(&pipeonly, nullptr, &now);
-        }
-    }
-    sigprocmask(SIG_SETMASK, &old, nullptr);
+    bytes.erase(0, done);
     return ok;
 }
 
-// Clears O_NONBLOCK so that later writes wait for a slow device.
+// Clears O_NONBLOCK: a disk file is written through.
 void blocking(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 }
 
-// A buffered sink over a descriptor it owns.
+// A buffered sink over a descriptor it owns: a disk file written through
+// (blocking), or a device that is only handed what it takes (non-blocking).
 class DescriptorSink : public OutputSink {
 public:
+    enum class Kind { File, Device };
     // A sink for a named disk file passes its writes through the test
     // fault hook like every other file write.
-    explicit DescriptorSink(int fd, std::string path = {}) : fd_(fd), path_(std::move(path)) {}
-    ~DescriptorSink() override { DescriptorSink::finish(); }
+    DescriptorSink(int fd, Kind kind, std::string path = {})
+        : fd_(fd), kind_(kind), path_(std::move(path)), tty_(kind == Kind::Device && ::isatty(fd) == 1) {}
+    ~DescriptorSink() override {
+        if (fd_ >= 0 && kind_ == Kind::Device) discard();  // never wait for a device on the way out
+        DescriptorSink::finish();
+    }
 
     bool write(std::string_view bytes) override {
         if (fd_ < 0 || !good_) return false;
         pending_ += bytes;
-        if (pending_.size() >= SinkBuffer) flush();
+        if (pending_.size() >= SinkBuffer) push();
         return good_;
+    }
+    bool push() override {
+        if (fd_ < 0 || !good_ || pending_.empty()) return good_;
+        if (kind_ == Kind::File && !path_.empty() && writeverdict(path_, -1, pending_.size()) == WriteVerdict::Fail) {
+            lose();
+            return false;
+        }
+        if (!writeout(fd_, pending_)) lose();
+        return good_;
+    }
+    std::size_t backlog() const override {
+        std::size_t queued = 0;
+        int n = 0;
+        if (tty_ && fd_ >= 0 && ::ioctl(fd_, TIOCOUTQ, &n) == 0 && n > 0) queued = static_cast<std::size_t>(n);
+        return pending_.size() + queued;
+    }
+    int waitdescriptor() const override { return pending_.empty() ? -1 : fd_; }
+    void discard() override {
+        if (kind_ == Kind::File) return;  // a file keeps what was printed before the cancel
+        pending_.clear();
+        if (tty_ && fd_ >= 0) ::tcflush(fd_, TCOFLUSH);  // else close() waits for the line to drain
     }
     bool finish() override {
         if (fd_ >= 0) {
-            flush();
+            push();
+            if (!pending_.empty()) {  // a device that did not take it all
+                good_ = false;
+                discard();
+            }
             if (::close(std::exchange(fd_, -1)) != 0) good_ = false;
         }
         return good_;
     }
 
-protected:
-    void flush() {
-        if (good_ && !pending_.empty()) {
-            if (!path_.empty() && writeverdict(path_, -1, pending_.size()) == WriteVerdict::Fail)
-                good_ = false;
-            else
-                good_ = writeall(fd_, pending_);
-        }
+private:
+    void lose() {
+        good_ = false;
         pending_.clear();
     }
 
-private:
     int fd_;
+    Kind kind_;
     std::string path_;
+    bool tty_;
     bool good_ = true;
     std::string pending_;
 };
@@ -117,8 +158,11 @@ private:
 // takes its exit status as the outcome.
 class QueueSink : public DescriptorSink {
 public:
-    QueueSink(int fd, pid_t pid) : DescriptorSink(fd), pid_(pid) {}
-    ~QueueSink() override { QueueSink::finish(); }
+    QueueSink(int fd, pid_t pid) : DescriptorSink(fd, Kind::Device), pid_(pid) {}
+    ~QueueSink() override {
+        discard();
+        QueueSink::finish();
+    }
 
     bool finish() override {
         bool ok = DescriptorSink::finish();
@@ -180,6 +224,8 @@ std::unique_ptr<OutputSink> startqueue(const std::string& command) {
         ::close(fds[1]);
         return nullptr;
     }
+    const int flags = ::fcntl(fds[1], F_GETFL);
+    if (flags >= 0) ::fcntl(fds[1], F_SETFL, flags | O_NONBLOCK);
     return std::make_unique<QueueSink>(fds[1], pid);
 }
 
@@ -213,8 +259,9 @@ std::unique_ptr<OutputSink> opendevice(const std::string& path, bool serial) {
             return nullptr;
         }
     }
-    blocking(fd);
-    return std::make_unique<DescriptorSink>(fd, path);
+    // The device stays non-blocking: the printout waits for it in a poll
+    // that also watches the keyboard.
+    return std::make_unique<DescriptorSink>(fd, DescriptorSink::Kind::Device, path);
 }
 
 bool sameletters(std::string_view a, std::string_view b, bool caseless) {
@@ -282,7 +329,7 @@ std::unique_ptr<OutputSink> createoutputfile(const std::string& path) {
         return nullptr;
     }
     blocking(fd);
-    return std::make_unique<DescriptorSink>(fd, path);
+    return std::make_unique<DescriptorSink>(fd, DescriptorSink::Kind::File, path);
 }
 
 std::string resolveddirectory(const std::string& path) {

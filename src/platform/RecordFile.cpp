@@ -132,10 +132,11 @@ bool RecordFile::read(std::int64_t n, std::span<std::uint8_t> out) {
     const auto bufend = bufferstart_ + static_cast<std::int64_t>(buffer_.size());
     if (start < bufferstart_ || start + static_cast<std::int64_t>(present) > bufend) {
         // A scan that runs on past the buffer gets the full read-ahead; a
-        // jump elsewhere (records in index order) reads a small window, so
-        // random access does not pay for 64 KiB per record.
+        // jump elsewhere (records in index order, a bisection's probes)
+        // reads only the record, so random access pays for the bytes it
+        // uses and no more.
         const bool sequential = buffer_.empty() ? start == 0 : start >= bufferstart_ && start <= bufend;
-        if (!fill(start, sequential ? ReadAheadBytes : RandomReadBytes)) return false;
+        if (!fill(start, sequential ? ReadAheadBytes : recordsize_)) return false;
     }
     const auto from = static_cast<std::size_t>(start - bufferstart_);
     const std::size_t avail = std::min(present, buffer_.size() - from);

@@ -1,6 +1,7 @@
 // A fixed-length record file: records numbered from 1, record n at byte
 // recordsize x (n - 1), no header. Reads go through a read-ahead buffer so a
-// sequential scan costs one system call per 64 KiB. Records appended one
+// sequential scan costs one system call per 64 KiB; a jump elsewhere reads
+// the one record it needs. Records appended one
 // after another are held in a write buffer and written in one call per
 // 64 KiB, so a pack or a copy costs as few calls as its reads; the held
 // records go to the file before any other write, read, sync or flush and
@@ -28,8 +29,6 @@ public:
     static constexpr std::size_t ReadAheadBytes = 64 * 1024;
     // Appended records held before they are written in one call.
     static constexpr std::size_t WriteBehindBytes = 64 * 1024;
-    // Window read for a record away from the buffer (random access).
-    static constexpr std::size_t RandomReadBytes = 4 * 1024;
 
     RecordFile() = default;
     ~RecordFile();

@@ -156,6 +156,17 @@ void ScriptedConsole::delay(double seconds) {
     if (seconds > 0) advance(seconds);
 }
 
+Console::OutputWait ScriptedConsole::waitoutput(OutputSink& sink, int ms) {
+    const std::size_t before = sink.backlog();
+    sink.push();
+    if (sink.backlog() < before) return OutputWait::Taken;
+    // A check waiting in front runs when the program next reads the keys:
+    // the time passes first, as it would while the device takes nothing.
+    if (!script_.empty() && !std::holds_alternative<Check>(script_.front())) return OutputWait::Input;
+    if (ms > 0) advance(ms / 1000.0);
+    return OutputWait::Idle;
+}
+
 void ScriptedConsole::advance(double seconds) {
     double t = clock_.secondsSinceMidnight + seconds;
     while (t >= 86400.0) {

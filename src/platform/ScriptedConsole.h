@@ -101,6 +101,10 @@ public:
     void delay(double seconds) override;
     std::size_t arraymemory() override { return memory_; }
     void refresh() override;
+    // The sink is pushed once; a scripted key or mouse event next counts as
+    // input; otherwise (nothing next, or a check) the virtual clock runs the
+    // whole time.
+    OutputWait waitoutput(OutputSink& sink, int ms) override;
     [[noreturn]] void startprogram(const std::string& program,
                                    std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handed_; }

@@ -3,7 +3,7 @@
 #include "print/Listing.h"
 
 #include <array>
-#include <vector>
+#include <span>
 
 #include "analysis/CountingMethods.h"
 #include "print/printtext.h"
@@ -17,6 +17,19 @@ namespace {
 constexpr int FormFeedLines = 60;  // page room, see roomleft()
 constexpr int DateColumn = 70;
 constexpr int RecordsPerGap = 8;  // compact word/meaning: an empty line after 8
+// A device may hold back this much before the listing waits for it, so the
+// bytes in memory stay bounded whatever the device does.
+constexpr std::size_t DeviceRoom = 64 * 1024;
+// A device that takes nothing for this long is reported.
+constexpr double NotTakingSeconds = 10.0;
+constexpr int NoticeRow = 23;
+
+// Seconds from a to b on the console's clock, across midnight.
+double elapsed(const ClockReading& a, const ClockReading& b) {
+    double d = b.secondsSinceMidnight - a.secondsSinceMidnight;
+    if (d < 0) d += 86400.0;
+    return d;
+}
 
 std::string_view fieldtext(std::span<const char> field) { return {field.data(), field.size()}; }
 
@@ -31,7 +44,7 @@ std::string attcolumn(std::string text, int column, std::string_view tail) {
 }  // namespace
 
 Listing::Listing(Console& console, const PrintJob& job, int indexnumber, ListingSource& source, OutputSink& sink)
-    : console_(console), job_(job), indexnumber_(indexnumber), source_(source), out_(sink) {}
+    : console_(console), job_(job), indexnumber_(indexnumber), source_(source), sink_(sink), out_(sink) {}
 
 void Listing::line(std::string_view text) {
     out_.line(text);
@@ -101,11 +114,12 @@ bool Listing::mediumlines(const WordRecord& r, bool withcomments) {
     // The stored values in field order, then the language where the line
     // shows it, then the location; no values line for an unknown language.
     if (const std::string_view pattern = templates::Values(r.language); !pattern.empty()) {
-        std::vector<FieldValue> v;
-        for (const CountingMethod* m : storedmethodsof(r.language)) v.emplace_back(long{storedvalue(*m, r)});
-        if (r.language != LanguageCode::Enochian) v.emplace_back(long{r.language});
-        v.emplace_back(fieldtext(r.location));
-        line(formatprint(pattern, v));
+        std::array<FieldValue, 6> v{};  // four values at most, the language, the location
+        std::size_t n = 0;
+        for (const CountingMethod* m : storedmethodsof(r.language)) v[n++] = long{storedvalue(*m, r)};
+        if (r.language != LanguageCode::Enochian) v[n++] = long{r.language};
+        v[n++] = fieldtext(r.location);
+        line(formatprint(pattern, std::span<const FieldValue>(v.data(), n)));
     }
 
     if (withcomments && r.commentstart != 0) {
@@ -164,8 +178,8 @@ ListingResult Listing::listing(Layout layout) {
                 result_.end = ListingEnd::WriteFailed;
                 return result_;
             }
-            if (console_.keynow() == key::Escape) {
-                result_.end = ListingEnd::Cancelled;
+            if (const ListingEnd end = carryon(DeviceRoom); end != ListingEnd::Completed) {
+                result_.end = end;
                 return result_;
             }
         } while (i <= job_.last && roomleft());
@@ -175,7 +189,51 @@ ListingResult Listing::listing(Layout layout) {
         if (i > job_.last) break;
     }
     if (!out_.good()) result_.end = ListingEnd::WriteFailed;
+    else result_.end = devicetakes(0);
     return result_;
+}
+
+ListingEnd Listing::carryon(std::size_t room) {
+    if (console_.keynow() == key::Escape) return ListingEnd::Cancelled;
+    return devicetakes(room);
+}
+
+ListingEnd Listing::devicetakes(std::size_t room) {
+    ClockReading since = console_.clock();  // when the device last took anything
+    while (sink_.backlog() > room) {
+        const double left = NotTakingSeconds - elapsed(since, console_.clock());
+        const int ms = left > 0 ? static_cast<int>(left * 1000.0) + 1 : 0;
+        switch (console_.waitoutput(sink_, ms)) {
+            case Console::OutputWait::Taken:
+                since = console_.clock();
+                break;
+            case Console::OutputWait::Input:
+                if (console_.keynow() == key::Escape) return ListingEnd::Cancelled;
+                break;  // any other key is dropped, as between records
+            case Console::OutputWait::Idle:
+                if (elapsed(since, console_.clock()) < NotTakingSeconds) break;
+                if (!waitagain()) return ListingEnd::Cancelled;
+                since = console_.clock();
+                break;
+        }
+        if (!sink_.push()) return ListingEnd::WriteFailed;
+    }
+    return ListingEnd::Completed;
+}
+
+bool Listing::waitagain() {
+    // The two rows are put back as they were once the user answered.
+    std::array<Cell, 2 * ScreenCols> under{};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 1; c <= ScreenCols; ++c)
+            under[static_cast<std::size_t>(r * ScreenCols + c - 1)] = console_.cell(NoticeRow + r, c);
+    console_.printat(NoticeRow, 3, " The printer is not taking data. ");
+    console_.printat(NoticeRow + 1, 3, " Press <ESC> to cancel the printout, any other key to wait again. ");
+    const int k = console_.waitkey();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 1; c <= ScreenCols; ++c)
+            console_.setcell(NoticeRow + r, c, under[static_cast<std::size_t>(r * ScreenCols + c - 1)]);
+    return k != key::Escape;
 }
 
 ListingResult Listing::printcompactwords() { return listing(Layout::CompactWords); }

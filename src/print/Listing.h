@@ -57,11 +57,18 @@ private:
     void compactvalue(const WordRecord& r);
     bool mediumlines(const WordRecord& r, bool withcomments);
     void line(std::string_view text);
+    // Between records: Escape cancels; a device holding back more than
+    // room bytes is waited for (room 0 at the end: until it took all).
+    ListingEnd carryon(std::size_t room);
+    ListingEnd devicetakes(std::size_t room);
+    // "The printer is not taking data.": false when Escape answers it.
+    bool waitagain();
 
     Console& console_;
     const PrintJob& job_;
     int indexnumber_;
     ListingSource& source_;
+    OutputSink& sink_;
     PrintOutput out_;
     // Listing state, reset by each listing; none of it at a page break.
     int page_ = 1;

@@ -99,6 +99,8 @@ void NumPrint::printlisting(OutputChoice& out) {
     OpenFilesSource source(block_.cursor, comments_);
     Listing listing(console_, job_, block_.cursor.indexnumber, source, *out.sink);
     const ListingResult result = listing.run();
+    // A cancelled printout leaves what the device has not taken yet.
+    if (result.end != ListingEnd::Completed) out.sink->discard();
     const bool delivered = out.sink->finish();
     if (result.end == ListingEnd::ReadFailed)
         notice(std::string(statusmessage(result.status)));

@@ -2,7 +2,7 @@
 // picker, opened with the data file its signature names. Its key is the
 // field the index was built on (location prints in the compact word layout
 // with no value groups).
-#include "search/picklist.h"
+#include "shared/picklist.h"
 #include "print/NumPrint.h"
 #include "records/IndexCursor.h"
 

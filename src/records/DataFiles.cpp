@@ -1,4 +1,4 @@
-// Data file names, the rounded record count, and DataFile.
+// Data file names, the rounded record count, and OpenDataFile.
 #include "records/DataFiles.h"
 
 #include <algorithm>
@@ -8,15 +8,22 @@
 namespace numerika {
 
 std::string_view datafilename(int datafile) {
-    return datafile == 1 ? HebrewGreekFileName : datafile == 2 ? EnochianFileName : "";
+    const std::optional<DataFile> file = datafileofnumber(datafile);
+    return !file ? "" : *file == DataFile::HebrewGreek ? HebrewGreekFileName : EnochianFileName;
 }
 
 std::string_view datapackname(int datafile) {
-    return datafile == 1 ? HebrewGreekPackName : datafile == 2 ? EnochianPackName : "";
+    const std::optional<DataFile> file = datafileofnumber(datafile);
+    return !file ? "" : *file == DataFile::HebrewGreek ? HebrewGreekPackName : EnochianPackName;
 }
 
 int datafileoflanguage(std::int16_t language) {
-    return language == LanguageCode::Enochian ? 2 : 1;
+    return datafilenumber(language == LanguageCode::Enochian ? DataFile::Enochian : DataFile::HebrewGreek);
+}
+
+std::int16_t languageofrecord(int datafile, const WordRecord& record) {
+    if (datafile == 2) return LanguageCode::Enochian;
+    return record.language == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
 }
 
 std::int64_t roundhalfeven(std::int64_t num, std::int64_t den) {
@@ -30,20 +37,20 @@ std::int64_t datarecordcount(std::int64_t bytes) {
     return bytes <= 0 ? 0 : roundhalfeven(bytes, static_cast<std::int64_t>(WordRecordSize));
 }
 
-FileStatus DataFile::open(const std::string& path, OpenMode mode) {
+FileStatus OpenDataFile::open(const std::string& path, OpenMode mode) {
     file_.close();
     if (const FileStatus s = presence(path, mode); s != FileStatus::Ok) return s;
     return file_.open(path, WordRecordSize, mode) ? FileStatus::Ok : FileStatus::OpenFailed;
 }
 
-FileStatus DataFile::makewritable() {
+FileStatus OpenDataFile::makewritable() {
     if (!file_.isopen()) return FileStatus::NotOpen;
     if (file_.writable()) return FileStatus::Ok;
     const std::string path = file_.path();
     return file_.open(path, WordRecordSize, OpenMode::ReadWrite) ? FileStatus::Ok : FileStatus::OpenFailed;
 }
 
-FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
+FileStatus OpenDataFile::read(std::int64_t r, WordRecord& out) {
     // The blank record only where a read fails: a scan reads many records.
     const auto blank = [&out](FileStatus s) {
         out = WordRecord{};
@@ -66,24 +73,24 @@ FileStatus DataFile::read(std::int64_t r, WordRecord& out) {
     return FileStatus::Ok;
 }
 
-std::span<const std::uint8_t> DataFile::wholerecords() const {
+std::span<const std::uint8_t> OpenDataFile::wholerecords() const {
     const std::span<const std::uint8_t> bytes = file_.wholebytes();
     return bytes.first(bytes.size() - bytes.size() % WordRecordSize);
 }
 
-bool DataFile::readwhole() {
+bool OpenDataFile::readwhole() {
     if (file_.lengthbytes() > static_cast<std::int64_t>(MaxWordRecords + 1) * static_cast<std::int64_t>(WordRecordSize))
         return false;
     return file_.readwhole();
 }
 
-FileStatus DataFile::write(std::int64_t r, const WordRecord& record) {
+FileStatus OpenDataFile::write(std::int64_t r, const WordRecord& record) {
     if (!file_.isopen()) return FileStatus::NotOpen;
     if (r < 1 || r > count()) return FileStatus::NoSuchRecord;
     return file_.write(r, record.encode()) ? FileStatus::Ok : FileStatus::WriteFailed;
 }
 
-FileStatus DataFile::append(const WordRecord& record, std::int64_t& recordnumber) {
+FileStatus OpenDataFile::append(const WordRecord& record, std::int64_t& recordnumber) {
     recordnumber = 0;
     if (!file_.isopen()) return FileStatus::NotOpen;
     const std::int64_t r = count() + 1;

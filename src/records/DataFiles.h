@@ -1,9 +1,10 @@
 // The word data files ("numerika.dat", "numcalls.dat"): names, data file
 // numbers, the record count rounded half to even from the length, and
-// DataFile, one open data file read through the buffered RecordFile.
+// OpenDataFile, one open data file read through the buffered RecordFile.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,27 @@
 
 namespace numerika {
 
+// The two word data files, by the numbers that index files, special-index
+// signatures and the shared block store for them.
+enum class DataFile : std::int16_t { HebrewGreek = 1, Enochian = 2 };
+constexpr int datafilenumber(DataFile file) { return static_cast<int>(file); }
+// The data file a stored number names; nothing for any other number.
+constexpr std::optional<DataFile> datafileofnumber(int number) {
+    if (number == datafilenumber(DataFile::HebrewGreek)) return DataFile::HebrewGreek;
+    if (number == datafilenumber(DataFile::Enochian)) return DataFile::Enochian;
+    return std::nullopt;
+}
+
 // "numerika.dat" / "numcalls.dat" for 1 / 2, "" for any other number.
 std::string_view datafilename(int datafile);
 // "numerika.new" / "numcalls.new" for 1 / 2 (pack temporaries), else "".
 std::string_view datapackname(int datafile);
 // Data file number of a language: 2 for Enochian, 1 for everything else.
 int datafileoflanguage(std::int16_t language);
+// The language a record of a data file is counted in: every record of the
+// Enochian file is Enochian; in the Hebrew and Greek file any code but
+// Greek counts as Hebrew.
+std::int16_t languageofrecord(int datafile, const WordRecord& record);
 
 // num / den to the nearest whole number, a half to the even neighbour
 // (num >= 0, den > 0).
@@ -28,7 +44,7 @@ std::int64_t roundhalfeven(std::int64_t num, std::int64_t den);
 // to even, so a trailing partial record longer than 42 bytes counts.
 std::int64_t datarecordcount(std::int64_t bytes);
 
-class DataFile {
+class OpenDataFile {
 public:
     // Opens a data file (Missing / OpenFailed / Ok); closes any open before.
     FileStatus open(const std::string& path, OpenMode mode);

@@ -3,6 +3,7 @@
 #include "records/IndexCursor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "records/DiskPrompt.h"
 
@@ -80,6 +81,13 @@ FileStatus openspecialindex(IndexCursor& cursor, const std::string& path) {
     cursor.indexnumber = SpecialIndexNumber;
     cursor.count = clamp16(cursor.recordentries_);
     return FileStatus::Ok;
+}
+
+void IndexCursor::swapindex(IndexCursor& other) {
+    std::swap(index_, other.index_);
+    std::swap(recordentries_, other.recordentries_);
+    std::swap(indexnumber, other.indexnumber);
+    std::swap(count, other.count);
 }
 
 EntryRead readindexentry(IndexCursor& cursor, std::int64_t k) {

@@ -41,7 +41,7 @@ public:
     // Takes the fields (from a handed-over block); the files stay as they are.
     void setstate(const IndexCursorState& s) { state() = s; }
 
-    DataFile& data() { return data_; }
+    OpenDataFile& data() { return data_; }
     IndexFile& index() { return index_; }
     bool dataopen() const { return data_.isopen(); }
     bool indexopen() const { return index_.isopen(); }
@@ -51,6 +51,11 @@ public:
     // Record count of the open data file (not the reused count field).
     std::int64_t datarecords() const { return dataopen() ? data_.count() : 0; }
 
+    // Exchanges the open index (with indexnumber, count and its record
+    // entries) with that of another cursor, so one data file can be searched
+    // through several indexes that stay open.
+    void swapindex(IndexCursor& other);
+
     void closedata() { data_.close(); }
     void closeindex() { index_.close(); recordentries_ = 0; }
     void closeall() { closeindex(); closedata(); }
@@ -59,7 +64,7 @@ private:
     friend FileStatus openstandardindex(const Settings&, IndexCursor&, int);
     friend FileStatus openspecialindex(IndexCursor&, const std::string&);
 
-    DataFile data_;
+    OpenDataFile data_;
     IndexFile index_;
     std::int64_t recordentries_ = 0;
 };

@@ -25,6 +25,11 @@ FileStatus IndexFile::open(const std::string& path) {
                                                                 : FileStatus::OpenFailed;
 }
 
+bool IndexFile::readwhole() {
+    if (file_.lengthbytes() > (MaxReadEntries + 1) * static_cast<std::int64_t>(IndexEntrySize)) return false;
+    return file_.readwhole();
+}
+
 EntryRead IndexFile::read(std::int64_t k) {
     EntryRead e;
     if (!file_.isopen()) return e;

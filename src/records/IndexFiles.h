@@ -73,6 +73,9 @@ public:
     // Whole entries: length / 2 (a stray odd byte is not an entry).
     std::int64_t entries() const { return file_.count(); }
     bool oddlength() const { return file_.lengthbytes() % 2 != 0; }
+    // Holds the whole index in memory (at most 64 KiB) for the reads that
+    // follow, when many searches go through it; false on a failed read.
+    bool readwhole();
     // Entry k, 1..entries(); NoSuchEntry outside.
     EntryRead read(std::int64_t k);
 

@@ -14,9 +14,15 @@ namespace numerika {
 
 // Overwrites DataPath + "sortopts.dat" with the option and CR LF.
 bool writesortoptions(const Settings& settings, char option);
-// The first line of the file, read as an input item (leading blanks
-// skipped, ends at a comma); nothing when the file is missing or empty.
-// The caller decides whether it is a valid option.
-std::optional<std::string> readsortoptions(const Settings& settings);
+
+struct SortOptionsRead {
+    enum class Status { Ok, Missing, Unreadable };
+    Status status = Status::Missing;
+    // The first item of the first line (leading blanks skipped, ends at a
+    // comma); empty for an empty file. The caller decides whether it is a
+    // valid option.
+    std::string option;
+};
+SortOptionsRead readsortoptions(const Settings& settings);
 
 }  // namespace numerika

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "records/IndexFiles.h"
 #include "records/WordRecord.h"
+#include "records/DataFiles.h"
 
 namespace numerika {
 
@@ -47,7 +48,7 @@ SpecialIndexCheck checkspecialindex(const std::string& path) {
         check.problem = SpecialIndexProblem::NoRecords;
     else if (sig.recordentries > MaxWordRecords)
         check.problem = SpecialIndexProblem::TooLong;
-    else if ((check.datafile != 1 && check.datafile != 2) || !fieldofcode(check.fieldcode))
+    else if (!datafileofnumber(check.datafile) || !fieldofcode(check.fieldcode))
         check.problem = SpecialIndexProblem::BadSignature;
     else
         check.problem = SpecialIndexProblem::None;

@@ -2,7 +2,7 @@
 #include "shared/comments.h"
 
 #include "platform/Blanks.h"
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 
 namespace numerika {
 

@@ -2,7 +2,7 @@
 #include "shared/screenareas.h"
 
 #include "toolkit/colours.h"
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 
 namespace numerika {
 

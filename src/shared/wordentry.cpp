@@ -5,6 +5,7 @@
 
 #include "analysis/Transliterate.h"
 #include "platform/cp437.h"
+#include "records/DataFiles.h"
 
 namespace numerika {
 
@@ -23,7 +24,9 @@ void tell(Console& console, MessagePlace place, std::string text) {
 
 }  // namespace
 
-std::int16_t wordlanguageoffile(int datafile) { return datafile == 2 ? LanguageCode::Enochian : std::int16_t{0}; }
+std::int16_t wordlanguageoffile(int datafile) {
+    return datafile == datafilenumber(DataFile::Enochian) ? LanguageCode::Enochian : std::int16_t{0};
+}
 
 CharFilter wordfilter(Console& console, std::int16_t language, MessagePlace place) {
     return [&console, language, place, told = false](int key,

@@ -81,12 +81,13 @@ void NumSort::readsettings() {
 }
 
 std::string NumSort::readoption() {
+    const SortOptionsRead read = readsortoptions(settings_);
     const std::string path = settings_.dataname(SortOptionsFileName);
-    if (!fileexists(path)) console_.fatal("numsort: the sort option file " + path + " is missing.");
-    const auto lines = readlines(path, 64 * 1024);
-    if (!lines) console_.fatal("numsort: the sort option file " + path + " cannot be read.");
-    // The first item of the first line; an empty file gives an empty item.
-    return lines->empty() ? std::string() : settingsitem(lines->front());
+    if (read.status == SortOptionsRead::Status::Missing)
+        console_.fatal("numsort: the sort option file " + path + " is missing.");
+    if (read.status == SortOptionsRead::Status::Unreadable)
+        console_.fatal("numsort: the sort option file " + path + " cannot be read.");
+    return read.option;
 }
 
 void NumSort::rebuildhebrewgreek() { rebuild(IndexGroup::HebrewGreek); }

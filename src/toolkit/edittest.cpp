@@ -9,7 +9,7 @@
 #include "toolkit/editline.h"
 #include "platform/Blanks.h"
 #include "toolkit/keycode.h"
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 
 namespace numerika {
 

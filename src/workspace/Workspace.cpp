@@ -127,7 +127,7 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& sharedd
     // first, then its comment lines at the end of "comment.dat".
     WorkspaceReport report;
     {
-        std::array<DataFile, 2> data;
+        std::array<OpenDataFile, 2> data;
         CommentFile comments;
         if (data[0].open(dir + std::string(HebrewGreekFileName), OpenMode::ReadWriteCreate) != FileStatus::Ok ||
             data[1].open(dir + std::string(EnochianFileName), OpenMode::ReadWriteCreate) != FileStatus::Ok ||
@@ -144,7 +144,7 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& sharedd
                 record.commentstart = static_cast<std::int32_t>(comments.nextstart());
                 record.commentcount = static_cast<std::int16_t>(w.comments.size());
             }
-            DataFile& file = data[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
+            OpenDataFile& file = data[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
             std::int64_t number = 0;
             if (file.append(record, number) != FileStatus::Ok)
                 return refusal("Cannot store the word " + w.word + " in " + file.path() + ".");

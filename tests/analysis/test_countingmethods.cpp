@@ -35,16 +35,34 @@ TEST(CountingMethods, EveryHebrewMethodOverTheAlphabetAndTheName) {
         std::int64_t alphabet, name;
     };
     const Case cases[] = {
-        {"standard", 1775, 26},       {"hebrew", 1775, 26},        {"gadol", 4995, 26},
-        {"siduri", 378, 26},          {"katan", 128, 17},          {"atbash", 1555, 300},
-        {"albam", 1913, 520},         {"achbi", 2146, 22},         {"atbach", 4995, 104},
-        {"ayak-bakar", 4995, 260},    {"ofanim", 2643, 12},        {"achas-beta", 2092, 180},
-        {"avgad", 1825, 39},          {"reverse-avgad", 1725, 22}, {"kidmi", 7515, 106},
-        {"shemi", 4700, 44},          {"milui", 4700, 44},         {"mispari", 14095, 1866},
-        {"neelam", 2925, 18},         {"perati", 347785, 186},     {"meshulash", 103465025, 1466},
-        {"musafi", 1802, 30},         {"kolel", 1776, 27},         {"boneh", 9915, 72},
-        {"haachor", 39785, 58},       {"hamerubah-haklali", 3150625, 676},
-        {"katan-mispari", 2, 8},      {"hebrew-final", 4995, 0},
+        {"standard", 1775, 26},
+        {"hebrew", 1775, 26},
+        {"gadol", 4995, 26},
+        {"siduri", 378, 26},
+        {"katan", 128, 17},
+        {"atbash", 1555, 300},
+        {"albam", 1913, 520},
+        {"achbi", 2146, 22},
+        {"atbach", 4995, 104},
+        {"ayak-bakar", 4995, 260},
+        {"ofanim", 2643, 12},
+        {"achas-beta", 2092, 180},
+        {"avgad", 1825, 39},
+        {"reverse-avgad", 1725, 22},
+        {"kidmi", 7515, 106},
+        {"shemi", 4700, 44},
+        {"milui", 4700, 44},
+        {"mispari", 14095, 1866},
+        {"neelam", 2925, 18},
+        {"perati", 347785, 186},
+        {"meshulash", 103465025, 1466},
+        {"musafi", 1802, 30},
+        {"kolel", 1776, 27},
+        {"boneh", 9915, 72},
+        {"haachor", 39785, 58},
+        {"hamerubah-haklali", 3150625, 676},
+        {"katan-mispari", 2, 8},
+        {"hebrew-final", 4995, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(valueof(c.method, H, Alphabet), c.alphabet) << c.method;
@@ -79,7 +97,7 @@ TEST(CountingMethods, VersesPhrasesAndTheirPunctuation) {
         {"BNI-IShRAL", "kolel", 605},
         {"M-N", "hebrew-final", 1300},  // a hyphen ends a word: both letters final
         {"ShLM, MLK.", "gadol", 1500},
-        {"צ\"ם", "kolel", 131},     // gershayim splits nothing: one word, final mem
+        {"צ\"ם", "kolel", 131},  // gershayim splits nothing: one word, final mem
         {"Tz\"M", "kolel", 131},
         {"MLK'", "hebrew-final", 570},  // a geresh after the last letter leaves it final
         // Hebrew letters keep their own form: a closed mem inside a word, an open one at its end.
@@ -105,12 +123,20 @@ TEST(CountingMethods, GreekAndEnochian) {
         std::int64_t value;
     };
     const Case cases[] = {
-        {G, "λόγος", "standard", 373},   {G, "λόγος", "ordinal", 62},   {G, "λόγος", "reduced", 22},
-        {G, "LOGOS", "greek", 373},      {G, "Ἰησοῦς", "standard", 888}, {G, "Ἰησοῦς", "ordinal", 87},
-        {G, "Ἰησοῦς", "reduced", 24},    {G, "ϛϙ", "ordinal", 0},        {G, "ϛϙ", "standard", 96},
+        {G, "λόγος", "standard", 373},
+        {G, "λόγος", "ordinal", 62},
+        {G, "λόγος", "reduced", 22},
+        {G, "LOGOS", "greek", 373},
+        {G, "Ἰησοῦς", "standard", 888},
+        {G, "Ἰησοῦς", "ordinal", 87},
+        {G, "Ἰησοῦς", "reduced", 24},
+        {G, "ϛϙ", "ordinal", 0},
+        {G, "ϛϙ", "standard", 96},
         {G, "ὁ λόγος", "standard", 443},
-        {E, "MADRIAX", "aurum-solis", 173}, {E, "MADRIAX", "base-8", 296},
-        {E, "MADRIAX", "greek-equivalent", 216}, {E, "MADRIAX", "hebrew-equivalent", 346},
+        {E, "MADRIAX", "aurum-solis", 173},
+        {E, "MADRIAX", "base-8", 296},
+        {E, "MADRIAX", "greek-equivalent", 216},
+        {E, "MADRIAX", "hebrew-equivalent", 346},
     };
     for (const Case& c : cases)
         EXPECT_EQ(valueof(c.method, c.language, c.text, c.language), c.value) << c.text << " " << c.method;
@@ -133,9 +159,18 @@ TEST(CountingMethods, LanguageOfTheTextAndRefusals) {
 TEST(CountingMethods, TransliteratedWordsCountAsTheirHebrewLetters) {
     const std::pair<std::string_view, std::string_view> words[] = {
         {"בְּרֵאשִׁית בָּרָא אֱלֹהִים אֵת הַשָּׁמַיִם וְאֵת הָאָרֶץ", "BRAShITh BRA ALHIM ATh HShMIM VATh HARTz"},
-        {"מֶלֶךְ", "MLK"},  {"שָׁלוֹם", "ShLVM"}, {"עֵץ", "OTz"},      {"כַּף", "KP"},
-        {"חָכְמָה", "ChKMH"}, {"טוֹב", "TVB"},   {"סֵפֶר", "SPR"},     {"קֹדֶשׁ", "QDSh"},
-        {"זָהָב", "ZHB"},    {"גַּן", "GN"},     {"דָּגִים", "DGIM"},  {"בְּנֵי־יִשְׂרָאֵל", "BNI-IShRAL"},
+        {"מֶלֶךְ", "MLK"},
+        {"שָׁלוֹם", "ShLVM"},
+        {"עֵץ", "OTz"},
+        {"כַּף", "KP"},
+        {"חָכְמָה", "ChKMH"},
+        {"טוֹב", "TVB"},
+        {"סֵפֶר", "SPR"},
+        {"קֹדֶשׁ", "QDSh"},
+        {"זָהָב", "ZHB"},
+        {"גַּן", "GN"},
+        {"דָּגִים", "DGIM"},
+        {"בְּנֵי־יִשְׂרָאֵל", "BNI-IShRAL"},
     };
     for (const auto& [native, latin] : words) {
         const CountedText a = counttext(native), b = counttext(latin);
@@ -204,6 +239,25 @@ TEST(CountingMethods, StoredSystemsAgreeWithAnalyseword) {
             }
         }
     }
+}
+
+// Counting straight from the text gives what the kept words give, for any
+// text, separators and pairs across them included.
+TEST(CountingMethods, CountingWithoutKeepingTheWordsAgrees) {
+    std::mt19937 random(26);
+    constexpr std::string_view pool = "ABCKMNPTZShhtzsm -|{:'\x80";
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) text += pool[random() % pool.size()];
+        for (const std::int16_t language : {H, G, E}) {
+            const auto methods = methodsof(language);
+            std::vector<std::int64_t> direct(methods.size(), -1);
+            methodvalues(methods, text, language, direct);
+            EXPECT_EQ(direct, methodvalues(methods, countcp437(text, language))) << text;
+        }
+    }
+    EXPECT_EQ(countcp437("A|b", H).words.size(), 2u);  // a separator is never the second of a pair
 }
 
 }  // namespace

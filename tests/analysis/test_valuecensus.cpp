@@ -83,13 +83,6 @@ TEST(ValueCensus, RecordValuesStoredAndCounted) {
     EXPECT_EQ(recordvalue(defaultmethod(H), shlm), 370);
     EXPECT_EQ(textvalue(finals, counttext("AB")), 3);
 
-    WordRecord greek = ab;
-    greek.language = LanguageCode::Greek;
-    WordRecord unknown = ab;
-    unknown.language = 0;
-    EXPECT_EQ(recordlanguage(1, greek), LanguageCode::Greek);
-    EXPECT_EQ(recordlanguage(1, unknown), H);
-    EXPECT_EQ(recordlanguage(2, greek), LanguageCode::Enochian);
 }
 
 TEST(ValueCensus, RatioText) {

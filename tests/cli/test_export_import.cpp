@@ -43,6 +43,27 @@ TEST_F(ExportTest, JsonIsOneArrayOfObjects) {
               "\"location\":\"\",\"value1\":19,\"value2\":26,\"value3\":15,\"value4\":15,\"comments\":\"\"}\n]\n");
 }
 
+// A column a method named, its value in each word's own language: the
+// Greek word's standard is Greek, Hebrew methods leave it empty.
+TEST_F(CliTest, ExportAddsAColumnForEachMethodNamed) {
+    store({word("MLK", 1, "King"), word("IAO", 3, "Iao"), word("IAD", 2, "God")});
+    const Outcome csv = run({"export", "--systems", "atbash,standard,milui,base-8,atbash"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "file,record,language,word,meaning,location,value1,value2,value3,value4,comments,"
+              "atbash,standard,milui,base-8\r\n"
+              "numerika.dat,1,Hebrew,MLK,KING,,90,570,0,0,,60,90,254,\r\n"
+              "numerika.dat,2,Greek,IAO,IAO,,81,0,0,0,,,81,,\r\n"
+              "numcalls.dat,1,Enochian,IAD,GOD,,19,26,15,15,,,,,26\r\n");
+    const Outcome json = run({"export", "--format", "json", "--file", "enochian", "--systems", "base-8,hamerubah-haklali"});
+    EXPECT_EQ(json.out,
+              "[\n{\"file\":\"numcalls.dat\",\"record\":1,\"language\":\"Enochian\",\"word\":\"IAD\",\"meaning\":\"GOD\","
+              "\"location\":\"\",\"value1\":19,\"value2\":26,\"value3\":15,\"value4\":15,\"comments\":\"\","
+              "\"base-8\":26,\"hamerubah-haklali\":null}\n]\n");
+    EXPECT_EQ(run({"export", "--systems", "roman"}).status, 2);
+    EXPECT_EQ(run({"export", "--systems", ","}).status, 2);
+}
+
 TEST_F(ExportTest, OutputFileIsReplacedWholeAndNeverOneOfTheDataBase) {
     const auto before = snapshot();
     for (const std::string own : {"numerika.dat", "comment.dat", "hword.idx", "numerika.set", "saved.spl"}) {
@@ -220,35 +241,50 @@ TEST_F(ImportTest, AWindowHoldingTheDataBaseStopsTheImport) {
 
 // Comment lines with a byte that is converted or escaped at every place
 // among plain letters, alone and as the first of two lines: each comments
-// field comes out as the whole-field conversions give it.
-TEST_F(CliTest, ExportWritesEveryByteAsTheFieldConversionsDo) {
+// field comes out as UTF-8, quoted and escaped as its format wants.
+TEST_F(CliTest, ExportConvertsAndEscapesACommentByteWhereverItStands) {
+    const struct {
+        char byte;
+        std::string csv, json;  // its glyph in a CSV field and in a JSON string
+        bool quotes;            // a CSV field that holds it is quoted
+    } specials[] = {
+        {'"', "\"\"", "\\\"", true},
+        {',', ",", ",", true},
+        {'\\', "\\", "\\\\", false},
+        {'\0', std::string(1, '\0'), "\\u0000", false},
+        {'\x1f', "\xE2\x96\xBC", "\xE2\x96\xBC", false},  // U+25BC
+        {'\x7f', "\xE2\x8C\x82", "\xE2\x8C\x82", false},  // U+2302
+        {'\x80', "\xC3\x87", "\xC3\x87", false},            // U+00C7
+        {'\xff', "\xC2\xA0", "\xC2\xA0", false},            // U+00A0
+    };
     std::vector<WordRecord> records;
-    std::vector<std::string> comments, expected;
-    for (const char special : {'"', '\\', '\0', '\x1f', '\x7f', '\x80', '\xff', ','}) {
+    std::vector<std::string> comments, csvrows, jsonobjects;
+    for (const auto& special : specials) {
         for (int k = 0; k < 10; ++k) {
+            const std::string before(static_cast<std::size_t>(k), 'x'), after(20, 'y'), second(9, 'z');
             WordRecord r = word("AB", 1);
             r.commentstart = static_cast<std::int32_t>(comments.size() + 1);
-            comments.push_back(std::string(static_cast<std::size_t>(k), 'x') + special + std::string(20, 'y'));
-            std::string utf8 = cli::utf8ofcp437(comments.back());
-            r.commentcount = 1;
-            if (k % 2 == 1) {
-                comments.push_back(std::string(9, 'z') + special);
-                utf8 += "\n" + cli::utf8ofcp437(comments.back());
-                r.commentcount = 2;
+            r.commentcount = k % 2 == 1 ? 2 : 1;
+            comments.push_back(before + special.byte + after);
+            std::string csv = before + special.csv + after, json = before + special.json + after;
+            if (r.commentcount == 2) {
+                comments.push_back(second + special.byte);
+                csv += "\n" + second + special.csv;
+                json += "\\n" + second + special.json;
             }
+            if (special.quotes || r.commentcount == 2) csv = '"' + csv + '"';
             records.push_back(r);
-            expected.push_back(utf8);
+            csvrows.push_back(",0,0," + csv + "\r\n");
+            jsonobjects.push_back("\"comments\":\"" + json + "\"}");
         }
     }
     store(records, comments);
     const Outcome csv = run({"export"}), json = run({"export", "--format", "json"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     ASSERT_EQ(json.status, 0) << json.err;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::string row = ",0,0," + cli::csvfield(expected[i]) + "\r\n";
-        EXPECT_NE(csv.out.find(row), std::string::npos) << i << ": " << row;
-        const std::string object = "\"comments\":" + cli::jsonstring(expected[i]) + "}";
-        EXPECT_NE(json.out.find(object), std::string::npos) << i << ": " << object;
+    for (std::size_t i = 0; i < csvrows.size(); ++i) {
+        EXPECT_NE(csv.out.find(csvrows[i]), std::string::npos) << i << ": " << csvrows[i];
+        EXPECT_NE(json.out.find(jsonobjects[i]), std::string::npos) << i << ": " << jsonobjects[i];
     }
 }
 

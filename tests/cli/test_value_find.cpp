@@ -64,6 +64,10 @@ TEST_F(ValueTest, VersesInAnyMethod) {
     const Outcome all = run({"value", "--all", "--tsv", "λόγος"}, false);
     EXPECT_EQ(all.out, "input\tword\tlanguage\tstandard\tordinal\treduced\nλόγος\tLOGOS\tGreek\t373\t62\t22\n");
 
+    // A tab in a text stays inside its field.
+    EXPECT_EQ(run({"value", "--tsv", "A\tB"}, false).out,
+              "input\tword\tlanguage\thebrew\thebrew-final\nA B\tA B\tHebrew\t3\t0\n");
+
     EXPECT_EQ(run({"value", "--system", "nonsense", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--system", "atbash", "--all", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
@@ -146,6 +150,14 @@ TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
     // A word in Greek letters is counted as Greek without --language.
     EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
     EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
+    // A name two languages share is searched in both, never in the one
+    // that stores it alone: Greek standard from its field, Hebrew counted.
+    const Outcome counted = run({"find", "--system", "standard", "81", "90"});
+    EXPECT_EQ(counted.status, 0) << counted.err;
+    EXPECT_EQ(counted.out,
+              "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n"
+              "numerika.dat\t2\tMLK\tKING\tPS\tHebrew standard\t90\n"
+              "numerika.dat\t3\tMIM\tWATERS\t\tHebrew standard\t90\n");
 }
 
 TEST_F(FindTest, NearWidensTheRangeNearestFirst) {
@@ -212,6 +224,60 @@ TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
     }
 }
 
+// Values at both ends of the 16-bit range, a value shared by many records
+// (one of them marked for deletion) and ranges that take in neighbours:
+// the same records whether the files are read probe by probe or held in
+// memory, and however many values one finder has answered before.
+TEST_F(CliTest, FindGivesTheSameRecordsFromTheFilesAndFromMemory) {
+    std::vector<WordRecord> records;
+    for (int i = 1; i <= 12; ++i) records.push_back(makeword("SEVEN", "", 1, 7));
+    for (const int v : {-32768, 32767, 5, 9, 32766, 7}) records.push_back(makeword("W", "", 1, v));
+    records.back().markdeleted();  // record 18, value 7
+    Bytes data;
+    for (const WordRecord& r : records) {
+        const auto b = r.encode();
+        data.insert(data.end(), b.begin(), b.end());
+    }
+    writebytes("numerika.dat", data);
+    writebytes("numcalls.dat", {});
+    rebuild();
+
+    const std::vector<int> sevens{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const auto with = [](std::vector<int> a, std::initializer_list<int> front, std::initializer_list<int> back) {
+        a.insert(a.begin(), front);
+        a.insert(a.end(), back);
+        return a;
+    };
+    struct Case {
+        int value, near;
+        std::vector<int> records;  // in the order listed
+    };
+    const std::vector<Case> cases{
+        {7, 0, sevens},
+        {-32768, 0, {13}},
+        {32767, 0, {14}},
+        {-32767, 0, {}},
+        {32766, 1, {17, 14}},
+        {6, 1, with(sevens, {15}, {})},
+        {8, 1, with(sevens, {}, {16})},
+        {0, 32767, with(sevens, {15}, {16, 17, 14})},  // -32767..32767
+        {-32768, 2, {13}},
+        {100, 0, {}},
+        {32767, 65535, with(sevens, {14, 17, 16}, {15, 13})},
+    };
+    const Settings here = settings();
+    for (const std::size_t values : {std::size_t{1}, cli::ValueFinder::WholeDataFrom}) {
+        cli::ValueFinder finder(here, findmethod("hebrew", LanguageCode::Hebrew), values);
+        for (const Case& c : cases) {
+            const cli::FindReport report = finder.find(c.value, c.near);
+            std::vector<int> got;
+            for (const cli::FoundWord& f : report.found) got.push_back(f.recordnumber);
+            EXPECT_EQ(got, c.records) << c.value << " near " << c.near << " with " << values << " values";
+            EXPECT_TRUE(report.errors.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace numerika::test
 
@@ -224,9 +290,7 @@ TEST_F(FindTest, TheDirectoryMayComeBeforeTheSubcommand) {
     const std::string command = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '" + dir_.string() +
                                 "' find --system base-8 26 > '" + out + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(out);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
+    EXPECT_EQ(readtext(out), "numcalls.dat\t1\tIAD\tGOD\t\tEnochian base-8\t26\n");
 
     // value too, which needs no data base but must go where -C says.
     const std::string program = std::string(NUMERIKA_BIN_DIR) + "/numerika -C '";

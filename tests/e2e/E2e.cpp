@@ -9,31 +9,15 @@
 #include <sstream>
 #include <thread>
 
+#include "common/Bytes.h"
+
 namespace numerika::e2e {
 
 std::string program(std::string_view name) { return BinDir + "/" + std::string(name); }
 
-std::string readfile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string readfile(const fs::path& path) { return test::readtext(path.string()); }
 
-void writefile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-TestDir::TestDir(std::string_view tag) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test = info ? std::string(info->name()) : "none";
-    path_ = fs::temp_directory_path() / ("nk_" + std::string(tag) + "_" + test + "_" + std::to_string(getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-TestDir::~TestDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
+void writefile(const fs::path& path, const std::string& bytes) { test::writetext(path.string(), bytes); }
 
 bool makeworkspace(const fs::path& dir, bool lexicon) {
     fs::remove_all(dir);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/TempDir.h"
 #include "e2e/TmuxSession.h"
 
 namespace numerika::e2e {
@@ -34,22 +35,8 @@ std::string program(std::string_view name);
 std::string readfile(const fs::path& path);
 void writefile(const fs::path& path, const std::string& bytes);
 
-// A directory for the running test under the system's temporary directory,
-// named by tag, the test and the process, empty at the start and removed
-// with what it holds at the end.
-class TestDir {
-public:
-    explicit TestDir(std::string_view tag);
-    ~TestDir();
-    TestDir(const TestDir&) = delete;
-    TestDir& operator=(const TestDir&) = delete;
-
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+// A directory for the running test, removed with what it holds at the end.
+using TestDir = test::TempDir;
 
 // A ready workspace in dir (removing what was there), made by the real
 // mkworkspace: the sample words with their indexes. True when it succeeded.

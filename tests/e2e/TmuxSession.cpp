@@ -1,6 +1,11 @@
 // tmux driver for the end-to-end tests.
 #include "TmuxSession.h"
 
+#include "e2e/Processes.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <array>
@@ -99,12 +104,44 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
     // Options first, in the same client, so they hold before the program runs;
     // no status line, so the pane has all the rows.
     const std::string shell = "TERM=" + term + " exec /bin/sh -c " + quote(command);
+    setenv(RunVariable, NUMERIKA_BUILD_DIR, 1);  // the server and all it starts inherit it
     tmux("set -g exit-empty off \\; set -g remain-on-exit on \\; set -g status off \\; set -g default-terminal " +
          quote(term) + " \\; new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
          " -c " + quote(directory) + " " + quote(shell));
+    const std::string pid = query("#{pane_pid}");
+    if (!pid.empty()) session_ = std::stoi(pid);
 }
 
-TmuxSession::~TmuxSession() { tmux("kill-server"); }
+TmuxSession::~TmuxSession() {
+    tmux("kill-server");
+    if (session_ <= 0) return;
+    // The pane's terminal is gone: a program of ours must end within a few
+    // seconds; anything else left (a shell or a sleep that ignores the
+    // hang-up) is simply ended.
+    const auto ours = [&] {
+        std::vector<ProcessInfo> found;
+        for (const ProcessInfo& p : livingprocesses())
+            if (p.session == session_ && p.executable.rfind(NUMERIKA_BUILD_DIR "/", 0) == 0) found.push_back(p);
+        return found;
+    };
+    std::vector<ProcessInfo> left = ours();
+    for (int i = 0; i < 150 && !left.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        left = ours();
+    }
+    for (const ProcessInfo& p : left)
+        ADD_FAILURE() << p.executable << " (pid " << p.pid << ") still running 3 s after its terminal closed";
+    for (int i = 0; i < 50; ++i) {
+        bool any = false;
+        for (const ProcessInfo& p : livingprocesses())
+            if (p.session == session_) {
+                ::kill(p.pid, SIGKILL);
+                any = true;
+            }
+        if (!any) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
     return run("tmux -L " + server_ + " -f /dev/null " + arguments + " 2>/dev/null");

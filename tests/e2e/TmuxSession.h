@@ -29,7 +29,10 @@ public:
                          int rows = 25, const std::string& term = "tmux-256color");
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
-    ~TmuxSession();  // kills the session's server
+    // Kills the session's server, then ends every process still in the
+    // pane's session: a test fails when one of the built programs outlives
+    // its terminal by more than a few seconds.
+    ~TmuxSession();
 
     // Keys by tmux name ("Left", "C-Left", "F1", "Escape", "BSpace", "q").
     void keys(std::initializer_list<std::string> names) const;
@@ -52,8 +55,13 @@ public:
 
     static std::string quote(const std::string& s);  // for /bin/sh
 
+    // Every process the tests start carries this variable (its value: the
+    // build directory), so that what outlives them can be found.
+    static constexpr const char* RunVariable = "NUMERIKA_E2E_RUN";
+
 private:
     std::string server_;
+    int session_ = -1;  // the pane's process, leader of the pane's session
 };
 
 }  // namespace numerika::e2e

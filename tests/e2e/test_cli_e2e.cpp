@@ -23,9 +23,10 @@ const std::string Bin = numerika::e2e::BinDir;
 
 TEST(CommandLineEndToEnd, AnImportedWordIsFoundOnTheSearchScreen) {
     E2E_REQUIRE("numerika", "nummain", "mkworkspace");
-    const fs::path dir = fs::temp_directory_path() / ("nk_cli_e2e_" + std::to_string(getpid()));
+    const numerika::e2e::TestDir temp("cli-e2e");
+    const fs::path dir = temp / "db";
     ASSERT_TRUE(makeworkspace(dir));
-    const fs::path input = dir.string() + ".csv";
+    const fs::path input = temp / "in.csv";
     writefile(input, "word,meaning,location\nשמש,sun,PSA19\n");
     const std::string import = TmuxSession::quote(Bin + "/numerika") + " import -C " +
                                TmuxSession::quote(dir.string()) + " " + TmuxSession::quote(input.string()) +
@@ -54,6 +55,4 @@ TEST(CommandLineEndToEnd, AnImportedWordIsFoundOnTheSearchScreen) {
     pane.keys({"Enter"});
     EXPECT_TRUE(pane.waitfor("Word: ShMSh ")) << pane.text();
     EXPECT_EQ(pane.text().find("not found"), std::string::npos) << pane.text();
-    fs::remove_all(dir);
-    fs::remove(input);
 }

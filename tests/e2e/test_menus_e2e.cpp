@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "e2e/E2e.h"
 
@@ -80,4 +82,59 @@ TEST(MenusEndToEnd, WindowMenuByArrowsAndBarMenuByClick) {
     pane.literal("\033[<0;23;22m");
     ASSERT_TRUE(pane.waitforexit()) << pane.text();
     EXPECT_EQ(readfile(result), "window 2\nbar 3\nmouse -1\n");
+}
+
+namespace {
+
+// The item of nummain's main menu (rows 9..13) drawn in a background of its
+// own, 0 when not exactly one is.
+int highlighteditem(const TmuxSession& pane) {
+    int bgs[5];
+    for (int i = 0; i < 5; ++i) bgs[i] = cellat(pane, 9 + i, 25).bg;
+    int found = 0;
+    for (int i = 0; i < 5; ++i) {
+        int same = 0;
+        for (int j = 0; j < 5; ++j) same += bgs[j] == bgs[i] ? 1 : 0;
+        if (same == 1) found = found == 0 ? i + 1 : -1;
+    }
+    return found < 0 ? 0 : found;
+}
+
+// An SGR report of the pointer moving with no button held.
+std::string motionto(int row, int col) {
+    return "\033[<35;" + std::to_string(col) + ";" + std::to_string(row) + "M";
+}
+
+}  // namespace
+
+// The Analyse screen's language bar holds the pointer to its row; back in
+// the main menu the highlight must still follow the mouse up and down.
+TEST(MenusEndToEnd, MouseMotionMovesTheMainMenuAfterTheAnalyseBar) {
+    E2E_REQUIRE("nummain", "mkworkspace");
+    const TestDir dir("menus_motion");
+    ASSERT_TRUE(makeworkspace(dir.path()));
+    TmuxSession pane(nummain(), dir.path().string());
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    pane.keys({"a"});
+    ASSERT_TRUE(pane.waitfor("Retain current setting")) << pane.text();
+    pane.keys({"x"});
+    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    ASSERT_TRUE(eventually([&] { return highlighteditem(pane) != 0; })) << pane.colourtext();
+
+    // The first report may step once (the counts since the last reading);
+    // from there each row of motion is one item.
+    pane.literal(motionto(12, 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int start = highlighteditem(pane);
+    ASSERT_GE(start, 1);
+    ASSERT_LE(start, 3);
+    pane.literal(motionto(13, 40));
+    pane.literal(motionto(14, 40));
+    EXPECT_TRUE(eventually([&] { return highlighteditem(pane) == start + 2; }))
+        << "highlight on item " << highlighteditem(pane) << ", was " << start;
+    pane.literal(motionto(13, 40));
+    pane.literal(motionto(12, 40));
+    EXPECT_TRUE(eventually([&] { return highlighteditem(pane) == start; }))
+        << "highlight on item " << highlighteditem(pane) << ", was " << start;
+    ASSERT_TRUE(exitnummain(pane)) << pane.text();
 }

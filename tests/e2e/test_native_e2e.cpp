@@ -9,10 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "analysis/Analyse.h"
 #include "e2e/E2e.h"
 #include "e2e/TmuxSession.h"
 
@@ -50,6 +51,24 @@ std::string placed(std::initializer_list<std::pair<int, std::string>> parts) {
 
 std::string dn(int v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " "; }
 
+// Values of some samples, worked out by hand from the letter tables:
+// Hebrew normal and final, Greek, Enochian Aurum Solis, base-8, Greek and
+// Hebrew equivalents.
+const std::map<std::string, std::vector<int>> KnownValues{
+    {"H|IHVH", {26, 0}},        {"H|MLK", {90, 570}},          {"H|MIM", {90, 650}},
+    {"G|LOGOS", {373}},         {"G|IAO", {81}},               {"G|IEtSOUS", {888}},
+    {"E|OL", {90, 160, 100, 100}}, {"E|IAD", {19, 26, 15, 15}}, {"E|MADRIAX", {173, 296, 216, 346}}};
+
+// Rows 9..11 inside the frame after Enter, any values: the labels at their
+// columns (a value is a blank or minus and digits, then a blank).
+const std::regex Blank78(" {78}");
+const std::regex HebrewRows[3]{std::regex(" Normal value:[ -][0-9]+    Value with final letters:[ -][0-9]+ +"),
+                               Blank78, Blank78};
+const std::regex GreekRows[3]{std::regex(" Value:[ -][0-9]+ +"), Blank78, Blank78};
+const std::regex EnochianRows[3]{std::regex(" Aurum Solis:[ -][0-9]+ +(?=.{55}$)Base-8:[ -][0-9]+ +"),
+                                 std::regex(" Greek Equivalents:  [ -][0-9]+ +"),
+                                 std::regex(" {23}Hebrew equivalents:[ -][0-9]+ +")};
+
 struct Sample {
     char language;  // H, G or E
     std::string word;
@@ -71,13 +90,11 @@ protected:
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         for (const char* program : {"mkworkspace", "nummain"})
             ASSERT_TRUE(fs::exists(Bin + "/" + program)) << program << " is not built";
-        dir_ = fs::temp_directory_path() / ("nk_native_e2e_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         ASSERT_TRUE(makeworkspace(dir_));
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    fs::path dir_;
+    const numerika::e2e::TestDir temp_{"native-e2e"};
+    const fs::path dir_ = temp_ / "db";
 };
 
 TEST_F(NativeEndToEnd, HebrewTypedInUtf8ShowsItsTransliterationAndValuesBeforeEnter) {
@@ -136,24 +153,28 @@ TEST_F(NativeEndToEnd, EverySampleWordTypedInLatinLettersGivesTheScreenOfOld) {
         pane.keys({"Enter"});
         ASSERT_TRUE(pane.waitfor("Save this word to the disk file")) << pane.text();
 
-        numerika::WordRecord r;
-        r.language = s.language == 'H' ? 1 : s.language == 'E' ? 2 : 3;
-        r.setword(s.word);
-        numerika::analyseword(r);
-        std::vector<std::string> rows;  // 9, 10, 11 as the screen shows them after Enter
-        if (s.language == 'H') {
-            rows = {placed({{3, "Normal value:" + dn(r.value1) + "   Value with final letters:" + dn(r.value2)}}),
-                    placed({}), placed({})};
-        } else if (s.language == 'G') {
-            rows = {placed({{3, "Value:" + dn(r.value1)}}), placed({}), placed({})};
-        } else {
-            rows = {placed({{3, "Aurum Solis:" + dn(r.value1)}, {25, "Base-8:" + dn(r.value2)}}),
-                    placed({{3, "Greek Equivalents:  " + dn(r.value3)}}),
-                    placed({{25, "Hebrew equivalents:" + dn(r.value4)}})};
+        const auto known = KnownValues.find(std::string(1, s.language) + "|" + s.word);
+        if (known != KnownValues.end()) {
+            const std::vector<int>& v = known->second;
+            std::vector<std::string> rows;  // 9, 10, 11 as the screen shows them after Enter
+            if (s.language == 'H')
+                rows = {placed({{3, "Normal value:" + dn(v[0]) + "   Value with final letters:" + dn(v[1])}}),
+                        placed({}), placed({})};
+            else if (s.language == 'G')
+                rows = {placed({{3, "Value:" + dn(v[0])}}), placed({}), placed({})};
+            else
+                rows = {placed({{3, "Aurum Solis:" + dn(v[0])}, {25, "Base-8:" + dn(v[1])}}),
+                        placed({{3, "Greek Equivalents:  " + dn(v[2])}}),
+                        placed({{25, "Hebrew equivalents:" + dn(v[3])}})};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(inside(pane, 9 + i), rows[static_cast<std::size_t>(i)]) << "row " << 9 + i;
         }
-        EXPECT_EQ(inside(pane, 7), placed({{3, "Word to analyse: "}, {21, s.word}}));
+        // Every word: its value rows, each value where the screen puts it.
+        const auto& shape = s.language == 'H' ? HebrewRows : s.language == 'G' ? GreekRows : EnochianRows;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(inside(pane, 9 + i), rows[static_cast<std::size_t>(i)]) << "row " << 9 + i;
+            EXPECT_TRUE(std::regex_match(inside(pane, 9 + i), shape[static_cast<std::size_t>(i)]))
+                << "row " << 9 + i << ": " << inside(pane, 9 + i);
+        EXPECT_EQ(inside(pane, 7), placed({{3, "Word to analyse: "}, {21, s.word}}));
         EXPECT_EQ(trimmed(inside(pane, 23)), "Save this word to the disk file");
         EXPECT_EQ(inside(pane, 24), placed({}));
         pane.keys({"n"});

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -196,6 +197,7 @@ TEST(TerminalWholeE2E, EveryWayOutRestoresTheTerminalWithItsStatus) {
         const char* status;
     } ways[] = {
         {"SIGINT", SIGINT, "status=130"},   {"SIGHUP", SIGHUP, "status=129"},   {"SIGTERM", SIGTERM, "status=143"},
+        {"SIGQUIT", SIGQUIT, "status=131"},
         {"SIGSEGV", SIGSEGV, "status=139"}, {"SIGABRT", SIGABRT, "status=134"}, {"SIGBUS", SIGBUS, "status=135"},
         {"SIGFPE", SIGFPE, "status=136"},
     };
@@ -276,9 +278,9 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
         const long before = cputicks(pid);
         ASSERT_GE(before, 0);
         if (w.killterminal) s.tmux("kill-server");
-        // It must be gone within a few seconds, having used next to no CPU.
+        // It must be gone within a second, having used next to no CPU.
         long last = before;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 100; ++i) {
             const long t = cputicks(pid);
             if (t < 0) break;
             last = t;
@@ -289,7 +291,7 @@ TEST(TerminalWholeE2E, AClosedTerminalOrInputEndsTheProgramWithoutSpinning) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             const long later = cputicks(pid);
             kill(pid, SIGKILL);
-            ADD_FAILURE() << "still running 3 s after its terminal or input closed, using " << (later - now)
+            ADD_FAILURE() << "still running 1 s after its terminal or input closed, using " << (later - now)
                           << " ticks of CPU in the next second";
             continue;
         }
@@ -435,4 +437,87 @@ TEST(TerminalWholeE2E, AScreenFileThatIsAPipeEndsTheProgramWithAMessage) {
         EXPECT_TRUE(s.waitfor("numerika.scr is not an ordinary file", 100)) << name << "\n" << s.text();
         expectrestored(s);
     }
+}
+
+namespace {
+
+// 10 KB of what a careless paste brings: letters, digits, Hebrew letters in
+// UTF-8, bytes that are no UTF-8, and control codes (Ctrl+Z and Ctrl+backslash
+// among them every few hundred bytes). No line end, Escape or Ctrl+C, so the
+// word field keeps the focus.
+std::string pastemix() {
+    const std::string controls = std::string("\x1a\x1c\x0c\x08\x7f\x09\x01\x02\x04\x11\x13\x16\x17\x19");
+    std::string out;
+    std::uint32_t state = 12345;
+    const auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7FFF;
+    };
+    while (out.size() < 10 * 1024) {
+        if (out.size() % 300 == 0) out += "\x1a\x1c";  // at least once in each 300 bytes
+        const unsigned kind = next() % 10;
+        if (kind < 5) {
+            out.push_back(static_cast<char>(next() % 2 ? 'A' + next() % 26 : 'a' + next() % 26));
+        } else if (kind < 7) {
+            out += std::string("\xD7") + static_cast<char>(0x90 + next() % 27);  // Hebrew alef to tav
+        } else if (kind < 8) {
+            out.push_back(static_cast<char>(0x80 + next() % 0x80));
+        } else {
+            out.push_back(controls[next() % controls.size()]);
+        }
+    }
+    return out;
+}
+
+bool alive(int pid) { return cputicks(pid) >= 0; }
+
+}  // namespace
+
+// Pasted bytes holding Ctrl+Z and Ctrl+backslash, in a program whose process group
+// cannot be stopped (started by a shell without job control): it survives
+// every paste, keeps the terminal raw, and still ends cleanly.
+TEST(TerminalWholeE2E, PastedControlBytesNeverKillTheProgramNorLeaveTheTerminalCooked) {
+    E2E_REQUIRE("nummain");
+    Workspace ws("paste");
+    const std::string mix = pastemix();
+    ASSERT_GE(mix.size(), 10u * 1024u);
+    writefile(ws.dir() / "paste.bin", mix);
+    TmuxSession s(reporting(launch(NumMain), true), ws.dir().string());
+    ASSERT_TRUE(s.waitfor("Main Menu")) << s.text();
+    const int pid = readpid(ws);
+    ASSERT_GT(pid, 0);
+    s.keys({"a"});
+    ASSERT_TRUE(s.waitfor("Retain current setting")) << s.text();
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.waitfor("Word to analyse:")) << s.text();
+    const std::string tty = s.query("#{pane_tty}");
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("paste " + std::to_string(round));
+        s.tmux("load-buffer " + TmuxSession::quote(ws.path("paste.bin")));
+        s.tmux("paste-buffer -d -t main");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ASSERT_TRUE(alive(pid)) << s.text();
+        ASSERT_EQ(s.text().find("status="), std::string::npos) << s.text();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(alive(pid)) << s.text();
+    // The terminal is still the program's: raw, no signals from keys.
+    std::string modes;
+    {
+        FILE* p = popen(("stty -a -F " + TmuxSession::quote(tty) + " 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) modes.append(buffer, n);
+        pclose(p);
+    }
+    std::replace(modes.begin(), modes.end(), '\n', ' ');
+    modes = " " + modes + " ";
+    for (const char* mode : {" -icanon ", " -echo ", " -isig "}) EXPECT_NE(modes.find(mode), std::string::npos) << mode << modes;
+    EXPECT_EQ(s.query("#{alternate_on}"), "1");
+    s.keys({"C-l"});
+    EXPECT_TRUE(s.waitfor("Word to analyse:")) << s.text();
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(s.waitfor("status=143")) << s.text();
+    expectrestored(s);
 }

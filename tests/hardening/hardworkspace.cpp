@@ -1,12 +1,11 @@
 // The fault sweeps' workspace (see hardworkspace.h).
 #include "hardening/hardworkspace.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <functional>
 
 #include "analysis/Analyse.h"
+#include "common/WordFiles.h"
 #include "records/CommentRecord.h"
 #include "records/IndexFiles.h"
 #include "records/IndexRebuild.h"
@@ -14,30 +13,14 @@
 namespace numerika::hardening {
 
 void HardWorkspace::SetUp() {
-    old_ = fs::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // A short directory name, as a user's data directory would be: the
-    // programs' messages quote the full path of a file.
-    const auto tag = std::hash<std::string>{}(std::string(info->test_suite_name()) + "." + info->name()) % 100000;
-    root_ = fs::temp_directory_path() / ("nkh" + std::to_string(::getpid()) + "-" + std::to_string(tag));
-    pristine_ = root_ / "pristine";
-    fs::remove_all(root_);
     fs::create_directories(root_ / "data");
     fs::create_directories(root_ / "prog");
-    fs::current_path(root_);
     const Settings s = settings();
     writetext("numerika.set", "A:\r\nC:\r\n" + s.programpath + "\r\n" + s.datapath + "\r\n");
-    std::string screen;
-    for (int r = 1; r <= 25; ++r) screen += std::string(80, static_cast<char>('a' + r - 1)) + "\r\n";
-    writetext("numerika.scr", screen);
+    writetext("numerika.scr", test::letteredscreen());
     // The programs that nummain hands over to are looked for here.
     writetext(prog("numsort"), "");
     writetext(prog("numprint"), "");
-}
-
-void HardWorkspace::TearDown() {
-    fs::current_path(old_);
-    fs::remove_all(root_);
 }
 
 Settings HardWorkspace::settings() const {
@@ -45,20 +28,6 @@ Settings HardWorkspace::settings() const {
 }
 std::string HardWorkspace::data(std::string_view name) const { return settings().dataname(name); }
 std::string HardWorkspace::prog(std::string_view name) const { return settings().programname(name); }
-
-void writebytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readbytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writetext(const std::string& path, std::string_view text) {
-    writebytes(path, Bytes(text.begin(), text.end()));
-}
 
 void HardWorkspace::writedatabase(const std::vector<FixtureWord>& hebrewgreek,
                                   const std::vector<FixtureWord>& enochian) {

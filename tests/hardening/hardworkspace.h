@@ -14,17 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Bytes.h"
+#include "common/TempDir.h"
 #include "records/Settings.h"
 #include "records/WordRecord.h"
 
 namespace numerika::hardening {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-void writebytes(const std::string& path, const Bytes& bytes);
-Bytes readbytes(const std::string& path);
-void writetext(const std::string& path, std::string_view text);
+using test::Bytes;
+using test::readbytes;
+using test::writebytes;
+using test::writetext;
 
 // One word of a fixture: its fields and the comment lines it owns.
 struct FixtureWord {
@@ -38,7 +39,6 @@ struct FixtureWord {
 class HardWorkspace : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     Settings settings() const;
     std::string data(std::string_view name) const;
@@ -58,11 +58,14 @@ protected:
     void keeppristine();
     void restore();
 
-    fs::path root_;
-    fs::path pristine_;
+    // A short directory name, as a user's data directory would be: the
+    // programs' messages quote the full path of a file.
+    test::TempDir temp_{"h"};
+    const fs::path root_ = temp_.path();
+    const fs::path pristine_ = root_ / "pristine";
 
 private:
-    fs::path old_;
+    test::CurrentDir here_{root_};
 };
 
 }  // namespace numerika::hardening

@@ -72,7 +72,7 @@ Snapshot takesnapshot(const Settings& settings) {
     CommentFile comments;
     const bool havecomments = comments.open(settings.dataname(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok;
     for (int d = 1; d <= 2; ++d) {
-        DataFile file;
+        OpenDataFile file;
         if (file.open(settings.dataname(datafilename(d)), OpenMode::ReadOnly) != FileStatus::Ok) continue;
         for (std::int64_t r = 1; r <= file.count(); ++r) {
             WordRecord w;

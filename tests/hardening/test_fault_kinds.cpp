@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TempDirTest.h"
 #include "hardening/forked.h"
 #include "platform/faults/FaultInjection.h"
 #include "platform/RecordFile.h"
@@ -21,21 +22,11 @@ namespace numerika::hardening {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
 
-class FaultKinds : public ::testing::Test {
+class FaultKinds : public test::TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("nk-faultkinds-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    static Bytes read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static Bytes read(const std::string& p) { return test::readbytes(p); }
     // A record file of two 10-byte records 'a' and 'b', open for writing.
     RecordFile twodigits(const std::string& name) {
         RecordFile f;
@@ -45,7 +36,6 @@ protected:
         EXPECT_TRUE(f.flush());
         return f;
     }
-    fs::path dir_;
 };
 
 // The kernel takes half of the new bytes; the record file then cuts the torn

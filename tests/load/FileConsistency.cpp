@@ -1,5 +1,6 @@
 // The file checks of the load test, written apart from the code they check:
 // plain reads of the bytes and a sort of our own for the indexes.
+#include "common/WordFiles.h"
 #include "FileConsistency.h"
 
 #include <algorithm>
@@ -26,13 +27,7 @@ std::optional<std::vector<std::uint8_t>> readall(const std::string& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<WordRecord> decoderecords(const std::vector<std::uint8_t>& bytes) {
-    std::vector<WordRecord> out;
-    out.reserve(bytes.size() / WordRecordSize);
-    for (std::size_t at = 0; at + WordRecordSize <= bytes.size(); at += WordRecordSize)
-        out.push_back(WordRecord::decode(std::span<const std::uint8_t, WordRecordSize>(bytes.data() + at, WordRecordSize)));
-    return out;
-}
+std::vector<WordRecord> decoderecords(const std::vector<std::uint8_t>& bytes) { return test::wordsof(bytes); }
 
 // The word as printable text, other codes as <n>.
 std::string shown(std::string_view text) {

@@ -59,20 +59,12 @@ void rebuildall(const Settings& settings) {
 
 }  // namespace
 
-LoadWorkspace::LoadWorkspace(const std::string& tag) {
-    old_ = fs::current_path();
-    root_ = fs::temp_directory_path() / ("nk-load-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+LoadWorkspace::LoadWorkspace(const std::string& tag) : temp_("load-" + tag) {
     fs::create_directories(root_ / "prog");
-    fs::current_path(root_);
     settings_ = Settings{"A:", "C:", (root_ / "prog").string() + "/", ""};
 }
 
-LoadWorkspace::~LoadWorkspace() {
-    std::error_code ignored;
-    fs::current_path(old_, ignored);
-    fs::remove_all(root_, ignored);
-}
+LoadWorkspace::~LoadWorkspace() = default;
 
 void LoadWorkspace::fillsample() {
     const WorkspaceReport r = fillworkspace(root_.string() + "/", std::string(NUMERIKA_SOURCE_DIR) + "/data/", "C:");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TempDir.h"
 #include "platform/PrinterPorts.h"
 #include "records/Settings.h"
 #include "records/WordRecord.h"
@@ -40,8 +41,9 @@ public:
 private:
     void finish();  // settings, program files, port files
 
-    std::filesystem::path root_;
-    std::filesystem::path old_;
+    test::TempDir temp_;
+    const std::filesystem::path root_ = temp_.path();
+    test::CurrentDir here_{root_};
     Settings settings_;
 };
 

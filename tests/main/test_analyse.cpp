@@ -1,7 +1,7 @@
 // The "Analyse and add words to data base" screen on the scripted console:
 // the values of each language as shown, saving a word with its meaning,
 // location and comment, dropping it, and the full data file.
-#include "workspace.h"
+#include "mainworkspace.h"
 
 namespace numerika::testing {
 namespace {

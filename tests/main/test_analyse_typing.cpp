@@ -1,7 +1,7 @@
 // Typing a word on the Analyse screen: native letters go in as their
 // transliteration, the values and the counted units follow every key, and
 // after Enter the screen is the usual one.
-#include "workspace.h"
+#include "mainworkspace.h"
 
 namespace numerika::testing {
 namespace {

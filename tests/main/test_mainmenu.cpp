@@ -1,7 +1,7 @@
 // Start-up and the main menu loop on the scripted console: the count
 // lines, Escape, the exit question, the menu's memory across passes and
 // hand-overs, printouts and the start-up failures.
-#include "workspace.h"
+#include "mainworkspace.h"
 
 #include "shared/SharedBlock.h"
 #include "records/SortOptions.h"

@@ -8,7 +8,7 @@
 #include "records/IndexCursor.h"
 #include "search/KeySearch.h"
 #include "search/screenfixture.h"
-#include "workspace.h"
+#include "mainworkspace.h"
 
 namespace numerika {
 namespace {

@@ -3,7 +3,7 @@
 // copy of the kept records and lines gives. The digests pin the bytes of
 // this fixture's packed files, those a writer that sends every record in a
 // call of its own leaves, so a faster way of writing cannot change them.
-#include "workspace.h"
+#include "mainworkspace.h"
 
 #include "main/packs.h"
 

@@ -3,7 +3,7 @@
 // edits, leftover temporaries, and interruptions at every write and between
 // the renames, after which the next start leaves every word and its
 // comments intact.
-#include "workspace.h"
+#include "mainworkspace.h"
 
 #include "main/packs.h"
 #include "platform/faults/FaultInjection.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "main/workspace.h"
+#include "main/mainworkspace.h"
 #include "toolkit/keycode.h"
 
 namespace numerika::testing {

@@ -117,7 +117,7 @@ TEST_F(ScanSpecial, EveryRecordOnceInRecordOrderWithProgressAtTheGivenRate) {
     std::vector<WordRecord> records;
     for (int i = 1; i <= 1000; ++i) records.push_back(makeword(i % 3 == 0 ? "ZAP" : "NONE", "", 1));
     writedata(1, records);
-    DataFile data;
+    OpenDataFile data;
     ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     std::vector<std::pair<std::int64_t, std::int64_t>> calls;
     const auto terms = prepareterms(Strings{"Z", "A"}, RecordField::Word);
@@ -135,7 +135,7 @@ TEST_F(ScanSpecial, EveryRecordOnceInRecordOrderWithProgressAtTheGivenRate) {
 
 TEST_F(ScanSpecial, MoreThanFourThousandMatchesAreAllCollected) {
     writedata(2, std::vector<WordRecord>(5000, makeword("A", "", 2, 7)));
-    DataFile data;
+    OpenDataFile data;
     ASSERT_EQ(data.open(path("numcalls.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     const auto terms = prepareterms(Strings{"7"}, RecordField::Value1);
     const SpecialScan scan = scanspecial(data, 5000, RecordField::Value1, terms);
@@ -147,7 +147,7 @@ TEST_F(ScanSpecial, MoreThanFourThousandMatchesAreAllCollected) {
 
 TEST_F(ScanSpecial, AReadThatFailsEndsTheScanAndSaysWhere) {
     writedata(1, {makeword("A", "", 1), makeword("A", "", 1)});
-    DataFile data;
+    OpenDataFile data;
     ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     const auto terms = prepareterms(Strings{"A"}, RecordField::Word);
     const SpecialScan scan = scanspecial(data, 3, RecordField::Word, terms);  // one more than the file holds

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/TempDir.h"
 #include "platform/ProgramLocation.h"
 #include "platform/terminal/ProgramLauncher.h"
 
@@ -24,7 +25,8 @@ TEST(ProgramLauncher, SiblingsAreFoundBesideTheRunningProgram) {
 }
 
 TEST(ProgramLauncher, OnlyOurOwnProgramsMayBeStarted) {
-    const std::string dir = std::filesystem::temp_directory_path() / ("nk_launch_" + std::to_string(getpid()));
+    const test::TempDir temp("launch");
+    const std::string dir = temp.path().string();
     std::filesystem::create_directories(dir + "/nummain.d");
     auto make = [&](const std::string& name, std::filesystem::perms perms) {
         std::ofstream(dir + "/" + name) << "#!/bin/sh\n";
@@ -41,7 +43,6 @@ TEST(ProgramLauncher, OnlyOurOwnProgramsMayBeStarted) {
     EXPECT_EQ(programproblem(dir + "/nummain"), "it is not an ordinary file");
     EXPECT_EQ(programproblem(dir + "/numsort"), "it is not executable");  // no execute bit, even for root
     EXPECT_EQ(programproblem(siblingpath("numsort")), "");  // the real one beside the tests
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ProgramLauncher, PostedEnvelopeIsTakenOnceAndLeavesNothingBehind) {

@@ -291,3 +291,83 @@ TEST(Listing, AFormatLeftWithEscapePrintsNothing) {
     EXPECT_EQ(run.bytes, "");
     EXPECT_EQ(source.entryreads, 0);
 }
+
+namespace {
+
+// A device that takes at most perpush bytes each time it is handed some;
+// 0: it takes nothing at all (an offline printer, a reader that never reads).
+struct SlowDevice : OutputSink {
+    std::size_t perpush = 0;
+    std::string held, taken;
+    int pushes = 0;
+    bool write(std::string_view bytes) override {
+        held += bytes;
+        return true;
+    }
+    bool push() override {
+        ++pushes;
+        const std::size_t n = std::min(perpush, held.size());
+        taken += held.substr(0, n);
+        held.erase(0, n);
+        return true;
+    }
+    std::size_t backlog() const override { return held.size(); }
+    bool finish() override { return held.empty(); }
+};
+
+}  // namespace
+
+TEST(Listing, ASlowDeviceIsWaitedForUntilItTookTheWholeListing) {
+    MemorySource source;
+    for (int k = 0; k < 2000; ++k) source.records.push_back(makeword("w", "m", 1, 1));
+    const PrintJob j = job(1, RecordField::Word, FormatCompact, 1, 2000);
+    ScriptedConsole reference;
+    const std::string expected = print(reference, j, source).bytes;
+    ASSERT_GT(expected.size(), 150'000u);  // more than the device may hold back
+
+    ScriptedConsole console;
+    SlowDevice device;
+    device.perpush = 1000;
+    Listing listing(console, j, 1, source, device);
+    const ListingResult r = listing.run();
+    EXPECT_EQ(r.end, ListingEnd::Completed);
+    EXPECT_EQ(device.taken, expected);
+    EXPECT_EQ(device.backlog(), 0u);
+    EXPECT_GT(device.pushes, 100);  // handed over piece by piece while the listing went on
+}
+
+TEST(Listing, ADeviceTakingNothingFor10SecondsIsReportedUntilEscape) {
+    MemorySource source;
+    source.records = {makeword("Abba", "father", 1, 6)};
+    const PrintJob j = job(1, RecordField::Word, FormatCompact, 1, 1);
+    ScriptedConsole console;
+    console.printat(23, 1, "row 23 before");
+    console.printat(24, 1, "row 24 before");
+    SlowDevice device;
+    const auto notice = [](ScriptedConsole& c) {
+        EXPECT_EQ(c.row(23), "ro The printer is not taking data.");
+        EXPECT_EQ(c.row(24), "ro Press <ESC> to cancel the printout, any other key to wait again.");
+    };
+    const double start = console.clock().secondsSinceMidnight;
+    double firstnotice = 0;
+    // 'q' is read (and dropped) between records; the notice comes after
+    // 10 s, 'x' waits 10 s more, Escape at the second notice cancels.
+    console.key('q')
+        .check([&](ScriptedConsole& c) {
+            notice(c);
+            firstnotice = c.clock().secondsSinceMidnight - start;
+        })
+        .key('x')
+        .check(notice)
+        .key(key::Escape);
+    Listing listing(console, j, 1, source, device);
+    const ListingResult r = listing.run();
+    EXPECT_EQ(r.end, ListingEnd::Cancelled);
+    EXPECT_TRUE(console.scriptdone());
+    EXPECT_GE(firstnotice, 10.0);
+    EXPECT_LT(firstnotice, 10.1);
+    EXPECT_GE(console.clock().secondsSinceMidnight - start, 20.0);
+    EXPECT_EQ(console.row(23), "row 23 before");  // the rows under the notice are back
+    EXPECT_EQ(console.row(24), "row 24 before");
+    EXPECT_EQ(device.taken, "");
+}

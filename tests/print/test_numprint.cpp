@@ -3,7 +3,8 @@
 // disk file, and the return to nummain.
 #include <gtest/gtest.h>
 
-#include "workspace.h"
+#include "common/TempDir.h"
+#include "printworkspace.h"
 
 using namespace numerika;
 using namespace numerika::test;
@@ -285,7 +286,8 @@ TEST_F(NumPrintSetup, AReadOnlyWindowPrintsOnlyOutsideTheDataBase) {
     unsetenv(WriterLockVariable);
     WriterLock browsing;
     browsing.passreadonly(ws.settings.datapath);
-    const std::filesystem::path outside = std::filesystem::temp_directory_path() / ("nkprint-out-" + std::to_string(getpid()));
+    const test::TempDir elsewhere("print-out");
+    const std::filesystem::path outside = elsewhere.path() / "printout.txt";
     limits('1', 'C', "Ab", "Ac");
     console.key(key::Enter).key('5').key(key::Enter);  // the default printout.txt, in the data directory
     console.check([](ScriptedConsole& c) {
@@ -298,10 +300,7 @@ TEST_F(NumPrintSetup, AReadOnlyWindowPrintsOnlyOutsideTheDataBase) {
     }
     unsetenv(WriterLockVariable);
     EXPECT_FALSE(std::filesystem::exists(ws.path("printout.txt")));
-    std::ifstream in(outside, std::ios::binary);
-    const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(printedwords(printed), (Words{"Ab", "Ac"}));
-    std::filesystem::remove(outside);
+    EXPECT_EQ(printedwords(test::readtext(outside.string())), (Words{"Ab", "Ac"}));
 }
 
 TEST_F(NumPrintSetup, APortReceivesTheListing) {

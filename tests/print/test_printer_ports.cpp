@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/TempDir.h"
 #include "platform/PrinterPorts.h"
 
 using namespace numerika;
@@ -20,18 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "nkports.XXXXXX").string();
-        path_ = ::mkdtemp(t.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -115,6 +105,55 @@ TEST(PrinterPorts, APipeWithoutAReaderIsNotAvailableAndAReaderThatLeavesLosesThe
     EXPECT_FALSE(sink->finish());
 }
 
+// A reader that stops reading: writes never wait, the bytes it has not
+// taken are held as the backlog and handed over as it reads again; a
+// cancel drops them and finishing does not wait.
+TEST(PrinterPorts, ADeviceThatStopsTakingHoldsTheBytesBackWithoutBlocking) {
+    TempDir dir;
+    const std::string fifo = dir / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PortDevices devices;
+    devices.lpt2 = {fifo};
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+    auto sink = openport(Port::LPT2, devices);
+    ASSERT_TRUE(sink);
+    std::string all;
+    for (int i = 0; i < 3000; ++i) all += "line " + std::to_string(i) + " of the printout\r\n";
+    ASSERT_GT(all.size(), 64u * 1024u);
+    EXPECT_TRUE(sink->write(all));  // returns although the pipe holds one page
+    EXPECT_TRUE(sink->push());
+    const std::size_t held = sink->backlog();
+    EXPECT_GT(held, 0u);
+    EXPECT_LE(held, all.size() - 4096);
+    EXPECT_GE(sink->waitdescriptor(), 0);
+
+    // Reading it all as the sink hands it over gives the bytes in order.
+    std::string got;
+    char buffer[8192];
+    for (int round = 0; round < 10000 && got.size() < all.size(); ++round) {
+        sink->push();
+        const ssize_t n = ::read(reader, buffer, sizeof buffer);
+        if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(got, all);
+    EXPECT_EQ(sink->backlog(), 0u);
+    EXPECT_TRUE(sink->finish());
+
+    // Cancelled while the reader reads nothing: what it has not taken is
+    // dropped and finish() ends at once.
+    sink = openport(Port::LPT2, devices);
+    ASSERT_TRUE(sink);
+    sink->write(all);
+    sink->push();
+    ASSERT_GT(sink->backlog(), 0u);
+    sink->discard();
+    EXPECT_EQ(sink->backlog(), 0u);
+    EXPECT_TRUE(sink->finish());
+    ::close(reader);
+}
+
 TEST(PrinterPorts, SerialPortsAreRawAt9600Baud8N1) {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
@@ -166,7 +205,7 @@ TEST(DiskFile, NamesThatCannotBeAnOrdinaryFileAreRefused) {
     TempDir dir;
     const std::string fifo = dir / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& bad : {dir / "missing/x.txt", dir / "", fifo, std::string("/dev/null"), std::string()}) {
+    for (const std::string& bad : {(dir / "missing/x.txt").string(), (dir / "").string(), fifo, std::string("/dev/null"), std::string()}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(canwritefile(bad));
         EXPECT_FALSE(createoutputfile(bad));

@@ -94,7 +94,7 @@ protected:
         for (int datafile : {1, 2}) {
             const auto& expected = stored[static_cast<std::size_t>(datafile - 1)];
             const std::string name(datafilename(datafile));
-            DataFile data;
+            OpenDataFile data;
             ASSERT_EQ(data.open(path(name), OpenMode::ReadOnly), FileStatus::Ok);
             std::size_t next = 0;  // the expected word the next live record must be
             for (std::int64_t r = 1; r <= data.count(); ++r) {

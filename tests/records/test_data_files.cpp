@@ -101,7 +101,7 @@ TEST_F(DataFiles, AppendOverwritesAPartialRecordThatDidNotCount) {
         Bytes bytes = c.extra == 0 ? Bytes{} : test::datafilebytes(3);
         bytes.insert(bytes.end(), static_cast<std::size_t>(c.extra), 'Z');
         writebytes("numerika.dat", bytes);
-        DataFile f;
+        OpenDataFile f;
         ASSERT_EQ(f.open(path("numerika.dat"), OpenMode::ReadWrite), FileStatus::Ok);
         std::int64_t number = 0;
         const WordRecord r = word(1, "NEW");

@@ -69,10 +69,14 @@ TEST_F(SettingsFile, AValueWithADoubleQuoteIsRefusedAndNothingWritten) {
 
 TEST_F(SettingsFile, SortOptionsIsOneLineWithCrLf) {
     const Settings s = settings();
-    EXPECT_FALSE(readsortoptions(s).has_value());
+    EXPECT_EQ(readsortoptions(s).status, SortOptionsRead::Status::Missing);
     ASSERT_TRUE(writesortoptions(s, '6'));
     EXPECT_EQ(readbytes("sortopts.dat"), (test::Bytes{'6', '\r', '\n'}));
-    EXPECT_EQ(readsortoptions(s), "6");
+    EXPECT_EQ(readsortoptions(s).status, SortOptionsRead::Status::Ok);
+    EXPECT_EQ(readsortoptions(s).option, "6");
+    writetext("sortopts.dat", "");  // an empty file is an empty option
+    EXPECT_EQ(readsortoptions(s).status, SortOptionsRead::Status::Ok);
+    EXPECT_EQ(readsortoptions(s).option, "");
     ASSERT_TRUE(writesortoptions(s, '4'));  // overwritten each time
     EXPECT_EQ(readbytes("sortopts.dat"), (test::Bytes{'4', '\r', '\n'}));
 }

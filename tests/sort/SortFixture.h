@@ -4,50 +4,31 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/Bytes.h"
+#include "common/TempDir.h"
 #include "records/WordRecord.h"
 
 namespace numerika::test {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
 
 class SortDirTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("nk_sort_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
-    }
 
     void writebytes(const std::string& name, const Bytes& bytes) const {
         std::filesystem::create_directories((dir_ / name).parent_path());
-        std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        test::writebytes((dir_ / name).string(), bytes);
     }
     void writetext(const std::string& name, const std::string& text) const {
         writebytes(name, Bytes(text.begin(), text.end()));
     }
-    Bytes readbytes(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    Bytes readbytes(const std::string& name) const { return test::readbytes((dir_ / name).string()); }
     bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
     // The entries of an index file as signed 16-bit numbers.
@@ -60,8 +41,11 @@ protected:
         return out;
     }
 
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
+    TempDir temp_{"sort"};
+    const std::filesystem::path dir_ = temp_.path();
+
+private:
+    CurrentDir here_{dir_};
 };
 
 struct Word {

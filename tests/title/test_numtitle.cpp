@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/Bytes.h"
+#include "common/TempDir.h"
 #include "platform/ScriptedConsole.h"
 #include "toolkit/random.h"
 #include "title/NumTitle.h"
@@ -23,27 +26,17 @@ namespace fs = std::filesystem;
 class TitleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("nk_title_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "prog");
         fs::create_directories(dir_ / "work");
-        previous_ = fs::current_path();
-        fs::current_path(dir_ / "work");
+        here_.emplace(dir_ / "work");
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { here_.reset(); }
 
     void write(const fs::path& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
     }
-    std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string read(const fs::path& path) { return test::readtext(path.string()); }
     // 25 lines of 85 characters: line r is a letter and code 127 + r over
     // its first 80 characters, and "<81+>" beyond them.
     static std::string line(int r) {
@@ -91,7 +84,9 @@ protected:
         return out;
     }
 
-    fs::path dir_, previous_;
+    test::TempDir temp_{"title"};
+    const fs::path dir_ = temp_.path();
+    std::optional<test::CurrentDir> here_;
     bool named_ = false;
     std::string defaultdatabase_;
 };
@@ -259,7 +254,8 @@ TEST_F(TitleTest, DecliningHereOffersTheDefaultDataBaseMadeAsTheSampleWorkspace)
     ScriptedConsole console;
     console.key('N');
     console.check([&](ScriptedConsole& c) {
-        const std::string text = c.row(10).substr(2) + c.row(11).substr(2);
+        const std::string next = c.row(11);  // a long path goes on on row 11
+        const std::string text = c.row(10).substr(2) + (next.size() > 2 ? next.substr(2) : "");
         EXPECT_NE(text.find("Use the default data base " + defaultdatabase_), std::string::npos) << text;
     });
     console.key('Y');

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "common/TempDir.h"
 #include "toolkit/findfile.h"
 
 using namespace numerika;
@@ -15,19 +16,12 @@ namespace {
 
 class FindFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("nk_findfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void make(const std::string& name) { std::ofstream(dir_ / name) << "x"; }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    test::TempDir temp_{"findfile"};
+    const fs::path dir_ = temp_.path();
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/ScriptedConsole.h"
+#include "toolkit/mouse.h"
 #include "toolkit/window.h"
 #include "toolkit/windowmenu.h"
 
@@ -178,6 +179,21 @@ TEST(WindowMenu, MotionBeyondSeventeenMovesOneItemAndDropsTheExcess) {
     ScriptedConsole con(true);
     con.motion(0, 40).key(key::Enter);
     EXPECT_EQ(runmenu(con, Three, 0, 0).choice, 1);
+}
+
+// A bar menu confines the pointer to its row and leaves the range so; the
+// window menu opened next must still follow the mouse as it moves down.
+TEST(WindowMenu, MotionIsCountedWhileTheRangeHoldsThePointerStill) {
+    ScriptedConsole con(true);
+    MOUSERNG(con, 0, 16, 639, 16);  // row 3 only
+    con.mouse(3, 10);
+    con.keynow();
+    int h = 0, v = 0;
+    MOUSMICK(con, h, v);  // counts start from here
+    con.mouse(4, 10).mouse(5, 10).key(key::Enter);
+    const Result r = runmenu(con, Three, 0, -1);
+    EXPECT_EQ(r.choice, 3);
+    EXPECT_EQ(con.mousestate().now.y, 16);  // the pointer itself stayed on row 3
 }
 
 TEST(WindowMenu, LeftButtonChoosesTheHighlightedItem) {

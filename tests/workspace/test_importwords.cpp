@@ -43,7 +43,7 @@ TEST_F(ImportWordsTest, CommentLinesGoToTheEndOfCommentDatAndTheWordsPointToThem
     EXPECT_EQ(r.added[1], 1);
     EXPECT_EQ(readbytes("comment.dat").size(), 76u * 5);
 
-    DataFile hebrew;
+    OpenDataFile hebrew;
     ASSERT_EQ(hebrew.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     WordRecord ab, logos;
     ASSERT_EQ(hebrew.read(1, ab), FileStatus::Ok);

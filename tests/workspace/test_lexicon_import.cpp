@@ -29,7 +29,7 @@ TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
     EXPECT_EQ(first.stored.added[0], words);
     EXPECT_EQ(first.stored.added[1], 0);
 
-    DataFile data;
+    OpenDataFile data;
     ASSERT_EQ(data.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
     ASSERT_EQ(data.count(), words);
     CommentFile comments;

@@ -6,15 +6,59 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace numerika {
 
 namespace {
 
-constexpr std::array<int, 6> Relayed = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr std::array<int, 7> Relayed = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
 
-bool terminating(int sig) { return sig == SIGINT || sig == SIGTERM || sig == SIGHUP; }
+bool terminating(int sig) { return sig == SIGINT || sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT; }
+
+// The signals a terminal in its normal modes makes of typed keys (Ctrl+C,
+// Ctrl+\), ignored while the terminal is handed back for a stop.
+constexpr std::array<int, 2> Typed = {SIGINT, SIGQUIT};
+
+// The parent of pid from /proc, 0 when it cannot be read.
+pid_t parentof(pid_t pid) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[512];
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0) return 0;
+    text[n] = '\0';
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+    const char* close = std::strrchr(text, ')');
+    if (close == nullptr) return 0;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(close + 1, " %c %d", &state, &parent) != 2) return 0;
+    return static_cast<pid_t>(parent);
+}
+
+// True when the process group has no member whose parent is in another
+// group of the same session (looked for along this process's ancestry,
+// where a shell's job starts): the kernel then discards a stop, since no
+// shell could continue the group, and nobody would take the terminal.
+bool grouporphaned() {
+    const pid_t group = getpgrp();
+    const pid_t session = getsid(0);
+    pid_t pid = getpid();
+    for (int depth = 0; depth < 64; ++depth) {
+        const pid_t parent = pid == getpid() ? getppid() : parentof(pid);
+        if (parent <= 0) return true;
+        const pid_t theirs = getpgid(parent);
+        if (theirs < 0) return true;
+        if (theirs != group) return getsid(parent) != session;
+        pid = parent;
+    }
+    return true;
+}
 constexpr std::array<int, 4> Crashes = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
 // A signal handler can reach nothing but static storage, so this is the one
@@ -131,6 +175,31 @@ void SignalRelay::arm(int fd, std::string_view reset, int ttyfd, const termios* 
 }
 
 void SignalRelay::disarm() { emergency.armed = 0; }
+
+void SignalRelay::holdall() {
+    sigset_t all;
+    sigemptyset(&all);
+    for (int sig : Relayed) sigaddset(&all, sig);
+    for (int sig : {SIGTTIN, SIGTTOU, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2}) sigaddset(&all, sig);
+    sigprocmask(SIG_BLOCK, &all, nullptr);
+}
+
+bool SignalRelay::canstop() const { return canstop_ && !grouporphaned(); }
+
+void SignalRelay::handback() {
+    std::size_t slot = 0;
+    for (int sig : Typed) {
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(sig, &ignore, &handedback_[slot++]);
+    }
+}
+
+void SignalRelay::takeback() {
+    std::size_t slot = 0;
+    for (int sig : Typed) sigaction(sig, &handedback_[slot++], nullptr);
+}
 
 void SignalRelay::stop() {
     // SIGCONT stays blocked across the stop, and its pending instance is

@@ -30,6 +30,9 @@ constexpr std::int64_t KeynowRenderMs = 30;
 constexpr std::int64_t BusyRenderMs = 200;
 // Beeps closer together than this are merged into one.
 constexpr std::int64_t BellGapMs = 150;
+// A device's own queue (a serial line's) says nothing when it drains: it is
+// looked at this often while only it holds bytes back.
+constexpr int DeviceQueueMs = 50;
 
 std::int64_t monotonicms() {
     timespec ts{};
@@ -155,7 +158,7 @@ void TerminalConsole::restore() {
     restored_ = true;
     relay_.disarm();
     send(leavesequence());
-    tty_.restore();
+    tty_.restore(!terminalgone_);
 }
 
 void TerminalConsole::send(const std::string& bytes) {
@@ -207,22 +210,24 @@ void TerminalConsole::render(bool withpointer) {
     if (!out_.empty()) send(out_);
 }
 
-void TerminalConsole::pollonce(int timeoutms) {
-    pollfd fds[2] = {{In, POLLIN, 0}, {relay_.wakefd(), POLLIN, 0}};
-    const int n = poll(fds, 2, timeoutms);
+void TerminalConsole::pollonce(int timeoutms, int outputfd) {
+    pollfd fds[3] = {{In, POLLIN, 0}, {relay_.wakefd(), POLLIN, 0}, {outputfd, POLLOUT, 0}};
+    const int n = poll(fds, outputfd >= 0 ? 3 : 2, timeoutms);
     if (n <= 0) return;  // timeout, or EINTR (the pipe says which signal)
-    if (fds[1].revents != 0) {
-        const SignalRelay::Notice notice = relay_.drain();
-        if (notice.terminate != 0) {
-            restore();
-            SignalRelay::reraise(notice.terminate);
-        }
-        if (notice.resized) checksize();
-        if (notice.suspend) suspend();
-        if (notice.continued) resume();  // stopped by someone else: the shell may have drawn
-    }
+    if (fds[1].revents != 0) signals();
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) readinput();
     if ((fds[0].revents & POLLNVAL) != 0) endofinput();
+}
+
+void TerminalConsole::signals() {
+    const SignalRelay::Notice notice = relay_.drain();
+    if (notice.terminate != 0) {
+        restore();
+        SignalRelay::reraise(notice.terminate);
+    }
+    if (notice.resized) checksize();
+    if (notice.suspend) suspend();
+    if (notice.continued) resume();  // stopped by someone else: the shell may have drawn
 }
 
 void TerminalConsole::readinput() {
@@ -241,6 +246,12 @@ void TerminalConsole::readinput() {
 void TerminalConsole::endofinput() {
     // The terminal went away or input was closed: nobody can answer any
     // more, so the program ends here rather than spin on a dead descriptor.
+    // The signals a hang-up brings (SIGHUP, SIGCONT, ...) are held back
+    // from here on: the way out is the normal one (exit handlers, and a
+    // sanitizer's leak check, which a signal in its midst can hang), and
+    // nothing waits for a terminal nobody reads.
+    relay_.holdall();
+    terminalgone_ = true;
     restore();
     std::exit(0);
 }
@@ -284,11 +295,19 @@ void TerminalConsole::repaint() {
 }
 
 void TerminalConsole::suspend() {
-    if (restored_ || !relay_.canstop()) return;
+    if (restored_) return;
+    if (!relay_.canstop()) {
+        // The stop would not happen: the terminal stays as it is, raw, and
+        // the picture is drawn again in case the key came with others.
+        repaint();
+        return;
+    }
+    relay_.handback();
     send(leavesequence());
     tty_.suspend();
     relay_.stop();
     resume();
+    relay_.takeback();
 }
 
 void TerminalConsole::resume() {
@@ -307,6 +326,12 @@ void TerminalConsole::refreshifdue() {
 int TerminalConsole::keynow() {
     if (monotonicms() - lastrender_ >= KeynowRenderMs) render(true);
     pollonce(0);
+    // An Escape that could still begin a key sequence is settled now (it
+    // takes at most the decoder's short wait), so that work which polls the
+    // keyboard between steps hears a lone Escape at its next step, even one
+    // typed together with the key that started the work.
+    if (decoder_.empty())
+        if (const std::int64_t wait = decoder_.waitms(monotonicms()); wait >= 0) pollonce(static_cast<int>(wait));
     if (toosmall_) return 0;
     const int k = nextevent();
     if (k != 0) lastinput_ = monotonicms();
@@ -324,6 +349,25 @@ void TerminalConsole::waitinput() {
         if (!toosmall_ && !decoder_.empty()) break;
     }
     lastinput_ = monotonicms();
+}
+
+Console::OutputWait TerminalConsole::waitoutput(OutputSink& sink, int ms) {
+    const std::int64_t deadline = monotonicms() + std::max(ms, 0);
+    const std::size_t before = sink.backlog();
+    for (;;) {
+        render(true);
+        sink.push();
+        if (sink.backlog() < before) return OutputWait::Taken;
+        const std::int64_t now = monotonicms();
+        decoder_.expire(now);
+        if (!toosmall_ && !decoder_.empty()) return OutputWait::Input;
+        if (now >= deadline) return OutputWait::Idle;
+        std::int64_t wait = deadline - now;
+        if (const std::int64_t esc = decoder_.waitms(now); esc >= 0) wait = std::min(wait, esc);
+        const int fd = sink.waitdescriptor();
+        if (fd < 0) wait = std::min<std::int64_t>(wait, DeviceQueueMs);
+        pollonce(static_cast<int>(wait), fd);
+    }
 }
 
 void TerminalConsole::pause(int seconds) {
@@ -346,8 +390,12 @@ void TerminalConsole::delay(double seconds) {
     render(true);
     if (!(seconds > 0)) return;
     const std::int64_t deadline = monotonicms() + static_cast<std::int64_t>(std::llround(seconds * 1000));
-    for (std::int64_t now = monotonicms(); now < deadline; now = monotonicms())
-        poll(nullptr, 0, static_cast<int>(deadline - now));
+    // Keys wait for later, but a signal (a hang-up, a termination) is acted
+    // on at once rather than at the end of the delay.
+    for (std::int64_t now = monotonicms(); now < deadline; now = monotonicms()) {
+        pollfd wake{relay_.wakefd(), POLLIN, 0};
+        if (poll(&wake, 1, static_cast<int>(deadline - now)) > 0 && wake.revents != 0) signals();
+    }
 }
 
 void TerminalConsole::tone(int, int) {

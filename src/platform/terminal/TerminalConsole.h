@@ -36,6 +36,7 @@ public:
     std::size_t arraymemory() override;
     void refresh() override { render(true); }
     void refreshifdue() override;
+    OutputWait waitoutput(OutputSink& sink, int ms) override;
     [[noreturn]] void startprogram(const std::string& program, std::span<const std::uint8_t> block) override;
     std::optional<std::vector<std::uint8_t>> handedover() override { return handedblock_; }
     [[noreturn]] void fatal(const std::string& message) override;
@@ -57,9 +58,12 @@ private:
     void render(bool withpointer);
     void checksize();
     void shownotice();
-    // One poll on the input and the signal pipe; handles what came.
-    void pollonce(int timeoutms);
+    // One poll on the input and the signal pipe (and, when outputfd is not
+    // -1, on that descriptor for room to write); handles what came.
+    void pollonce(int timeoutms, int outputfd = -1);
     void readinput();
+    // Acts on the signals the relay reported.
+    void signals();
     int nextevent();
     void restore();
     [[noreturn]] void endofinput();
@@ -87,6 +91,7 @@ private:
     AnsiRenderer renderer_;
     bool alternate_ = false;  // this console switched to the alternate screen
     bool restored_ = false;
+    bool terminalgone_ = false;  // its input ended: restore without waiting on it
     bool toosmall_ = false;
     int rows_ = ScreenRows, cols_ = ScreenCols;
     std::int64_t lastrender_ = 0;

@@ -23,10 +23,15 @@ TtyMode::TtyMode(int fd, const std::optional<termios>& original) : fd_(fd) {
     active_ = tcsetattr(fd, TCSANOW, &raw) == 0;
 }
 
-void TtyMode::restore() {
+void TtyMode::restore(bool drain) {
     if (!active_) return;
     active_ = false;
-    tcsetattr(fd_, TCSAFLUSH, &original_);
+    if (drain) {
+        tcsetattr(fd_, TCSAFLUSH, &original_);
+    } else {
+        tcflush(fd_, TCIFLUSH);
+        tcsetattr(fd_, TCSANOW, &original_);
+    }
 }
 
 void TtyMode::suspend() {

@@ -21,8 +21,10 @@ public:
     bool active() const { return active_; }
     const termios& original() const { return original_; }
     // Puts the original modes back, dropping unread input (late terminal
-    // replies and mouse reports must not spill into the shell). Idempotent.
-    void restore();
+    // replies and mouse reports must not spill into the shell); drain:
+    // after the output has reached the terminal, else at once (a terminal
+    // that went away). Idempotent.
+    void restore(bool drain = true);
     // While the program is stopped (Ctrl+Z) the shell gets the original
     // modes; resume() puts raw mode back. Both do nothing after restore().
     void suspend();

@@ -3,42 +3,32 @@
 // standard indexes, a comment file, and the block nummain hands over.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "search/KeyCompare.h"
-#include "shared/SharedBlock.h"
+#include "common/Bytes.h"
+#include "common/TempDir.h"
 #include "platform/ScriptedConsole.h"
 #include "platform/TextFile.h"
 #include "print/NumPrint.h"
 #include "printfixture.h"
 #include "records/IndexFiles.h"
+#include "search/KeyCompare.h"
+#include "shared/SharedBlock.h"
 
 namespace numerika::test {
 
 class Workspace {
 public:
     Workspace() {
-        std::string t = (std::filesystem::temp_directory_path() / "nkprint.XXXXXX").string();
-        dir_ = ::mkdtemp(t.data());
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
         settings.programdrive = "C:";
         settings.datadrive = "C:";
         settings.programpath = dir_ + "/";
         settings.datapath = dir_ + "/";
         writesettings(settings);
-    }
-    ~Workspace() {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
@@ -82,12 +72,7 @@ public:
         writefileatomically(path("comment.dat"), bytes);
     }
     void file(const std::string& name, const std::string& bytes) { writefileatomically(path(name), bytes); }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read(const std::string& name) const { return readtext(path(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
 
     // The block as nummain hands it over: its settings, a recognisable
@@ -105,8 +90,9 @@ public:
     Settings settings;
 
 private:
-    std::string dir_;
-    std::filesystem::path old_;
+    TempDir temp_{"print"};
+    const std::string dir_ = temp_.path().string();
+    CurrentDir here_{dir_};
 };
 
 }  // namespace numerika::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "search/picklist.h"
+#include "shared/picklist.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedConsole.h"
 

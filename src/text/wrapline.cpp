@@ -1,7 +1,7 @@
 // WRAPLINE and INSERTCHAR. INSERTCHAR follows the inserted character through
 // the re-wrap by carrying the text in 16-bit units with a marker value above
 // every byte, so any typed character (code 255 too) survives unchanged.
-#include "toolkit/wrapline.h"
+#include "text/wrapline.h"
 
 #include <algorithm>
 #include <cstddef>

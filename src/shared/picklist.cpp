@@ -1,6 +1,6 @@
 // The pick list: a shadowed box of names with one highlighted line, turned
 // page by page; and the special-index picker that offers the saved indexes.
-#include "search/picklist.h"
+#include "shared/picklist.h"
 
 #include <algorithm>
 

@@ -1,0 +1,62 @@
+// /proc read for the end-to-end tests.
+#include "e2e/Processes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace numerika::e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> splitnul(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < s.size()) {
+        std::size_t end = s.find('\0', start);
+        if (end == std::string::npos) end = s.size();
+        out.push_back(s.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<ProcessInfo> livingprocesses() {
+    std::vector<ProcessInfo> out;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = slurp(e.path() / "stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        // After the name: state, ppid, pgrp, session.
+        std::istringstream rest(stat.substr(close + 2));
+        std::string state;
+        int ppid = 0, pgrp = 0;
+        ProcessInfo p;
+        if (!(rest >> state >> ppid >> pgrp >> p.session) || state == "Z" || state == "X") continue;
+        p.pid = std::stoi(name);
+        std::error_code lec;
+        p.executable = fs::read_symlink(e.path() / "exe", lec).string();
+        for (const std::string& arg : splitnul(slurp(e.path() / "cmdline")))
+            p.commandline += (p.commandline.empty() ? "" : " ") + arg;
+        p.environment = splitnul(slurp(e.path() / "environ"));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+}  // namespace numerika::e2e
