@@ -140,6 +140,9 @@ public:
         return good_;
     }
 
+protected:
+    int descriptor() const { return fd_; }
+
 private:
     void lose() {
         good_ = false;
@@ -162,6 +165,16 @@ public:
     ~QueueSink() override {
         discard();
         QueueSink::finish();
+    }
+
+    // What the command has not read from its pipe is still waiting too, so
+    // that the printout waits for a command that reads slowly with the
+    // keyboard watched, rather than in finish().
+    std::size_t backlog() const override {
+        int inpipe = 0;
+        if (descriptor() >= 0 && ::ioctl(descriptor(), FIONREAD, &inpipe) == 0 && inpipe > 0)
+            return DescriptorSink::backlog() + static_cast<std::size_t>(inpipe);
+        return DescriptorSink::backlog();
     }
 
     // A cancelled printout is not queued: the command is ended before it

@@ -92,6 +92,9 @@ TEST(PrinterPorts, ACancelledQueuePrintoutIsNotQueuedAndFinishesAtOnce) {
         ASSERT_TRUE(sink);
         sink->write(c.written);
         sink->push();
+        if (c.command == stuck) {
+            EXPECT_EQ(sink->backlog(), c.written.size());  // the bytes in its pipe count too
+        }
         for (int i = 0; i < 250 && !c.started.empty() && slurp(c.started).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const auto start = std::chrono::steady_clock::now();
