@@ -327,7 +327,8 @@ void BM_find_one_value_one_system(benchmark::State& state) {
     for (auto _ : state) {
         const int v = value(rng);
         cli::FindReport report;
-        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, cli::ValueSystem::AurumSolis); });
+        const auto* aurumsolis = numerika::findmethod("aurum-solis", numerika::LanguageCode::Enochian);
+        subject += timed([&] { report = cli::findvalue(b.settings, v, 0, aurumsolis); });
         state.PauseTiming();
         found += static_cast<long>(report.found.size());
         probes = std::max(probes, report.mostprobes);
@@ -374,7 +375,7 @@ void BM_find_1000_values_every_system(benchmark::State& state) {
     for (auto _ : state) {
         ours = theirs = 0;
         subject += timed([&] {
-            cli::ValueFinder finder(b.settings, std::nullopt, values.size());
+            cli::ValueFinder finder(b.settings, nullptr, values.size());
             for (const int v : values) ours += finder.find(v, 0).found.size();
         });
         state.PauseTiming();

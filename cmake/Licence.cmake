@@ -3,4 +3,4 @@
 # dictionaries the lexicon reads recommended beside the package.
 include(GNUInstallDirs)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sword-dict-strongs-hebrew, sword-dict-strongs-greek")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sword-dict-strongs-hebrew, sword-dict-strongs-greek, sword-text-kjv")

@@ -308,6 +308,10 @@ private:
             {"either", 0, "\xd7\xa9\xce\xb1 \xc3\xa9"},
         };
         for (const auto& w : words) seed("transliterate", w.name, Bytes{w.language} + text(w.text));
+        // The same texts counted, with verses of the transliteration and code page 437 bytes.
+        for (const auto& w : words) seed("countingmethods", w.name, Bytes{w.language} + text(w.text));
+        seed("countingmethods", "verse", Bytes{1} + text("BRAShITh BRA ALHIM ATh HShMIM VATh HARTz:"));
+        seed("countingmethods", "pairs_and_marks", Bytes{3} + text("ThEOS|Ph{s-Om \"Ps\" \x80\xfa" "Et"));
     }
 
     static std::string marker(const std::vector<std::string>& lines, const char* end = "\r\n") {

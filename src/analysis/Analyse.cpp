@@ -10,15 +10,23 @@ namespace {
 void clearvalues(WordRecord& r) { r.value1 = r.value2 = r.value3 = r.value4 = 0; }
 
 // The four totals of the record's word in a language (1..3).
-unitscan::Values totals(const LetterTables& t, std::int16_t language, const WordRecord& record) {
-    unitscan::Values sum{};
-    unitscan::scan(t, language, record.wordtext(), [&sum](std::size_t, std::size_t, const unitscan::Values& v) {
-        for (std::size_t k = 0; k < sum.size(); ++k) sum[k] += v[k];
-    });
-    return sum;
+struct Sum {
+    std::array<int, 4> total{};
+    void operator()(std::size_t, std::size_t, int v1, int v2, int v3, int v4) {
+        total[0] += v1, total[1] += v2, total[2] += v3, total[3] += v4;
+    }
+};
+
+std::array<int, 4> totals(const LetterTables& t, std::int16_t language, const WordRecord& record) {
+    return unitscan::scan(t, language, record.wordtext(), Sum{}).total;
 }
 
 }  // namespace
+
+const unitscan::Indexes& unitscan::standardindexes() {
+    static const Indexes indexes(standardlettertables());
+    return indexes;
+}
 
 void hebrewvalues(const LetterTables& t, WordRecord& record) {
     clearvalues(record);

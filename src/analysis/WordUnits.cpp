@@ -9,17 +9,20 @@
 namespace numerika {
 
 std::vector<WordUnit> wordunits(const LetterTables& tables, const WordRecord& record) {
-    const std::int16_t language =
-        record.language >= 1 && record.language <= 3 ? record.language : LanguageCode::Hebrew;
-    const std::string_view text = record.wordtext();
+    return wordunits(tables, record.wordtext(), record.language);
+}
+
+std::vector<WordUnit> wordunits(const LetterTables& tables, std::string_view text, std::int16_t language) {
+    if (language < 1 || language > 3) language = LanguageCode::Hebrew;
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     // The counted unit starting at each position (length 0: none), and
     // which positions lie inside one.
     std::vector<std::size_t> unitlength(text.size(), 0);
     std::vector<int> unitvalue(text.size(), 0);
     std::vector<bool> covered(text.size(), false);
-    unitscan::scan(tables, language, text, [&](std::size_t at, std::size_t length, const unitscan::Values& v) {
+    unitscan::scan(tables, language, text, [&](std::size_t at, std::size_t length, int v1, int, int, int) {
         unitlength[at] = length;
-        unitvalue[at] = v[0];
+        unitvalue[at] = v1;
         for (std::size_t k = at; k < at + length; ++k) covered[k] = true;
     });
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/LetterTables.h"
@@ -25,6 +26,8 @@ struct WordUnit {
 // lower-case letter or other character; in Enochian, which forms no pairs,
 // each run of them. The language is taken as analyseword takes it.
 std::vector<WordUnit> wordunits(const LetterTables& tables, const WordRecord& record);
+// The same for any text (trailing blanks removed), of any length.
+std::vector<WordUnit> wordunits(const LetterTables& tables, std::string_view text, std::int16_t language);
 
 // The units of a word on one line of at most width cells: the units that
 // counted with their values, then the characters that counted nothing

@@ -1,6 +1,8 @@
 // Parsing a subcommand's arguments against its option table.
 #include "cli/Arguments.h"
 
+#include <algorithm>
+
 namespace numerika::cli {
 
 std::optional<std::string> Arguments::value(const std::string& option) const {
@@ -50,6 +52,17 @@ Arguments parsearguments(std::span<const std::string> args, const OptionNames& k
         }
     }
     return a;
+}
+
+std::vector<std::string> splitnames(std::string_view list) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        if (comma > start) names.emplace_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
 }
 
 }  // namespace numerika::cli

@@ -30,4 +30,7 @@ struct Arguments {
 
 Arguments parsearguments(std::span<const std::string> args, const OptionNames& known);
 
+// The names of a comma-separated list ("atbash,kolel"), empty ones left out.
+std::vector<std::string> splitnames(std::string_view list);
+
 }  // namespace numerika::cli

@@ -10,6 +10,7 @@
 #include "cli/Arguments.h"
 #include "platform/OutputSink.h"
 #include "records/Settings.h"
+#include "workspace/RefreshWords.h"
 
 namespace numerika::cli {
 
@@ -55,11 +56,17 @@ int exportcommand(const Streams& s, std::span<const std::string> args);
 int importcommand(const Streams& s, std::span<const std::string> args);
 int checkcommand(const Streams& s, std::span<const std::string> args);
 int initcommand(const Streams& s, std::span<const std::string> args);
+int pairscommand(const Streams& s, std::span<const std::string> args);
+int statscommand(const Streams& s, std::span<const std::string> args);
 
 // numerika find --meaning TEXT / --word PATTERN, with the arguments find parsed.
 int findtext(const Streams& s, const Arguments& args);
 
 // numerika import --lexicon NAME, with the arguments import parsed.
 int lexiconimport(const Streams& s, const Arguments& args, std::string_view usage);
+// For --refresh: the file that keeps the replaced texts, in the columns
+// export writes, and the report of a refresh (its exit status).
+std::string replacedcsv(std::span<const ReplacedText> replaced);
+int refreshreport(const Streams& s, const RefreshResult& result);
 
 }  // namespace numerika::cli

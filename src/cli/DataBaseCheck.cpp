@@ -39,12 +39,13 @@ struct CommentRange {
 };
 
 // Records of one data file: partial records, languages and values, and the
-// comment ranges they point to.
+// comment ranges they point to. records is -1 when the file could not be
+// read to its end, so that nothing judged against it is condemned.
 void checkrecords(const Settings& settings, int d, std::int64_t commentlines, CheckReport& report,
                   std::vector<CommentRange>& ranges, std::int64_t& records) {
     const std::string name(datafilename(d));
     const std::string path = settings.dataname(name);
-    records = 0;
+    records = -1;
     if (pathkind(path) == PathKind::Missing) {
         report.problems.push_back(name + ": the data file is missing.");
         return;
@@ -65,8 +66,8 @@ void checkrecords(const Settings& settings, int d, std::int64_t commentlines, Ch
                                                                                         : "not counted") +
                                   ").");
     }
-    records = data.count();
-    for (std::int64_t r = 1; r <= records; ++r) {
+    const std::int64_t count = data.count();
+    for (std::int64_t r = 1; r <= count; ++r) {
         WordRecord record;
         const FileStatus s = data.read(r, record);
         if (!usable(s)) {
@@ -105,6 +106,7 @@ void checkrecords(const Settings& settings, int d, std::int64_t commentlines, Ch
         }
         ranges.push_back({record.commentstart, record.commentcount, d, r});
     }
+    records = count;
 }
 
 // Two words whose comment lines overlap, and the lines no word owns.
@@ -181,6 +183,7 @@ void checkspecialindexes(const Settings& settings, const std::int64_t records[2]
                                       " names no data file and field.");
             continue;
         }
+        if (records[d - 1] < 0) continue;  // its data file is reported unreadable
         const IndexRead read = readindexfile(path);
         std::int64_t outside = 0, first = 0;
         for (std::int64_t k = 0; k + 1 < static_cast<std::int64_t>(read.entries.size()); ++k) {
@@ -249,6 +252,8 @@ CheckReport checkdatabase(const Settings& settings) {
     std::int64_t records[2] = {0, 0};
     for (int d = 1; d <= 2; ++d) checkrecords(settings, d, commentlines, report, ranges, records[d - 1]);
     checkranges(ranges, commentlines, report);
+    // Lines are owned by no word only when every word has been read.
+    if (records[0] < 0 || records[1] < 0) report.orphanlines = 0;
     for (int d = 1; d <= 2; ++d)
         if (fileexists(settings.dataname(datafilename(d)))) checkindexes(settings, static_cast<IndexGroup>(d), report);
     checkspecialindexes(settings, records, report);

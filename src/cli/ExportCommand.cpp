@@ -1,7 +1,10 @@
 // numerika export: every record as CSV or JSON, to standard output or to
 // what the user names: a file replaced only when the export is complete,
 // or a device or pipe written as it is.
+#include <algorithm>
 #include <array>
+
+#include "analysis/CountingMethods.h"
 
 #include "cli/Commands.h"
 #include "cli/ExportRows.h"
@@ -15,7 +18,8 @@ namespace numerika::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    "numerika export [-C DIR] [--file hebrew-greek|enochian|all] [--format csv|json] [--include-deleted] [-o FILE]";
+    "numerika export [-C DIR] [--file hebrew-greek|enochian|all] [--format csv|json] [--systems S[,S...]]\n"
+    "                [--include-deleted] [-o FILE]";
 constexpr std::string_view Help =
     "Writes every record with its file, record number, language, word, meaning,\n"
     "location, the four values and its comment lines (joined by line breaks).\n"
@@ -23,17 +27,21 @@ constexpr std::string_view Help =
     "                     default data base when the current one holds none)\n"
     "  --file F           hebrew-greek (numerika.dat), enochian (numcalls.dat) or all\n"
     "  --format F         csv (RFC 4180 with a header row; the default) or json\n"
+    "  --systems S,...    a column more for each counting method named (numerika(1)\n"
+    "                     lists them), headed by its name: the word's value in the\n"
+    "                     method of that name of its language, empty (null in\n"
+    "                     JSON) when its language has none\n"
     "  --include-deleted  also the records marked for deletion\n"
     "  -o FILE            write to FILE (an ordinary file is replaced when the export\n"
     "                     is complete, keeping its owner, mode and links; a device\n"
-    "                     or pipe is written as it is)\n";
+    "                     or pipe is written as it is; - is standard output)\n";
 
 }  // namespace
 
 int exportcommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
     if (const auto done =
-            parseorhelp(s, args, {{"-C", "--file", "--format", "-o"}, {"--include-deleted"}}, Usage, Help, a))
+            parseorhelp(s, args, {{"-C", "--file", "--format", "--systems", "-o"}, {"--include-deleted"}}, Usage, Help, a))
         return *done;
     if (!a.operands.empty()) {
         s.complain("unexpected " + a.operands.front());
@@ -56,10 +64,26 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
             return ExitUsage;
         }
     }
+    std::vector<std::string> methods;
+    if (const auto list = a.value("--systems")) {
+        for (std::string& name : splitnames(*list)) {
+            if (methodsnamed(name).empty()) {
+                s.complain("unknown counting method " + name + " (numerika(1) lists them)");
+                return ExitUsage;
+            }
+            if (std::find(methods.begin(), methods.end(), name) == methods.end()) methods.push_back(std::move(name));
+        }
+        if (methods.empty()) {
+            s.complain("--systems takes method names, comma-separated");
+            return ExitUsage;
+        }
+    }
     // The output path is taken as given, before -C changes the directory:
     // as named (a device or /proc descriptor is opened under that name) and
     // resolved (to tell whether it is one of the data base's files).
-    const auto output = a.value("-o");
+    // "-o -" is standard output, as "-" is standard input to import.
+    auto output = a.value("-o");
+    if (output == "-") output.reset();
     std::string named, target;
     if (output) {
         named = output->starts_with('/') ? *output : currentdirectory() + "/" + *output;
@@ -79,7 +103,7 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
             return ExitProblems;
         }
     OutputSink& sink = output ? static_cast<OutputSink&>(file) : s.out;
-    const ExportReport report = exportrecords(*settings, files, format, a.has("--include-deleted"), sink);
+    const ExportReport report = exportrecords(*settings, files, format, a.has("--include-deleted"), sink, methods);
     for (const std::string& w : report.warnings) s.complain(w);
     if (!report.ok) {
         s.complain(report.error.empty() ? "the output could not be written" : report.error);

@@ -8,7 +8,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <span>
 
+#include "analysis/CountingMethods.h"
 #include "cli/TextCodec.h"
 #include "platform/FileSystem.h"
 #include "records/CommentFile.h"
@@ -27,6 +30,7 @@ struct Row {
     std::string_view word, meaning, location;
     std::int16_t values[4] = {0, 0, 0, 0};
     const std::vector<CommentRecord>* comments = nullptr;
+    std::span<const std::optional<std::int64_t>> methods;  // the method columns, nothing where a language has none
 };
 
 // A short piece of output held in a fixed-size array, so that placing it
@@ -63,8 +67,8 @@ GlyphTable glyphtable(Escape escape) {
 // chunk at a time: every byte is converted once and copied once.
 class RowWriter {
 public:
-    RowWriter(ExportFormat format, OutputSink& out)
-        : json_(format == ExportFormat::Json), out_(out), buffer_(Chunk + RowRoom) {
+    RowWriter(ExportFormat format, OutputSink& out, std::span<const std::string> methods)
+        : json_(format == ExportFormat::Json), out_(out), buffer_(Chunk + RowRoom), methods_(methods.begin(), methods.end()) {
         plain_ = glyphtable([](std::string utf8) { return utf8; });
         quoted_ = glyphtable([](const std::string& utf8) {
             return utf8 == "\"" ? std::string("\"\"") : utf8;  // csvfield doubles the quote
@@ -75,6 +79,7 @@ public:
         });
         for (std::size_t c = 0; c < std::size(ExportColumns); ++c)
             names_[c] = Name((c > 0 ? "," : "") + (json_ ? '"' + std::string(ExportColumns[c]) + "\":" : ""));
+        for (std::string& m : methods_) m = "," + (json_ ? jsonstring(m) + ":" : csvfield(m));
         linebreak_ = Name(json_ ? "\\n" : "\n");  // between comment lines, escaped in JSON
         rowend_ = Name(json_ ? "}" : "\r\n");
     }
@@ -83,6 +88,7 @@ public:
         if (json_) return put("[");
         std::string header;
         for (const std::string_view c : ExportColumns) header += (header.empty() ? "" : ",") + std::string(c);
+        for (const std::string& m : methods_) header += m;
         return put(header + "\r\n");
     }
 
@@ -120,6 +126,12 @@ public:
             p = glyphs(p, (*r.comments)[i].trimmed(), table);
         }
         if (quote) *p++ = '"';
+        for (std::size_t m = 0; m < r.methods.size(); ++m) {
+            if (json_) p = std::copy(methods_[m].begin(), methods_[m].end(), p);
+            else *p++ = ',';
+            if (r.methods[m]) p = std::to_chars(p, p + 24, *r.methods[m]).ptr;
+            else if (json_) p = std::copy_n("null", 4, p);
+        }
         p = rowend_.place(p);
         used_ = static_cast<std::size_t>(p - buffer_.data());
         first_ = false;
@@ -133,7 +145,9 @@ private:
 
     // The buffer is handed on once it holds a chunk; a row starts only with
     // room for the longest row behind it (eleven fields of at most 380 bytes
-    // of text each, six bytes for a byte at worst, is far below RowRoom).
+    // of text each, six bytes for a byte at worst, is far below RowRoom,
+    // and so are the method columns, a name and 20 digits each, of the
+    // methods of one language).
     static constexpr std::size_t Chunk = 64 * 1024;
     static constexpr std::size_t RowRoom = 8 * 1024;
 
@@ -206,7 +220,48 @@ private:
     std::size_t used_ = 0;
     GlyphTable plain_, quoted_, escaped_;
     std::array<Name, std::size(ExportColumns)> names_;
+    std::vector<std::string> methods_;  // each method column's name as a row writes it before its value
     Name linebreak_, rowend_;
+};
+
+// The values of the method columns of a record: each name's method of the
+// record's language, a stored one from its field, the others counted from
+// the word in one scan.
+class MethodColumns {
+public:
+    explicit MethodColumns(std::span<const std::string> names) : values_(names.size()) {
+        for (std::int16_t language = 1; language <= 3; ++language) {
+            Language& l = languages_[static_cast<std::size_t>(language - 1)];
+            for (std::size_t c = 0; c < names.size(); ++c) {
+                const CountingMethod* m = findmethod(names[c], language);
+                if (!m) continue;
+                if (m->isstored()) l.stored.push_back({c, m});
+                else l.counted.push_back(m), l.countedcolumns.push_back(c);
+            }
+        }
+    }
+
+    std::span<const std::optional<std::int64_t>> of(int datafile, const WordRecord& record) {
+        if (values_.empty()) return {};
+        std::fill(values_.begin(), values_.end(), std::nullopt);
+        const std::int16_t language = languageofrecord(datafile, record);
+        const Language& l = languages_[static_cast<std::size_t>(language - 1)];
+        for (const auto& [column, method] : l.stored) values_[column] = storedvalue(*method, record);
+        if (!l.counted.empty()) {
+            const std::vector<std::int64_t> counted = methodvalues(l.counted, countcp437(record.wordtext(), language));
+            for (std::size_t i = 0; i < counted.size(); ++i) values_[l.countedcolumns[i]] = counted[i];
+        }
+        return values_;
+    }
+
+private:
+    struct Language {
+        std::vector<std::pair<std::size_t, const CountingMethod*>> stored;  // column, method
+        std::vector<const CountingMethod*> counted;
+        std::vector<std::size_t> countedcolumns;
+    };
+    std::array<Language, 3> languages_;  // by language code 1..3
+    std::vector<std::optional<std::int64_t>> values_;
 };
 
 }  // namespace
@@ -253,7 +308,7 @@ std::string jsonstring(std::string_view utf8) {
 }
 
 ExportReport exportrecords(const Settings& settings, const std::vector<int>& datafiles, ExportFormat format,
-                           bool includedeleted, OutputSink& out) {
+                           bool includedeleted, OutputSink& out, std::span<const std::string> methods) {
     ExportReport report;
     // A file that cannot be read to its end stops the export before its
     // first byte: a backup without its comment lines would look whole.
@@ -276,7 +331,8 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
         report.ok = false;
         return report;
     }
-    RowWriter writer(format, out);
+    RowWriter writer(format, out, methods);
+    MethodColumns columns(methods);
     if (!writer.begin()) {
         report.ok = false;
         return report;
@@ -323,7 +379,8 @@ ExportReport exportrecords(const Settings& settings, const std::vector<int>& dat
                           record.meaningtext(),
                           record.locationtext(),
                           {record.value1, record.value2, record.value3, record.value4},
-                          &lines};
+                          &lines,
+                          columns.of(d, record)};
             if (!writer.row(row)) {
                 report.ok = false;
                 return report;

@@ -2,6 +2,7 @@
 // one JSON array of objects, streamed to a sink one record at a time.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,12 @@ struct ExportReport {
 // Writes every record of the data files given (1, 2 or both) in file and
 // record order; a record marked for deletion only with includedeleted.
 // Text is UTF-8 (code page 437 decoded), comment lines joined by "\n".
+// Each name of methods adds a column of that name after the comments: the
+// record's value in the counting method of that name of its language
+// (empty in CSV, null in JSON, when its language has none). The caller
+// gives names the registry knows.
 ExportReport exportrecords(const Settings& settings, const std::vector<int>& datafiles, ExportFormat format,
-                           bool includedeleted, OutputSink& out);
+                           bool includedeleted, OutputSink& out, std::span<const std::string> methods = {});
 
 // A CSV field, quoted when it holds a comma, a quote, a line break or a
 // blank at either end.

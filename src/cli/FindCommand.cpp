@@ -6,7 +6,9 @@
 #include "analysis/Analyse.h"
 #include "analysis/Transliterate.h"
 #include "cli/Commands.h"
+#include "cli/FindMethods.h"
 #include "cli/FindValues.h"
+#include "cli/FoundLines.h"
 #include "cli/TextCodec.h"
 #include "records/DataFiles.h"
 
@@ -15,31 +17,81 @@ namespace numerika::cli {
 namespace {
 
 constexpr std::string_view Usage =
-    "numerika find [-C DIR] [--system S] [--near K] [--language L] VALUE|WORD...\n"
+    "numerika find [-C DIR] [--system S|all] [--near K] [--language L] [--json] VALUE|WORD...\n"
     "       numerika find [-C DIR] [--language L] [--json] (--meaning TEXT [--part] | --word PATTERN)";
 constexpr std::string_view Help =
     "Lists every stored word, in both data files, with a value equal to VALUE\n"
-    "(or to one of the values of WORD) in any value system, through the value\n"
-    "indexes. One tab-separated line a match: file, record, word, meaning,\n"
-    "location, system, value.\n"
+    "(or to one of the values of WORD) in any value system the data files\n"
+    "store, through the value indexes. One tab-separated line a match: file,\n"
+    "record, word, meaning, location, system, value.\n"
     "  -C DIR        the data base directory (default: the current one, or the\n"
     "                default data base when the current one holds none)\n"
-    "  --system S    only one system: hebrew, hebrew-final, greek, aurum-solis,\n"
-    "                base-8, greek-equivalent, hebrew-equivalent\n"
+    "  --system S    only one system: a stored one (hebrew, hebrew-final, greek,\n"
+    "                aurum-solis, base-8, greek-equivalent, hebrew-equivalent)\n"
+    "                through its index, or any counting method (atbash, ordinal,\n"
+    "                ...; numerika(1) lists them) by one pass over the data files;\n"
+    "                all: every method of each word's language. A WORD stands\n"
+    "                for its values in the methods asked\n"
     "  --near K      values within K of it too, nearest first\n"
     "  --language L  the language of a WORD: hebrew, greek, enochian; without it\n"
-    "                a word in Greek letters is Greek, any other Hebrew\n"
+    "                a word in Greek letters is Greek, any other Hebrew (or the\n"
+    "                language of the one method asked)\n"
     "  --meaning TEXT  instead, the words whose meaning holds TEXT as whole words\n"
     "                (any case); with --part anywhere. One line a match: file,\n"
     "                record, word, meaning, location\n"
-    "  --word PATTERN  instead, the words matching PATTERN (* any run, ? one)\n"
-    "  --json        the matches of --meaning or --word as a JSON array\n";
+    "  --word PATTERN  instead, the words matching PATTERN (* any run, ? one;\n"
+    "                Hebrew and Greek letters as typed)\n"
+    "  --json        the matches as one JSON array, an object a match, named as\n"
+    "                the columns of the lines\n";
 
-std::optional<int> parsenumber(std::string_view text) {
-    int v = 0;
+std::optional<std::int64_t> parsenumber(std::string_view text) {
+    std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return v;
+}
+
+// The methods a find searches: the stored systems (none named), those of a
+// name, or every one.
+struct Search {
+    std::vector<const CountingMethod*> methods;
+    bool indexed = true;  // all of them stored, so searched through their indexes
+};
+
+std::optional<Search> searchnamed(const std::optional<std::string>& name) {
+    Search search;
+    if (!name) {
+        const MethodList stored = storedmethods();
+        search.methods.assign(stored.begin(), stored.end());
+        return search;
+    }
+    if (*name == "all") {
+        for (const CountingMethod& m : countingmethods()) search.methods.push_back(&m);
+    } else {
+        search.methods = methodsnamed(*name);
+    }
+    if (search.methods.empty()) return std::nullopt;
+    search.indexed = std::all_of(search.methods.begin(), search.methods.end(),
+                                 [](const CountingMethod* m) { return m->isstored(); });
+    return search;
+}
+
+// The values a word stands for: its values in the methods searched that
+// its language has (its stored values when there are none), those not 0,
+// or 0 alone when all are.
+std::vector<std::int64_t> wordvalues(const CountedText& text, const std::vector<const CountingMethod*>& methods) {
+    std::vector<const CountingMethod*> own;
+    for (const CountingMethod* m : methods)
+        if (m->language == text.language) own.push_back(m);
+    if (own.empty()) {
+        const MethodList stored = storedmethodsof(text.language);
+        own.assign(stored.begin(), stored.end());
+    }
+    std::vector<std::int64_t> values;
+    for (const std::int64_t v : methodvalues(own, text))
+        if (v != 0) values.push_back(v);
+    if (values.empty()) values.push_back(0);
+    return values;
 }
 
 }  // namespace
@@ -51,17 +103,14 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
                         Usage, Help, a))
         return *done;
     if (a.value("--meaning") || a.value("--word")) return findtext(s, a);
-    if (a.has("--part") || a.has("--json")) {
-        s.complain("--part and --json go with --meaning or --word");
+    if (a.has("--part")) {
+        s.complain("--part goes with --meaning");
         return ExitUsage;
     }
-    std::optional<ValueSystem> only;
-    if (const auto name = a.value("--system")) {
-        only = parsesystem(*name);
-        if (!only) {
-            s.complain("unknown value system " + *name);
-            return ExitUsage;
-        }
+    const auto search = searchnamed(a.value("--system"));
+    if (!search) {
+        s.complain("unknown value system " + *a.value("--system") + " (numerika(1) lists the counting methods)");
+        return ExitUsage;
     }
     int near = 0;
     if (const auto k = a.value("--near")) {
@@ -70,7 +119,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
             s.complain("--near takes a whole number 0..65535, not " + *k);
             return ExitUsage;
         }
-        near = *n;
+        near = static_cast<int>(*n);
     }
     std::optional<std::int16_t> given;
     if (const auto name = a.value("--language")) {
@@ -85,20 +134,39 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         s.err.write("usage: " + std::string(Usage) + "\n");
         return ExitUsage;
     }
+    // A word in Latin letters is counted in the language of the methods
+    // asked when they all have one.
+    std::optional<std::int16_t> methodslanguage = search->methods.front()->language;
+    for (const CountingMethod* m : search->methods)
+        if (m->language != *methodslanguage) methodslanguage.reset();
 
     // The values asked for, each once, in the order given.
-    std::vector<int> values;
+    std::vector<std::int64_t> values;
     int status = ExitOk;
-    const auto want = [&](int v) {
+    const auto want = [&](std::int64_t v) {
         if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
     };
     for (const std::string& operand : a.operands) {
         if (const auto v = parsenumber(operand)) {
-            if (*v < -32768 || *v > 32767) {
+            // An index holds 16-bit values; a counted method any.
+            if (search->indexed && (*v < -32768 || *v > 32767)) {
                 s.complain(operand + " is outside -32768..32767");
                 return ExitUsage;
             }
             want(*v);
+            continue;
+        }
+        if (!search->indexed) {
+            std::optional<std::int16_t> language = given;
+            if (!language) language = nativelanguage(operand);
+            if (!language) language = methodslanguage;
+            const CountedText text = counttext(operand, language);
+            if (!text.ok) {
+                s.complain(operand + ": " + text.error);
+                status = ExitProblems;
+                continue;
+            }
+            for (const std::int64_t v : wordvalues(text, search->methods)) want(v);
             continue;
         }
         const std::int16_t language = given.value_or(nativelanguage(operand).value_or(LanguageCode::Hebrew));
@@ -110,29 +178,35 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         }
         const WordRecord& r = given.record;
         bool any = false;  // a Hebrew value2 of 0 means "as the normal total"
-        for (const std::int16_t v : {r.value1, r.value2, r.value3, r.value4})
-            if (v != 0) want(v), any = true;
+        for (const CountingMethod* m : storedmethodsof(r.language))
+            if (const std::int16_t v = storedvalue(*m, r); v != 0) want(v), any = true;
         if (!any) want(0);
     }
 
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
+    FoundLines lines(s, a.has("--json"));
+    if (!search->indexed) {
+        const MethodFindReport report = findinmethods(*settings, search->methods, values, near);
+        for (const std::string& e : report.errors) s.complain(e), status = ExitProblems;
+        for (const MethodMatch& f : report.found)
+            lines.add(f.datafile, f.recordnumber, report.records[f.record], FoundValue{f.method->findlabel, f.value});
+        lines.finish();
+        return status;
+    }
+    const CountingMethod* only = search->methods.size() == 1 && a.value("--system") ? search->methods.front() : nullptr;
     std::set<std::string> said;
     ValueFinder finder(*settings, only, values.size());
-    for (const int value : values) {
-        const FindReport report = finder.find(value, near);
+    for (const std::int64_t value : values) {
+        const FindReport report = finder.find(static_cast<int>(value), near);
         for (const std::string& w : report.warnings)
             if (said.insert(w).second) s.complain(w);
         for (const std::string& e : report.errors)
             if (said.insert(e).second) s.complain(e), status = ExitProblems;
-        for (const FoundWord& f : report.found) {
-            const WordRecord& r = f.record;
-            s.say(std::string(datafilename(f.datafile)) + "\t" + std::to_string(f.recordnumber) + "\t" +
-                  utf8ofcp437(r.wordtext()) + "\t" + utf8ofcp437(r.meaningtext()) + "\t" +
-                  utf8ofcp437(r.locationtext()) + "\t" + std::string(systemlabel(f.system)) + "\t" +
-                  std::to_string(f.value));
-        }
+        for (const FoundWord& f : report.found)
+            lines.add(f.datafile, f.recordnumber, f.record, FoundValue{f.system->findlabel, f.value});
     }
+    lines.finish();
     return status;
 }
 

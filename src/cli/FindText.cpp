@@ -3,8 +3,9 @@
 
 #include <cctype>
 
+#include "analysis/Transliterate.h"
 #include "cli/Commands.h"
-#include "cli/ExportRows.h"
+#include "cli/FoundLines.h"
 #include "cli/TextCodec.h"
 #include "records/DataFiles.h"
 
@@ -59,11 +60,6 @@ int findtext(const Streams& s, const Arguments& a) {
         s.complain("--meaning and --word are asked one at a time, with no other value or word");
         return ExitUsage;
     }
-    const Cp437Text wanted = cp437ofutf8(meaning ? *meaning : *word);
-    if (!wanted.error.empty()) {
-        s.complain(wanted.error);
-        return ExitUsage;
-    }
     std::optional<std::int16_t> language;
     if (const auto name = a.value("--language")) {
         language = parselanguage(*name);
@@ -72,12 +68,25 @@ int findtext(const Streams& s, const Arguments& a) {
             return ExitUsage;
         }
     }
+    // A pattern typed in Hebrew or Greek letters is the stored word: its
+    // letters become their Latin units, * and ? pass through as they are.
+    Cp437Text wanted;
+    if (meaning) {
+        wanted = cp437ofutf8(*meaning);
+    } else {
+        Transliteration t = transliterate(*word, language.value_or(0));
+        wanted.bytes = std::move(t.text);
+        if (!t.ok) wanted.error = std::move(t.error);
+    }
+    if (!wanted.error.empty()) {
+        s.complain(wanted.error);
+        return ExitUsage;
+    }
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
-    const bool json = a.has("--json"), part = a.has("--part");
+    const bool part = a.has("--part");
     int status = ExitOk;
-    bool first = true;
-    if (json) s.out.write("[");
+    FoundLines lines(s, a.has("--json"));
     for (int d = 1; d <= 2; ++d) {
         if (language && datafileoflanguage(*language) != d) continue;
         OpenDataFile file;
@@ -99,20 +108,10 @@ int findtext(const Streams& s, const Arguments& a) {
             if (r.isdeleted() || (language && r.language != *language)) continue;
             const bool match = meaning ? meaningholds(r.meaningtext(), wanted.bytes, part)
                                        : wordmatches(r.wordtext(), wanted.bytes);
-            if (!match) continue;
-            if (json) {
-                s.out.write(std::string(first ? "\n" : ",\n") + "{\"file\":" + jsonstring(datafilename(d)) +
-                            ",\"record\":" + std::to_string(n) + ",\"word\":" + jsonstring(utf8ofcp437(r.wordtext())) +
-                            ",\"meaning\":" + jsonstring(utf8ofcp437(r.meaningtext())) +
-                            ",\"location\":" + jsonstring(utf8ofcp437(r.locationtext())) + "}");
-            } else {
-                s.say(std::string(datafilename(d)) + "\t" + std::to_string(n) + "\t" + utf8ofcp437(r.wordtext()) +
-                      "\t" + utf8ofcp437(r.meaningtext()) + "\t" + utf8ofcp437(r.locationtext()));
-            }
-            first = false;
+            if (match) lines.add(d, n, r);
         }
     }
-    if (json) s.out.write(first ? "]\n" : "\n]\n");
+    lines.finish();
     return status;
 }
 

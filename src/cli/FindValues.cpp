@@ -16,19 +16,10 @@ namespace numerika::cli {
 
 namespace {
 
-// Standard index numbers of the value keys.
+// Standard index numbers of the value keys that need care.
 constexpr int HebrewGreekValues = 2, HebrewFinals = 3;
 
-int indexofsystem(ValueSystem s) {
-    switch (s) {
-        case ValueSystem::HebrewNormal: case ValueSystem::Greek: return HebrewGreekValues;
-        case ValueSystem::HebrewFinal: return HebrewFinals;
-        case ValueSystem::AurumSolis: return 5;
-        case ValueSystem::Octal: return 6;
-        case ValueSystem::GreekEquivalent: return 7;
-        default: return 8;
-    }
-}
+const CountingMethod* hebrewfinal() { return findmethod("hebrew-final", LanguageCode::Hebrew); }
 
 int keyvalue(const WordRecord& r, RecordField field) { return fieldvalue(r, field); }
 
@@ -43,39 +34,14 @@ std::string readfailure(const Settings& settings, const StandardIndex& index, Fi
 
 }  // namespace
 
-const std::vector<SystemInfo>& valuesystems() {
-    static const std::vector<SystemInfo> systems{
-        {ValueSystem::HebrewNormal, "hebrew", "Hebrew normal"},
-        {ValueSystem::HebrewFinal, "hebrew-final", "Hebrew final"},
-        {ValueSystem::Greek, "greek", "Greek"},
-        {ValueSystem::AurumSolis, "aurum-solis", "Enochian Aurum Solis"},
-        {ValueSystem::Octal, "base-8", "Enochian base-8"},
-        {ValueSystem::GreekEquivalent, "greek-equivalent", "Enochian Greek equivalent"},
-        {ValueSystem::HebrewEquivalent, "hebrew-equivalent", "Enochian Hebrew equivalent"},
-    };
-    return systems;
-}
-
-std::optional<ValueSystem> parsesystem(std::string_view name) {
-    for (const SystemInfo& s : valuesystems())
-        if (s.name == name) return s.system;
-    return std::nullopt;
-}
-
-std::string_view systemlabel(ValueSystem system) {
-    for (const SystemInfo& s : valuesystems())
-        if (s.system == system) return s.label;
-    return {};
-}
-
-ValueFinder::ValueFinder(const Settings& settings, std::optional<ValueSystem> only, std::size_t values)
+ValueFinder::ValueFinder(const Settings& settings, const CountingMethod* only, std::size_t values)
     : settings_(settings), only_(only), values_(values) {
-    for (const SystemInfo& s : valuesystems()) {
-        if (only && *only != s.system) continue;
-        const int n = indexofsystem(s.system);
+    for (const CountingMethod* s : storedmethods()) {
+        if (only && only != s) continue;
+        const int n = s->stored->indexnumber;
         if (std::find(indexes_.begin(), indexes_.end(), n) == indexes_.end()) indexes_.push_back(n);
     }
-    if (only == ValueSystem::HebrewFinal) indexes_.push_back(HebrewGreekValues);
+    if (only && only == hebrewfinal()) indexes_.push_back(HebrewGreekValues);
     kept_.resize(indexes_.size());
 }
 
@@ -191,30 +157,25 @@ void ValueFinder::scanrange(int n, int lo, int hi, FindReport& report,
 FindReport ValueFinder::find(int value, int near) {
     FindReport report;
     const int lo = std::max(value - near, -32768), hi = std::min(value + near, 32767);
-    const auto only = only_;
-    const auto wants = [&](ValueSystem s) { return !only || *only == s; };
+    const CountingMethod* const only = only_;
+    const CountingMethod* const finals = hebrewfinal();
     for (const int n : indexes_) {
+        const StandardIndex& index = *standardindex(n);
         scanrange(n, lo, hi, report, [&](const IndexCursor& c) {
             const WordRecord& r = c.record;
-            FoundWord f{c.datafile, c.recordnumber, r, ValueSystem::HebrewNormal, 0};
-            const auto add = [&](ValueSystem s, std::int16_t v) {
-                if (!wants(s)) return;
-                f.system = s;
-                f.value = v;
-                report.found.push_back(f);
-            };
-            switch (n) {
-                case HebrewGreekValues:
-                    if (r.language == LanguageCode::Greek) add(ValueSystem::Greek, r.value1);
-                    else if (only == ValueSystem::HebrewFinal) { if (r.value2 == 0) add(ValueSystem::HebrewFinal, r.value1); }
-                    else add(ValueSystem::HebrewNormal, r.value1);
-                    break;
-                case HebrewFinals: add(ValueSystem::HebrewFinal, r.value2); break;
-                case 5: add(ValueSystem::AurumSolis, r.value1); break;
-                case 6: add(ValueSystem::Octal, r.value2); break;
-                case 7: add(ValueSystem::GreekEquivalent, r.value3); break;
-                default: add(ValueSystem::HebrewEquivalent, r.value4); break;
+            // The system of the record in this index: the Hebrew and Greek
+            // file holds both languages, any code but Greek counting as Hebrew.
+            const std::int16_t language = index.datafile == 2                 ? LanguageCode::Enochian
+                                          : r.language == LanguageCode::Greek ? LanguageCode::Greek
+                                                                              : LanguageCode::Hebrew;
+            const CountingMethod* system = storedmethod(language, index.key);
+            const std::int16_t v = storedvalue(*system, r);
+            if (only == finals && n == HebrewGreekValues) {
+                if (language != LanguageCode::Hebrew || r.value2 != 0) return;
+                system = finals;  // the final total is the normal one
             }
+            if (only && only != system) return;
+            report.found.push_back(FoundWord{c.datafile, c.recordnumber, r, system, v});
         });
     }
     std::stable_sort(report.found.begin(), report.found.end(), [&](const FoundWord& a, const FoundWord& b) {
@@ -222,13 +183,13 @@ FindReport ValueFinder::find(int value, int near) {
         if (da != db) return da < db;
         if (a.value != b.value) return a.value < b.value;
         if (a.datafile != b.datafile) return a.datafile < b.datafile;
-        if (a.system != b.system) return a.system < b.system;
+        if (a.system != b.system) return a.system < b.system;  // registry order
         return a.recordnumber < b.recordnumber;
     });
     return report;
 }
 
-FindReport findvalue(const Settings& settings, int value, int near, std::optional<ValueSystem> only) {
+FindReport findvalue(const Settings& settings, int value, int near, const CountingMethod* only) {
     return ValueFinder(settings, only, 1).find(value, near);
 }
 

@@ -12,28 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "records/IndexCursor.h"
 #include "records/Settings.h"
 #include "records/WordRecord.h"
 
 namespace numerika::cli {
 
-enum class ValueSystem { HebrewNormal, HebrewFinal, Greek, AurumSolis, Octal, GreekEquivalent, HebrewEquivalent };
-
-struct SystemInfo {
-    ValueSystem system;
-    std::string_view name;   // on the command line: "hebrew-final"
-    std::string_view label;  // in the output: "Hebrew final"
-};
-const std::vector<SystemInfo>& valuesystems();
-std::optional<ValueSystem> parsesystem(std::string_view name);
-std::string_view systemlabel(ValueSystem system);
-
 struct FoundWord {
     int datafile = 0;
     int recordnumber = 0;
     WordRecord record;
-    ValueSystem system = ValueSystem::HebrewNormal;
+    const CountingMethod* system = nullptr;  // a stored system of the counting methods
     std::int16_t value = 0;  // the value that matched
 };
 
@@ -53,7 +43,8 @@ class ValueFinder {
 public:
     // values: how many values will be asked for (it only decides what is
     // held in memory; any number may be asked).
-    ValueFinder(const Settings& settings, std::optional<ValueSystem> only, std::size_t values);
+    // only: one stored system, or nullptr for every one.
+    ValueFinder(const Settings& settings, const CountingMethod* only, std::size_t values);
     ValueFinder(const ValueFinder&) = delete;
     ValueFinder& operator=(const ValueFinder&) = delete;
 
@@ -87,7 +78,7 @@ private:
                    const std::function<void(const IndexCursor&)>& each);
 
     const Settings& settings_;
-    std::optional<ValueSystem> only_;
+    const CountingMethod* only_;
     std::size_t values_;
     std::vector<int> indexes_;  // the standard indexes searched, in order
     std::array<Data, 2> data_;
@@ -95,6 +86,6 @@ private:
 };
 
 // One value: a ValueFinder used once.
-FindReport findvalue(const Settings& settings, int value, int near, std::optional<ValueSystem> only);
+FindReport findvalue(const Settings& settings, int value, int near, const CountingMethod* only);
 
 }  // namespace numerika::cli

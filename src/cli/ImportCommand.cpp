@@ -20,7 +20,7 @@ constexpr std::size_t MaxInputBytes = 256u << 20;
 
 constexpr std::string_view Usage =
     "numerika import [-C DIR] [--format csv|json] [--skip-existing] FILE|-\n"
-    "       numerika import [-C DIR] --lexicon strongs-hebrew|strongs-greek|strongs";
+    "       numerika import [-C DIR] --lexicon strongs-hebrew|strongs-greek|strongs [--refresh]";
 constexpr std::string_view Help =
     "Adds the words of FILE (- for standard input) to the data base: CSV with a\n"
     "header row naming the columns, or a JSON array of objects, as export writes\n"
@@ -38,7 +38,12 @@ constexpr std::string_view Help =
     "  --skip-existing  leave out a row whose word, language and meaning are stored\n"
     "  --lexicon NAME   instead of a file, a dictionary installed for the SWORD\n"
     "                   library: Strong's Hebrew, Greek or both (strongs), one word\n"
-    "                   an entry; an entry already stored under its number is left out\n";
+    "                   an entry; an entry already stored under its number is left out\n"
+    "  --refresh        with --lexicon, instead of adding words: each stored record\n"
+    "                   at an entry's number whose word is the entry's word takes\n"
+    "                   its meaning and comment lines; the texts it had are first\n"
+    "                   written to a new file refresh-N.csv beside the data base\n"
+    "                   (named on standard output); every other record stays\n";
 
 struct Converted {
     std::vector<ImportRow> rows;
@@ -134,9 +139,14 @@ Converted convert(const ImportInput& input, const std::string& source) {
 
 int importcommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"-C", "--format", "--lexicon"}, {"--skip-existing"}}, Usage, Help, a))
+    if (const auto done = parseorhelp(s, args, {{"-C", "--format", "--lexicon"}, {"--skip-existing", "--refresh"}}, Usage, Help, a))
         return *done;
     if (a.value("--lexicon")) return lexiconimport(s, a, Usage);
+    if (a.has("--refresh")) {
+        s.complain("--refresh takes --lexicon: only a dictionary's words can be refreshed");
+        s.err.write("usage: " + std::string(Usage) + "\n");
+        return ExitUsage;
+    }
     if (a.operands.size() != 1) {
         s.complain(a.operands.empty() ? "no input given" : "one input only");
         s.err.write("usage: " + std::string(Usage) + "\n");

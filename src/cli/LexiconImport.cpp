@@ -51,7 +51,10 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
         return ExitProblems;
     }
 
-    const LexiconImport result = importlexicon(settings->datapath, *which, std::string(SystemSwordPath));
+    const bool refresh = a.has("--refresh");
+    const std::string swordpath(SystemSwordPath);
+    const LexiconImport result = refresh ? refreshlexicon(settings->datapath, *which, swordpath, replacedcsv)
+                                         : importlexicon(settings->datapath, *which, swordpath);
     for (const DictionaryReport& r : result.read) {
         s.say(std::string(r.dictionary->module) + ": " + std::to_string(r.entries) + " entries, " +
               std::to_string(r.words) + " words, " + std::to_string(r.leftout.size()) + " left out" +
@@ -59,16 +62,19 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
         listleftout(s, r.leftout);
     }
     for (const std::string& refusal : result.stored.refusals) s.err.write(refusal + "\n");
+    // A refresh stored but not switched over still names its saved texts.
+    if (!result.ok && refresh && !result.refreshed.savedname.empty()) return refreshreport(s, result.refreshed);
     if (!result.ok) {
         s.complain(result.error);
         if (!result.missing.empty())
             s.err.write("Install the Debian packages sword-dict-strongs-hebrew and sword-dict-strongs-greek.\n");
         return ExitProblems;
     }
+    if (refresh) return refreshreport(s, result.refreshed);
     if (!result.counted) {
         s.say(result.counterror.empty()
                   ? "The KJV with Strong's numbers is not installed, so the comments do not say how often each word "
-                    "occurs: install the Debian package sword-text-kjv to add the counts to the words imported after it."
+                    "occurs: install the Debian package sword-text-kjv to add the counts to the words imported (or refreshed) after it."
                   : "The occurrences were not counted: " + result.counterror + ".");
     }
     s.say(std::to_string(result.stored.added[0]) + " words added to " + std::string(datafilename(1)) + "; " +

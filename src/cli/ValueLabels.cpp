@@ -1,20 +1,17 @@
-// Labels and values of each language.
+// Labels and values of each language, from the counting-method registry.
 #include "cli/ValueLabels.h"
 
+#include "analysis/CountingMethods.h"
 #include "records/IndexPasses.h"
 
 namespace numerika::cli {
 
 std::vector<LabelledValue> labelledvalues(const WordRecord& r) {
-    switch (r.language) {
-        case LanguageCode::Greek: return {{"Value", r.value1}};
-        case LanguageCode::Enochian:
-            return {{"Aurum Solis", r.value1},
-                    {"Base-8", r.value2},
-                    {"Greek Equivalents", r.value3},
-                    {"Hebrew equivalents", r.value4}};
-        default: return {{"Normal value", r.value1}, {"Value with final letters", r.value2}};
-    }
+    const std::int16_t language = r.language >= 1 && r.language <= 3 ? r.language : LanguageCode::Hebrew;
+    std::vector<LabelledValue> out;
+    for (const CountingMethod* m : storedmethodsof(language))
+        out.push_back({std::string(m->screenlabel), storedvalue(*m, r)});
+    return out;
 }
 
 std::string valuesline(const WordRecord& record) {

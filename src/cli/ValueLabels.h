@@ -1,4 +1,5 @@
-// The values of a word with the labels of the Analyse screen: Hebrew
+// The stored values of a word with the labels of the Analyse screen (from
+// the counting methods): Hebrew
 // "Normal value:" and "Value with final letters:", Greek "Value:",
 // Enochian "Aurum Solis:", "Base-8:", "Greek Equivalents:" and "Hebrew
 // equivalents:".

@@ -1,11 +1,13 @@
 // The record display and its bar menu: showing the record, browsing the
 // index, deleting and recovering.
 #include "main/recorddisplay.h"
+#include "main/methodswindow.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "shared/screenareas.h"
 #include "records/CommentFile.h"
 #include "records/IndexCursor.h"
@@ -17,6 +19,10 @@
 namespace numerika {
 
 namespace {
+
+// Where the record bar names the key of the methods window.
+constexpr int MethodsKeyColumn = 68;
+constexpr std::string_view MethodsKeyName = "F2 Methods";
 
 constexpr std::array<std::string_view, 9> IndexNames = {
     "Hebrew words.                  ", "Hebrew normal values.          ", "Hebrew w/final values.         ",
@@ -83,17 +89,17 @@ void RecordDisplay::showrecord() {
 }
 
 void RecordDisplay::showvalues(const WordRecord& r) {
-    switch (r.language) {
-        case LanguageCode::Hebrew:
-            console_.printat(10, 3, "Normal:" + dn(r.value1) + "    With final values:" + dn(r.value2));
-            break;
-        case LanguageCode::Enochian:
-            console_.printat(10, 3, "Aurum Solis:" + dn(r.value1) + "    Octal:" + dn(r.value2));
-            console_.printat(11, 3, "Greek Equiv.:" + dn(r.value3) + "       Hebrew Equiv.:" + dn(r.value4));
-            break;
-        case LanguageCode::Greek:
-            console_.printat(10, 3, "Normal:" + dn(r.value1));
-            break;
+    // The stored values of the language, two to a row from row 10.
+    if (r.language < 1 || r.language > 3) return;
+    const auto methods = storedmethodsof(r.language);
+    const auto labelled = [&](std::size_t k) {
+        return std::string(methods[k]->displaylabel) + ":" + dn(storedvalue(*methods[k], r));
+    };
+    for (std::size_t k = 0; k < methods.size(); k += 2) {
+        std::string line = labelled(k);
+        // The second value of a row four blanks on, on the second row seven.
+        if (k + 1 < methods.size()) line += std::string(k == 0 ? 4 : 7, ' ') + labelled(k + 1);
+        console_.printat(10 + static_cast<int>(k / 2), 3, line);
     }
 }
 
@@ -128,7 +134,13 @@ int RecordDisplay::recordmenu() {
     if (cur.count < 1) return 0;
     for (;;) {
         int choice = 0;
-        MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3);
+        // The bar's help ends at column 62: the key is named after it.
+        console_.printat(23, MethodsKeyColumn, MethodsKeyName);
+        MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3, methodswindowkey());
+        if (choice == BarExtraKey) {
+            if (haverecord()) methodswindow(console_, block_.settings, block_.cursor.record);
+            continue;
+        }
         switch (chosenaction(RecordBarRows, choice).value_or(RecordAction::Exit)) {  // Escape leaves too
             case RecordAction::Next: step(1); break;
             case RecordAction::Last: step(-1); break;

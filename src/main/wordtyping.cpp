@@ -1,7 +1,10 @@
 // The Analyse screen's value rows and the update after each typed key.
 #include "main/wordtyping.h"
 
+#include <span>
+
 #include "analysis/Analyse.h"
+#include "analysis/CountingMethods.h"
 #include "shared/screenareas.h"
 #include "shared/wordentry.h"
 
@@ -16,24 +19,43 @@ void putat(std::string& row, int col, const std::string& text) {
 
 }  // namespace
 
+// Each stored value of the language at its place: row (0..2) and column,
+// or column 0 to follow the previous value three blanks on; gap stands
+// between the label's colon and the number.
+struct ValuePlace {
+    std::size_t row;
+    int col;
+    std::string_view gap;
+};
+
+std::span<const ValuePlace> valueplaces(std::int16_t language) {
+    static constexpr ValuePlace hebrew[] = {{0, 3, ""}, {0, 0, ""}};
+    static constexpr ValuePlace greek[] = {{0, 3, ""}};
+    // The third value already ends beyond column 25, so the fourth goes a row down.
+    static constexpr ValuePlace enochian[] = {{0, 3, ""}, {0, 25, ""}, {1, 3, "  "}, {2, 25, ""}};
+    switch (language) {
+        case LanguageCode::Enochian: return enochian;
+        case LanguageCode::Greek: return greek;
+        default: return hebrew;
+    }
+}
+
 std::array<std::string, 3> analysevaluerows(const WordRecord& w) {
     std::array<std::string, 3> rows;
     rows.fill(std::string(78, ' '));
-    switch (w.language) {
-    case LanguageCode::Enochian:
-        putat(rows[0], 3, "Aurum Solis:" + displaynumber(w.value1));
-        putat(rows[0], 25, "Base-8:" + displaynumber(w.value2));
-        putat(rows[1], 3, "Greek Equivalents:  " + displaynumber(w.value3));
-        // The third value already ends beyond column 25, so the fourth goes a row down.
-        putat(rows[2], 25, "Hebrew equivalents:" + displaynumber(w.value4));
-        break;
-    case LanguageCode::Greek:
-        putat(rows[0], 3, "Value:" + displaynumber(w.value1));
-        break;
-    default:
-        putat(rows[0], 3, "Normal value:" + displaynumber(w.value1) + "   Value with final letters:" +
-                              displaynumber(w.value2));
-        break;
+    const std::int16_t language = w.language == LanguageCode::Enochian || w.language == LanguageCode::Greek
+                                      ? w.language
+                                      : LanguageCode::Hebrew;
+    const auto methods = storedmethodsof(language);
+    const auto places = valueplaces(language);
+    int after = 0;  // the column after the previous value
+    for (std::size_t k = 0; k < methods.size() && k < places.size(); ++k) {
+        const ValuePlace& p = places[k];
+        const std::string text = std::string(methods[k]->screenlabel) + ":" + std::string(p.gap) +
+                                 displaynumber(storedvalue(*methods[k], w));
+        const int col = p.col != 0 ? p.col : after + 3;
+        putat(rows[p.row], col, text);
+        after = col + static_cast<int>(text.size());
     }
     return rows;
 }
@@ -47,8 +69,13 @@ void followword(Console& console, const LetterTables& tables, WordRecord& record
     record.setword(typed);
     analyseword(tables, record);
     // Whole rows, so a shorter number leaves no digits behind; cells that
-    // end up as they were are not sent to the terminal again.
-    showanalysevalues(console, record);
+    // end up as they were are not sent to the terminal again. A field
+    // emptied again shows no values, as before the first key.
+    if (record.wordtext().empty()) {
+        for (int r = 9; r <= 11; ++r) console.printat(r, 2, std::string(78, ' '));
+    } else {
+        showanalysevalues(console, record);
+    }
     showunits(console, tables, record);
 }
 

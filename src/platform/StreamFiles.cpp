@@ -30,6 +30,23 @@ bool writeall(int fd, const std::string& path, std::string_view bytes) {
     return true;
 }
 
+// Where a name that does not exist yet will be made: a symbolic link that
+// points at no file is followed (as far as 40 links), so that the export
+// lands where the link points and the link stays.
+std::string linktarget(std::string name) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(name.c_str(), to.data(), to.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) break;
+        to.resize(static_cast<std::size_t>(n));
+        const auto slash = name.rfind('/');
+        name = to.starts_with('/') || slash == std::string::npos ? to : name.substr(0, slash + 1) + to;
+    }
+    return name;
+}
+
 }  // namespace
 
 StandardOutput::~StandardOutput() { finish(); }
@@ -48,10 +65,10 @@ bool StandardOutput::finish() {
     return good_;
 }
 
-NamedOutputFile::~NamedOutputFile() { discard(); }
+NamedOutputFile::~NamedOutputFile() { abandon(); }
 
 std::string NamedOutputFile::open(const std::string& name) {
-    discard();
+    abandon();
     struct stat st{};
     const bool exists = ::stat(name.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
@@ -69,17 +86,26 @@ std::string NamedOutputFile::open(const std::string& name) {
         good_ = true;
         return {};
     }
-    path_ = exists ? canonicalpath(name) : name;
-    temp_ = path_ + ".tmp";
+    path_ = exists ? canonicalpath(name) : linktarget(name);
     hadtarget_ = exists;
     owner_ = exists ? st.st_uid : 0;
     group_ = exists ? st.st_gid : 0;
     permissions_ = exists ? (st.st_mode & 07777) : 0;
     mode_ = exists && st.st_nlink > 1 ? Mode::InPlace : Mode::Replace;
-    do {
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) return std::strerror(errno);
+    // The temporary is a name nobody holds (name.tmp, then name.tmp2, ...):
+    // a file of the user's beside the target is never truncated or removed.
+    for (int n = 1;; ++n) {
+        temp_ = path_ + ".tmp" + (n == 1 ? std::string() : std::to_string(n));
+        do {
+            fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        } while (fd_ < 0 && errno == EINTR);
+        if (fd_ >= 0 || errno != EEXIST || n == 1000) break;
+    }
+    if (fd_ < 0) {
+        const int why = errno;
+        temp_.clear();
+        return std::strerror(why);
+    }
     good_ = true;
     return {};
 }
@@ -157,11 +183,13 @@ bool NamedOutputFile::finish() {
     } else if (ok) {
         ok = copyintotarget();
     }
-    deletefile(temp_);  // gone already once renamed
+    // Once renamed the name is no longer ours to remove.
+    if (!(ok && mode_ == Mode::Replace)) deletefile(temp_);
+    temp_.clear();
     return ok;
 }
 
-void NamedOutputFile::discard() {
+void NamedOutputFile::abandon() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;

@@ -33,8 +33,10 @@ private:
 // - something that is not an ordinary file (a device, a FIFO, a terminal,
 //   a /proc descriptor) is opened under the name given and written as a
 //   stream, never renamed over;
-// - a missing name, or an ordinary file with one link, gets a temporary
-//   beside it (name + ".tmp") that finish() syncs, gives the old file's
+// - a missing name (through a link that points at no file yet: where the
+//   link points), or an ordinary file with one link, gets a temporary
+//   beside it (name + ".tmp", or ".tmp2"... when that is taken; a file
+//   already there is never touched) that finish() syncs, gives the old file's
 //   owner, group and mode, and renames over it; the old file is untouched
 //   until then;
 // - an ordinary file with more than one hard link, or one whose owner the
@@ -58,7 +60,7 @@ private:
     enum class Mode { Stream, Replace, InPlace };
     bool flush();
     bool copyintotarget();
-    void discard();
+    void abandon();  // closes and removes the temporary: the target keeps what it held
 
     Mode mode_ = Mode::Replace;
     int fd_ = -1;

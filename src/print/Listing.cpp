@@ -3,7 +3,9 @@
 #include "print/Listing.h"
 
 #include <array>
+#include <span>
 
+#include "analysis/CountingMethods.h"
 #include "print/printtext.h"
 #include "print/templates.h"
 #include "records/IndexFiles.h"
@@ -109,25 +111,15 @@ bool Listing::mediumlines(const WordRecord& r, bool withcomments) {
                                          std::string_view(second)};
     line(formatprint(templates::Pair, pair));
 
-    const std::string_view location = fieldtext(r.location);
-    switch (r.language) {
-        case LanguageCode::Hebrew: {
-            const std::array<FieldValue, 4> v{long{r.value1}, long{r.value2}, long{r.language}, location};
-            line(formatprint(templates::Hebrew, v));
-            break;
-        }
-        case LanguageCode::Greek: {
-            const std::array<FieldValue, 3> v{long{r.value1}, long{r.language}, location};
-            line(formatprint(templates::Greek, v));
-            break;
-        }
-        case LanguageCode::Enochian: {
-            const std::array<FieldValue, 5> v{long{r.value1}, long{r.value2}, long{r.value3}, long{r.value4},
-                                              location};
-            line(formatprint(templates::Enochian, v));
-            break;
-        }
-        default: break;  // no values line for an unknown language
+    // The stored values in field order, then the language where the line
+    // shows it, then the location; no values line for an unknown language.
+    if (const std::string_view pattern = templates::Values(r.language); !pattern.empty()) {
+        std::array<FieldValue, 6> v{};  // four values at most, the language, the location
+        std::size_t n = 0;
+        for (const CountingMethod* m : storedmethodsof(r.language)) v[n++] = long{storedvalue(*m, r)};
+        if (r.language != LanguageCode::Enochian) v[n++] = long{r.language};
+        v[n++] = fieldtext(r.location);
+        line(formatprint(pattern, std::span<const FieldValue>(v.data(), n)));
     }
 
     if (withcomments && r.commentstart != 0) {

@@ -21,6 +21,11 @@ int datafileoflanguage(std::int16_t language) {
     return datafilenumber(language == LanguageCode::Enochian ? DataFile::Enochian : DataFile::HebrewGreek);
 }
 
+std::int16_t languageofrecord(int datafile, const WordRecord& record) {
+    if (datafile == 2) return LanguageCode::Enochian;
+    return record.language == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
+}
+
 std::int64_t roundhalfeven(std::int64_t num, std::int64_t den) {
     const std::int64_t q = num / den;
     const std::int64_t twice = 2 * (num % den);
@@ -66,6 +71,11 @@ FileStatus OpenDataFile::read(std::int64_t r, WordRecord& out) {
     }
     out = WordRecord::decode(bytes);
     return FileStatus::Ok;
+}
+
+std::span<const std::uint8_t> OpenDataFile::wholerecords() const {
+    const std::span<const std::uint8_t> bytes = file_.wholebytes();
+    return bytes.first(bytes.size() - bytes.size() % WordRecordSize);
 }
 
 bool OpenDataFile::readwhole() {

@@ -32,6 +32,10 @@ std::string_view datafilename(int datafile);
 std::string_view datapackname(int datafile);
 // Data file number of a language: 2 for Enochian, 1 for everything else.
 int datafileoflanguage(std::int16_t language);
+// The language a record of a data file is counted in: every record of the
+// Enochian file is Enochian; in the Hebrew and Greek file any code but
+// Greek counts as Hebrew.
+std::int16_t languageofrecord(int datafile, const WordRecord& record);
 
 // num / den to the nearest whole number, a half to the even neighbour
 // (num >= 0, den > 0).
@@ -72,6 +76,9 @@ public:
     // usual) for a longer file or a failed read.
     bool readwhole();
     void dropwhole() { file_.dropwhole(); }
+    // The encoded records readwhole holds, whole records only (a trailing
+    // partial one is left to read()); empty when it holds none.
+    std::span<const std::uint8_t> wholerecords() const;
 
 private:
     RecordFile file_;

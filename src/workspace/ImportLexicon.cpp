@@ -1,5 +1,8 @@
-// importlexicon: readlexicon for each dictionary, then one importwords.
+// importlexicon and refreshlexicon: readlexicon for each dictionary, then
+// one importwords or one refreshwords.
 #include "workspace/ImportLexicon.h"
+
+#include <functional>
 
 #include "lexicon/Lexicon.h"
 
@@ -13,8 +16,13 @@ std::vector<ImportRow> importrows(const std::vector<LexiconWord>& words) {
     return rows;
 }
 
-LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,
-                            const std::string& swordpath, MissingModule missing) {
+namespace {
+
+// What is done with the rows read: added, or used to refresh.
+using StoreRows = std::function<void(const std::vector<ImportRow>&, LexiconImport&)>;
+
+LexiconImport readandstore(std::span<const Dictionary> which, const std::string& swordpath, MissingModule missing,
+                           const StoreRows& store) {
     LexiconImport out;
     std::vector<ImportRow> rows;
     // The Bible is counted once for every dictionary read.
@@ -40,12 +48,31 @@ LexiconImport importlexicon(const std::string& datadir, std::span<const Dictiona
         for (const std::string& m : out.missing) out.error += " " + m;
         return out;
     }
-    ImportOptions options;
-    options.skipsamelocation = true;
-    out.stored = importwords(datadir, rows, options);
-    out.ok = out.stored.ok;
-    if (!out.ok) out.error = out.stored.error;
+    store(rows, out);
     return out;
+}
+
+}  // namespace
+
+LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,
+                            const std::string& swordpath, MissingModule missing) {
+    return readandstore(which, swordpath, missing, [&](const std::vector<ImportRow>& rows, LexiconImport& out) {
+        ImportOptions options;
+        options.skipsamelocation = true;
+        out.stored = importwords(datadir, rows, options);
+        out.ok = out.stored.ok;
+        if (!out.ok) out.error = out.stored.error;
+    });
+}
+
+LexiconImport refreshlexicon(const std::string& datadir, std::span<const Dictionary> which,
+                             const std::string& swordpath, const ReplacedFormat& format) {
+    return readandstore(which, swordpath, MissingModule::Refuse,
+                        [&](const std::vector<ImportRow>& rows, LexiconImport& out) {
+                            out.refreshed = refreshwords(datadir, rows, format);
+                            out.ok = out.refreshed.ok;
+                            if (!out.ok) out.error = out.refreshed.error;
+                        });
 }
 
 }  // namespace numerika

@@ -10,6 +10,7 @@
 #include "lexicon/Dictionary.h"
 #include "lexicon/LexiconWord.h"
 #include "workspace/ImportWords.h"
+#include "workspace/RefreshWords.h"
 
 namespace numerika {
 
@@ -25,6 +26,7 @@ struct LexiconImport {
     std::vector<std::string> missing;  // modules not installed ("StrongsGreek")
     std::vector<DictionaryReport> read;  // one a dictionary that was found
     ImportResult stored;  // of the one importwords call, when it was made
+    RefreshResult refreshed;  // of the one refreshwords call, with a refresh
     std::string error;    // why nothing was stored, when not ok
     // The comment lines say how often each number occurs in the KJV: false
     // when that module is not installed (or, with counterror, unreadable).
@@ -46,6 +48,12 @@ enum class MissingModule {
 // when importwords refuses; missing lists those not installed either way.
 LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,
                             const std::string& swordpath, MissingModule missing = MissingModule::Refuse);
+
+// The same dictionaries read the same way, and instead of adding words,
+// the stored ones at their numbers refreshed through refreshwords (the
+// replaced texts written as format makes them).
+LexiconImport refreshlexicon(const std::string& datadir, std::span<const Dictionary> which,
+                             const std::string& swordpath, const ReplacedFormat& format);
 
 // The words as rows for importwords, source "H430".
 std::vector<ImportRow> importrows(const std::vector<LexiconWord>& words);

@@ -1,21 +1,16 @@
-// importwords: checks, a begun marker, comment lines, the grown data files
-// written beside the old ones, then the committed switch-over: renames and
-// the rebuild of their indexes.
+// importwords: the rows checked, those to add chosen, then stored in one
+// all-or-nothing change.
 #include "workspace/ImportWords.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <unordered_set>
 
 #include "analysis/Analyse.h"
-#include "platform/FileSystem.h"
-#include "platform/TextFile.h"
-#include "records/CommentFile.h"
+#include "records/CommentRecord.h"
 #include "records/DataFiles.h"
-#include "records/PendingPack.h"
 #include "records/Settings.h"
 #include "text/wrapline.h"
+#include "workspace/StoreChange.h"
 
 namespace numerika {
 
@@ -49,37 +44,12 @@ std::string storedkey(const WordRecord& r) {
     return key;
 }
 
-// One data file while the import runs: its bytes as they will be written.
-struct Grown {
-    std::string path;
-    std::vector<std::uint8_t> bytes;  // whole records only
-    std::int64_t records = 0;
+// The stored records of a data file, as the skipping options ask.
+struct Known {
+    std::unordered_set<std::string> words;      // storedkey() of each record
+    std::unordered_set<std::string> locations;  // locations
     int added = 0;
-    std::unordered_set<std::string> words;      // storedkey() of each record, when asked for
-    std::unordered_set<std::string> locations;  // locations, when asked for
 };
-
-// Reads a data file (missing: empty). A trailing partial record is treated
-// as appendrecord treats it: one of more than half a record counts and is
-// completed with zero bytes, a shorter one is overwritten.
-bool loaddata(const std::string& path, const ImportOptions& options, Grown& g) {
-    g.path = path;
-    if (fileexists(path)) {
-        auto bytes = readfilebytes(path, static_cast<std::size_t>(MaxWordRecords + 1) * WordRecordSize);
-        if (!bytes) return false;
-        g.bytes = std::move(*bytes);
-    }
-    g.records = datarecordcount(static_cast<std::int64_t>(g.bytes.size()));
-    g.bytes.resize(static_cast<std::size_t>(g.records) * WordRecordSize, 0);
-    if (!options.skipexisting && !options.skipsamelocation) return true;
-    for (std::int64_t r = 0; r < g.records; ++r) {
-        const auto rec = WordRecord::decode(
-            std::span<const std::uint8_t, WordRecordSize>(g.bytes.data() + r * WordRecordSize, WordRecordSize));
-        if (options.skipexisting) g.words.insert(storedkey(rec));
-        if (options.skipsamelocation) g.locations.emplace(rec.locationtext());
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -151,30 +121,29 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
     if (!lock.held()) return failure(lockrefusal(lock.state()) + " Nothing was written.");
     Settings settings;
     settings.datapath = datadir;
-    // A pack or an import that was cut off is finished (or undone) first,
-    // as every writer does.
-    switch (finishpendingpack(settings)) {
-        case PendingStatus::Damaged:
-            return failure("The marker " + settings.dataname(PendingPackName) +
-                           " of a cut-off pack or import is damaged; nothing was written.");
-        case PendingStatus::Failed:
-            return failure(pendingrefusal() + " It could not be finished now; nothing was written.");
-        default:
-            break;
-    }
+    if (std::string why = finishcutoff(settings); !why.empty()) return failure(std::move(why));
 
-    std::array<Grown, 2> files;
-    for (int d = 1; d <= 2; ++d)
-        if (!loaddata(settings.dataname(datafilename(d)), options, files[static_cast<std::size_t>(d - 1)]))
+    std::array<DataImage, 2> files;
+    std::array<Known, 2> known;
+    for (int d = 1; d <= 2; ++d) {
+        const auto i = static_cast<std::size_t>(d - 1);
+        if (!loaddataimage(settings.dataname(datafilename(d)), files[i]))
             return failure("Cannot read " + settings.dataname(datafilename(d)) + "; nothing was written.");
+        if (!options.skipexisting && !options.skipsamelocation) continue;
+        for (std::int64_t r = 0; r < files[i].records; ++r) {
+            const WordRecord rec = recordat(files[i], r);
+            if (options.skipexisting) known[i].words.insert(storedkey(rec));
+            if (options.skipsamelocation) known[i].locations.emplace(rec.locationtext());
+        }
+    }
 
     // Which rows go in, and where; the record limit is checked before any
     // byte is written.
-    std::vector<std::pair<const ImportRow*, WordRecord>> taken;
+    std::vector<ChangedRecord> taken;
     taken.reserve(rows.size());
     for (const ImportRow& row : rows) {
         WordRecord record = recordofrow(row);
-        Grown& g = files[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
+        Known& g = known[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
         // Locations count as they were stored before the import; a word
         // also counts once an earlier row holds it.
         if (options.skipsamelocation && !record.locationtext().empty() &&
@@ -187,12 +156,13 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
             continue;
         }
         ++g.added;
-        taken.emplace_back(&row, record);
+        taken.push_back({record, &row.comments});
     }
     for (int d = 1; d <= 2; ++d) {
-        const Grown& g = files[static_cast<std::size_t>(d - 1)];
-        if (g.records + g.added > MaxWordRecords)
-            return failure(std::string(datafilename(d)) + " would hold " + std::to_string(g.records + g.added) +
+        const auto i = static_cast<std::size_t>(d - 1);
+        if (files[i].records + known[i].added > MaxWordRecords)
+            return failure(std::string(datafilename(d)) + " would hold " +
+                           std::to_string(files[i].records + known[i].added) +
                            " records, more than 32767; nothing was written.");
     }
     if (taken.empty()) {
@@ -200,80 +170,14 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
         return result;
     }
 
-    // The change is recorded as begun before anything is written: until it
-    // is committed, any writer that comes next (this one on a failure)
-    // removes the new files and cuts comment.dat back to its old length.
-    const std::string commentpath = settings.dataname(CommentFileName);
-    std::size_t lines = 0;
-    for (const auto& t : taken) lines += t.first->comments.size();
-    PendingPack plan;
-    for (int d = 1; d <= 2; ++d) {
-        if (files[static_cast<std::size_t>(d - 1)].added == 0) continue;
-        plan.renames.push_back({std::string(datapackname(d)), std::string(datafilename(d))});
-        plan.rebuilds.push_back(d);
-    }
-    if (lines > 0) plan.commentlength = filelength(commentpath).value_or(0);
-    if (!beginpendingpack(settings, plan))
-        return failure("Cannot write " + settings.dataname(PendingPackName) + "; nothing was written.");
-    const auto undo = [&](std::string why) {
-        if (finishpendingpack(settings) != PendingStatus::Undone)
-            why += " What was written is undone by the next import, \"numerika check --repair\" or start of Numerika.";
-        return failure(std::move(why));
-    };
-
-    // The comment lines go to the end of comment.dat, synced. The file is
-    // closed before any undo, so that no line it still holds reaches the
-    // file after comment.dat is cut back.
-    const auto appendlines = [&]() -> std::string {
-        CommentFile comments;
-        if (comments.open(commentpath, OpenMode::ReadWriteCreate) != FileStatus::Ok)
-            return "Cannot open " + commentpath + "; nothing was written.";
-        std::int64_t next = comments.nextstart();
-        if (next + static_cast<std::int64_t>(lines) > std::numeric_limits<std::int32_t>::max())
-            return "comment.dat cannot number so many lines; nothing was written.";
-        for (auto& [row, record] : taken) {
-            if (row->comments.empty()) continue;
-            record.commentstart = static_cast<std::int32_t>(next);
-            record.commentcount = static_cast<std::int16_t>(row->comments.size());
-            for (const std::string& line : row->comments)
-                if (comments.write(next++, CommentRecord::fromtext(line)) != FileStatus::Ok)
-                    return "Cannot write " + commentpath + "; nothing was written.";
-        }
-        if (!comments.sync()) return "Cannot write " + commentpath + " to the disk; nothing was written.";
-        return {};
-    };
-    if (lines > 0)
-        if (std::string why = appendlines(); !why.empty()) return undo(std::move(why));
-
-    // Each data file that grows is written whole beside the old one.
-    for (const auto& [row, record] : taken) {
-        Grown& g = files[static_cast<std::size_t>(datafileoflanguage(record.language) - 1)];
-        const auto bytes = record.encode();
-        g.bytes.insert(g.bytes.end(), bytes.begin(), bytes.end());
-    }
-    for (int d = 1; d <= 2; ++d) {
-        const Grown& g = files[static_cast<std::size_t>(d - 1)];
-        if (g.added == 0) continue;
-        const std::string temp = settings.dataname(datapackname(d));
-        if (!writefiledurably(temp, g.bytes)) return undo("Cannot write " + temp + "; nothing was written.");
-    }
-
-    // The commit: once the marker is complete the words are stored, and
-    // the renames and the rebuild of the indexes are carried out now or,
-    // when cut off, by the next writer.
-    switch (commitpendingpack(settings, plan)) {
-        case PendingStatus::NotRecorded:
-            return undo("Cannot write " + settings.dataname(PendingPackName) + "; nothing was written.");
-        case PendingStatus::Finished:
-            result.ok = true;
-            break;
-        default:
-            result.pending = true;
-            result.error = "The words are stored, but the switch to the new files could not be finished; "
-                           "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
-            break;
-    }
-    for (int d = 1; d <= 2; ++d) result.added[d - 1] = files[static_cast<std::size_t>(d - 1)].added;
+    const ChangeResult stored = storechange(settings, files, taken);
+    if (!stored.ok && !stored.pending) return failure(stored.error);
+    result.ok = stored.ok;
+    result.pending = stored.pending;
+    if (stored.pending)
+        result.error = "The words are stored, but the switch to the new files could not be finished; "
+                       "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
+    for (int d = 1; d <= 2; ++d) result.added[d - 1] = known[static_cast<std::size_t>(d - 1)].added;
     return result;
 }
 

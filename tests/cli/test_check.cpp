@@ -164,6 +164,24 @@ TEST_F(CheckTest, TheRepairNamesTheSideFilesAndTheDamagedIndexes) {
     EXPECT_FALSE(exists("none.spl"));
 }
 
+// A data file that cannot be read says nothing of the comment lines or the
+// special indexes that depend on it: its words own those lines, and the
+// entries of a special index made on it cannot be judged.
+TEST_F(CheckTest, ADataFileThatCannotBeReadCondemnsNothingThatDependsOnIt) {
+    writebytes("ok.spl", {1, 0, 2, 0, 1, 1});  // MLK, LOGOS of numerika.dat
+    std::filesystem::remove(dir_ / "numerika.dat");
+    std::filesystem::create_directory(dir_ / "numerika.dat");
+    const Outcome found = run({"check"});
+    EXPECT_EQ(found.status, 1);
+    EXPECT_NE(found.out.find("numerika.dat: cannot be read (not an ordinary file).\n"), std::string::npos) << found.out;
+    EXPECT_EQ(found.out.find("belong"), std::string::npos) << found.out;
+    EXPECT_EQ(found.out.find("ok.spl"), std::string::npos) << found.out;
+
+    EXPECT_EQ(run({"check", "--repair"}).status, 1);
+    EXPECT_EQ(readbytes("ok.spl"), (Bytes{1, 0, 2, 0, 1, 1}));
+    EXPECT_FALSE(exists("ok.spl.damaged"));
+}
+
 TEST_F(CheckTest, TheRepairWaitsForTheWindowThatHoldsTheDataBase) {
     change("numerika.dat", 1, [](WordRecord& r) { r.value1 = 1; });
     const Bytes before = readbytes("numerika.dat");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "cli/Cli.h"
 #include "platform/OutputSink.h"
 
@@ -78,6 +79,8 @@ TEST(Completion, ValuesOfTheOptionsThatTakeAFixedSet) {
         {{"numerika", "fi"}, {"find"}},
         {{"numerika", "-C", "/tmp", "ex"}, {"export"}},  // -C's value is no command
         {{"numerika", "find", "--system", "hebrew-"}, {"hebrew-final", "hebrew-equivalent"}},
+        {{"numerika", "find", "--system", "al"}, {"albam", "all"}},
+        {{"numerika", "export", "--systems", "kolel,at"}, {"kolel,atbash", "kolel,atbach"}},
         {{"numerika", "value", "--system", "greek,au"}, {"greek,aurum-solis"}},
         {{"numerika", "value", "--language=gr"}, {"--language=greek"}},
         {{"numerika", "value", "--language", "=", "en"}, {"enochian"}},
@@ -86,6 +89,18 @@ TEST(Completion, ValuesOfTheOptionsThatTakeAFixedSet) {
         {{"numerika", "-"}, {"-C", "--help", "--version"}},
     };
     for (const auto& c : cases) EXPECT_EQ(complete(c.words), c.replies) << c.words.back();
+}
+
+// The method names offered are those of the counting methods, each once.
+TEST(Completion, EveryCountingMethodByNameAndAlias) {
+    std::set<std::string> names;
+    for (const CountingMethod& m : countingmethods()) {
+        names.insert(std::string(m.name));
+        if (!m.alias.empty()) names.insert(std::string(m.alias));
+    }
+    const std::vector<std::string> offered = complete({"numerika", "value", "--system", ""});
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()), names);
+    EXPECT_EQ(offered.size(), names.size());
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ TEST_F(ExportTest, JsonIsOneArrayOfObjects) {
               "\"location\":\"\",\"value1\":19,\"value2\":26,\"value3\":15,\"value4\":15,\"comments\":\"\"}\n]\n");
 }
 
+// A column a method named, its value in each word's own language: the
+// Greek word's standard is Greek, Hebrew methods leave it empty.
+TEST_F(CliTest, ExportAddsAColumnForEachMethodNamed) {
+    store({word("MLK", 1, "King"), word("IAO", 3, "Iao"), word("IAD", 2, "God")});
+    const Outcome csv = run({"export", "--systems", "atbash,standard,milui,base-8,atbash"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "file,record,language,word,meaning,location,value1,value2,value3,value4,comments,"
+              "atbash,standard,milui,base-8\r\n"
+              "numerika.dat,1,Hebrew,MLK,KING,,90,570,0,0,,60,90,254,\r\n"
+              "numerika.dat,2,Greek,IAO,IAO,,81,0,0,0,,,81,,\r\n"
+              "numcalls.dat,1,Enochian,IAD,GOD,,19,26,15,15,,,,,26\r\n");
+    const Outcome json = run({"export", "--format", "json", "--file", "enochian", "--systems", "base-8,hamerubah-haklali"});
+    EXPECT_EQ(json.out,
+              "[\n{\"file\":\"numcalls.dat\",\"record\":1,\"language\":\"Enochian\",\"word\":\"IAD\",\"meaning\":\"GOD\","
+              "\"location\":\"\",\"value1\":19,\"value2\":26,\"value3\":15,\"value4\":15,\"comments\":\"\","
+              "\"base-8\":26,\"hamerubah-haklali\":null}\n]\n");
+    EXPECT_EQ(run({"export", "--systems", "roman"}).status, 2);
+    EXPECT_EQ(run({"export", "--systems", ","}).status, 2);
+}
+
 TEST_F(ExportTest, OutputFileIsReplacedWholeAndNeverOneOfTheDataBase) {
     const auto before = snapshot();
     for (const std::string own : {"numerika.dat", "comment.dat", "hword.idx", "numerika.set", "saved.spl"}) {

@@ -90,6 +90,33 @@ TEST_F(ExportOutput, AFileOfAnotherOwnerKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(readbytes("theirs.csv"), Bytes(expected_.begin(), expected_.end()));
 }
 
+TEST_F(ExportOutput, ADashIsStandardOutputAsImportTakesItForStandardInput) {
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    const Outcome r = run({"export", "-o", "-"});
+    std::filesystem::current_path(here);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, expected_);
+    EXPECT_FALSE(exists("-"));
+}
+
+// Nothing beside the target is taken for the export's own temporary, and a
+// link to a file not made yet stays a link to the export.
+TEST_F(ExportOutput, WhatLiesBesideTheTargetAndALinkToAFileNotYetMadeAreKept) {
+    writetext("out.csv.tmp", "the user's own file");
+    EXPECT_EQ(run({"export", "-o", path("out.csv")}).status, 0);
+    EXPECT_EQ(readbytes("out.csv"), Bytes(expected_.begin(), expected_.end()));
+    EXPECT_EQ(readbytes("out.csv.tmp"), Bytes({'t', 'h', 'e', ' ', 'u', 's', 'e', 'r', '\'', 's', ' ', 'o', 'w', 'n',
+                                               ' ', 'f', 'i', 'l', 'e'}));
+
+    std::filesystem::create_directory(dir_ / "sub");
+    std::filesystem::create_symlink("sub/made.csv", dir_ / "link.csv");
+    const Outcome r = run({"export", "-o", path("link.csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.csv"));
+    EXPECT_EQ(readbytes("sub/made.csv"), Bytes(expected_.begin(), expected_.end()));
+}
+
 TEST_F(ExportOutput, AnUnreadableFileStopsTheExportBeforeItsFirstByte) {
     // Neither a comment file nor a data file that is not an ordinary file
     // can be read; as root a mode of 000 would not stop the reading.

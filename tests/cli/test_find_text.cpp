@@ -69,6 +69,23 @@ TEST_F(FindTextTest, ListsTheLiveRecordsOfBothFiles) {
     EXPECT_EQ(r.out, "[]\n");
 }
 
+// A pattern in Hebrew or Greek letters is the word as the data base
+// stores it, as a WORD given to find or value is.
+TEST_F(FindTextTest, APatternInNativeLettersIsTransliterated) {
+    store({word("ShLVM", 1, "PEACE"), word("LOGOS", 3, "WORD"), word("LAP", 2, "LOVE")});
+    for (const auto& [pattern, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"\u05E9\u05DC*", "numerika.dat\t1\tShLVM\tPEACE\t\n"},
+             {"\u03BB\u03BF\u03B3?\u03C2", "numerika.dat\t2\tLOGOS\tWORD\t\n"},
+         }) {
+        const Outcome r = run({"find", "--word", pattern});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected) << pattern;
+    }
+    const Outcome r = run({"find", "--word", "\u05E9*", "--language", "enochian"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+}
+
 TEST_F(FindTextTest, UsageErrors) {
     store({word("AB", 1, "FATHER")});
     for (const std::vector<std::string>& args :

@@ -25,15 +25,52 @@ TEST_F(ValueTest, NativeLettersAndTransliterationWithTheScreensLabels) {
                             "Hebrew equivalents: 346\n");
 
     const Outcome tsv = run({"value", "--language=greek", "--tsv", "λόγος", "Ἰησοῦς"}, false);
-    EXPECT_EQ(tsv.out, "input\tword\tlanguage\tValue\nλόγος\tLOGOS\tGreek\t373\nἸησοῦς\tIEtSOUS\tGreek\t888\n");
+    EXPECT_EQ(tsv.out, "input\tword\tlanguage\tstandard\nλόγος\tLOGOS\tGreek\t373\nἸησοῦς\tIEtSOUS\tGreek\t888\n");
 }
 
-TEST_F(ValueTest, WithoutALanguageTheFirstNativeLetterChoosesIt) {
-    const Outcome greek = run({"value", "AB", "λόγος"}, false);
-    EXPECT_EQ(greek.status, 0) << greek.err;
+TEST_F(ValueTest, EachTextIsCountedInTheAlphabetOfItsOwnFirstLetter) {
+    const Outcome mixed = run({"value", "AB", "λόγος"}, false);
+    EXPECT_EQ(mixed.status, 0) << mixed.err;
+    EXPECT_EQ(mixed.out,
+              "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\nλόγος = LOGOS (Greek)\n  Value: 373\n");
+    const Outcome greek = run({"value", "--language", "greek", "AB", "λόγος"}, false);
     EXPECT_EQ(greek.out, "AB (Greek)\n  Value: 3\nλόγος = LOGOS (Greek)\n  Value: 373\n");
-    const Outcome latin = run({"value", "AB"}, false);
-    EXPECT_EQ(latin.out, "AB (Hebrew)\n  Normal value: 3   Value with final letters: 0\n");
+}
+
+TEST_F(ValueTest, VersesInAnyMethod) {
+    const std::string genesis = "בְּרֵאשִׁית בָּרָא אֱלֹהִים אֵת הַשָּׁמַיִם וְאֵת הָאָרֶץ׃";
+    const Outcome plain = run({"value", genesis}, false);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, genesis + " = BRAShITh BRA ALHIM ATh HShMIM VATh HARTz: (Hebrew)\n"
+                                   "  Normal value: 2701   Value with final letters: 4631\n");
+
+    const Outcome chosen = run({"value", "--system", "gadol,kolel,milui", "תורה"}, false);
+    EXPECT_EQ(chosen.out, "תורה = ThVRH (Hebrew)\n  Gadol: 611\n  Kolel: 612\n  Shemi: 934\n");
+
+    // The columns are the method names; a name two languages share is told apart.
+    const Outcome tsv = run({"value", "--system", "standard,ordinal", "--tsv", "ShLM MLK", "λόγος"}, false);
+    EXPECT_EQ(tsv.out, "input\tword\tlanguage\thebrew-standard\tgreek-standard\tordinal\n"
+                       "ShLM MLK\tShLM MLK\tHebrew\t460\t\t\n"
+                       "λόγος\tLOGOS\tGreek\t\t373\t62\n");
+
+    const Outcome json = run({"value", "--json", "--system", "atbash", "BNI-IShRAL", "\"x\""}, false);
+    EXPECT_EQ(json.out, "[\n"
+                        "{\"input\": \"BNI-IShRAL\", \"language\": \"hebrew\", \"transliteration\": \"BNI-IShRAL\", "
+                        "\"words\": 2, \"values\": {\"atbash\": 814}},\n"
+                        "{\"input\": \"\\\"x\\\"\", \"language\": \"hebrew\", \"transliteration\": \"\\\"x\\\"\", "
+                        "\"words\": 1, \"values\": {\"atbash\": 0}}\n"
+                        "]\n");
+
+    const Outcome all = run({"value", "--all", "--tsv", "λόγος"}, false);
+    EXPECT_EQ(all.out, "input\tword\tlanguage\tstandard\tordinal\treduced\nλόγος\tLOGOS\tGreek\t373\t62\t22\n");
+
+    // A tab in a text stays inside its field.
+    EXPECT_EQ(run({"value", "--tsv", "A\tB"}, false).out,
+              "input\tword\tlanguage\thebrew\thebrew-final\nA B\tA B\tHebrew\t3\t0\n");
+
+    EXPECT_EQ(run({"value", "--system", "nonsense", "AB"}, false).status, 2);
+    EXPECT_EQ(run({"value", "--system", "atbash", "--all", "AB"}, false).status, 2);
+    EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
 }
 
 TEST_F(ValueTest, WhatCountedNothingIsNamed) {
@@ -113,6 +150,14 @@ TEST_F(FindTest, OneSystemOnlyAndTheValuesOfAWord) {
     // A word in Greek letters is counted as Greek without --language.
     EXPECT_EQ(run({"find", "--system", "greek", "ιαο"}).out, "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n");
     EXPECT_EQ(run({"find", "--system", "roman", "1"}).status, 2);
+    // A name two languages share is searched in both, never in the one
+    // that stores it alone: Greek standard from its field, Hebrew counted.
+    const Outcome counted = run({"find", "--system", "standard", "81", "90"});
+    EXPECT_EQ(counted.status, 0) << counted.err;
+    EXPECT_EQ(counted.out,
+              "numerika.dat\t4\tIAO\tIAO\t\tGreek\t81\n"
+              "numerika.dat\t2\tMLK\tKING\tPS\tHebrew standard\t90\n"
+              "numerika.dat\t3\tMIM\tWATERS\t\tHebrew standard\t90\n");
 }
 
 TEST_F(FindTest, NearWidensTheRangeNearestFirst) {
@@ -171,7 +216,7 @@ TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
     rebuild();
     Settings here = settings();
     for (const int value : {-5, 0, 1, 4998, 5000, 9998, 20000}) {
-        const cli::FindReport report = cli::findvalue(here, value, 0, cli::ValueSystem::HebrewNormal);
+        const cli::FindReport report = cli::findvalue(here, value, 0, findmethod("hebrew", LanguageCode::Hebrew));
         EXPECT_LE(report.mostprobes, 16) << value;
         EXPECT_TRUE(report.errors.empty());
         const std::size_t expected = value >= 0 && value <= 9998 && value % 2 == 0 ? (value / 2 < 2767 ? 7 : 6) : 0;
@@ -222,7 +267,7 @@ TEST_F(CliTest, FindGivesTheSameRecordsFromTheFilesAndFromMemory) {
     };
     const Settings here = settings();
     for (const std::size_t values : {std::size_t{1}, cli::ValueFinder::WholeDataFrom}) {
-        cli::ValueFinder finder(here, cli::ValueSystem::HebrewNormal, values);
+        cli::ValueFinder finder(here, findmethod("hebrew", LanguageCode::Hebrew), values);
         for (const Case& c : cases) {
             const cli::FindReport report = finder.find(c.value, c.near);
             std::vector<int> got;

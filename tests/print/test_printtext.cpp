@@ -7,12 +7,13 @@
 #include "print/PrintOutput.h"
 #include "print/printtext.h"
 #include "print/templates.h"
+#include "records/WordRecord.h"
 
 using namespace numerika;
 
 TEST(FormatPrint, FillsTextAndNumberFieldsOfTheTemplates) {
     const std::array<FieldValue, 4> hebrew{90L, 0L, 1L, std::string_view("GEN 1   ")};
-    EXPECT_EQ(formatprint(templates::Hebrew, hebrew),
+    EXPECT_EQ(formatprint(templates::Values(LanguageCode::Hebrew), hebrew),
               "                     Value:   90   w/Final:    0    Type:  1    Loc: GEN 1   ");
     // Text is padded to the field and cut to it; a negative number takes a
     // place for its sign.
@@ -24,7 +25,7 @@ TEST(FormatPrint, FillsTextAndNumberFieldsOfTheTemplates) {
 
 TEST(FormatPrint, ANumberTooWideForItsFieldIsWrittenInFullAfterAPercentSign) {
     const std::array<FieldValue, 4> wide{12345L, 400L, 1L, std::string_view("LOC")};
-    EXPECT_EQ(formatprint(templates::Hebrew, wide),
+    EXPECT_EQ(formatprint(templates::Values(LanguageCode::Hebrew), wide),
               "                     Value: %12345   w/Final:  400    Type:  1    Loc: LOC     ");
     const std::array<FieldValue, 3> minus{-32768L, std::string_view("w"), std::string_view("m")};
     EXPECT_EQ(formatprint(templates::Group, minus).substr(0, 10), "%-32768  w");

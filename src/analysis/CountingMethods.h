@@ -1,0 +1,132 @@
+// The counting methods: one table of every way a word or a phrase is
+// counted, per language. Screens, printouts and commands take a method's
+// name, labels and stored field from here; a method that is one letter
+// table is one row plus its table.
+//
+// The seven systems the data files store (Hebrew normal and with finals,
+// Greek, the four Enochian ones) carry their field and index. Their values
+// over a stored record are the record's fields (storedvalue); computed
+// over a text they are the same numbers, without the 16-bit limit of a
+// field (a word of at most 30 characters never reaches it).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/RecordField.h"
+#include "records/WordRecord.h"
+
+namespace numerika {
+
+// How a method counts. Table: each letter's number from the method's
+// table, summed. The others are rules over the standard values.
+enum class MethodRule : std::uint8_t {
+    Table,
+    WithFinals,   // the gadol total, or 0 when it equals the standard one
+    Squares,      // perati
+    Cubes,        // meshulash
+    NameHidden,   // neelam: shemi minus standard
+    PlusLetters,  // musafi
+    PlusWords,    // kolel
+    Building,     // boneh: each value times the letters from it to the end
+    Following,    // haachor: each value times its position
+    Squared,      // hamerubah-haklali: the standard total squared
+    DigitalRoot,  // katan-mispari
+};
+
+// Where a stored system is kept: the record field and its standard index.
+struct StoredSystem {
+    RecordField field;
+    std::int16_t indexnumber;    // 1..9, as in StandardIndexes
+    std::string_view indexfile;  // "hfin.idx"
+};
+
+struct CountingMethod {
+    std::string_view name;          // on the command line: "atbash", "hebrew-final"
+    std::string_view alias;         // also accepted ("milui" for shemi), or empty
+    std::int16_t language;          // LanguageCode
+    std::string_view screenlabel;   // the Analyse screen and the command output, without colon
+    std::string_view displaylabel;  // the record display
+    std::string_view printlabel;    // the printout's record lines: the text before the number ("w/Final: ")
+    std::string_view findlabel;     // the system column of find: "Hebrew final"
+    std::string_view definition;    // one line for help texts
+    MethodRule rule;
+    std::span<const std::int32_t> table;  // by letter (see letters below), empty for a rule
+    std::optional<StoredSystem> stored;
+
+    bool isstored() const { return stored.has_value(); }
+};
+
+// Every method: Hebrew, then Greek, then Enochian; the stored ones of a
+// language first, in the order of their fields.
+std::span<const CountingMethod> countingmethods();
+// The lists below are built once; a language outside 1..3 has none.
+using MethodList = std::span<const CountingMethod* const>;
+// The methods of a language (1..3), in that order.
+MethodList methodsof(std::int16_t language);
+// The stored systems of a language in field order (value1 first): what the
+// screens show.
+MethodList storedmethodsof(std::int16_t language);
+// All seven stored systems, Hebrew, Greek, Enochian.
+MethodList storedmethods();
+// A method of a language by name or alias, nullptr when it has none.
+const CountingMethod* findmethod(std::string_view name, std::int16_t language);
+// The methods of every language with that name or alias ("standard" is
+// Hebrew and Greek), in registry order.
+std::vector<const CountingMethod*> methodsnamed(std::string_view name);
+// The stored system kept in a field of a language's records, or nullptr.
+const CountingMethod* storedmethod(std::int16_t language, RecordField field);
+
+// A stored system's value in a record: the field as the record holds it.
+std::int16_t storedvalue(const CountingMethod& method, const WordRecord& record);
+
+// Letters. Each language numbers its letters from 0:
+// Hebrew  א ב ג ד ה ו ז ח ט י ך כ ל ם מ ן נ ס ע ף פ ץ צ ק ר ש ת (27, each
+//         final form before its letter);
+// Greek   α β γ δ ε ζ η θ ι κ λ μ ν ξ ο π ρ σ τ υ φ χ ψ ω, then ϛ (F) and ϙ (Q);
+// Enochian the order of its alphabet, BCKGDFAEMIYHLPQNXORZVUST.
+inline constexpr std::size_t HebrewLetterCount = 27, GreekLetterCount = 26, EnochianLetterCount = 24;
+std::size_t lettercount(std::int16_t language);
+
+// A text split into words and letters for counting.
+struct CountedWord {
+    std::string transliteration;        // code page 437, as a stored word would hold it
+    std::vector<std::uint8_t> letters;  // the letters that count, in order
+};
+struct CountedText {
+    std::int16_t language = LanguageCode::Hebrew;
+    std::string transliteration;     // the whole text in code page 437, separators kept
+    std::vector<CountedWord> words;  // words with no counted letter are kept too
+    bool ok = true;
+    std::string error;  // why the text was refused, a sentence for the user
+};
+
+// Splits a text typed by the user (UTF-8, native letters or the Latin
+// transliteration) into words at blanks, maqaf, paseq, hyphens and
+// punctuation; geresh, gershayim and quote marks count nothing and split
+// nothing. Without a language the text is counted in the alphabet of its
+// first Hebrew or Greek letter, else as Hebrew. Final letters are judged
+// at each word's last letter, or, for a Hebrew letter, by its own form.
+// There is no length limit.
+CountedText counttext(std::string_view utf8, std::optional<std::int16_t> language = std::nullopt);
+// The same over code page 437 text in the transliteration, such as a
+// stored word (a language outside 1..3 counts as Hebrew).
+CountedText countcp437(std::string_view text, std::int16_t language);
+
+// A method's value over a counted text (of the method's language; another
+// language's text gives 0).
+std::int64_t methodvalue(const CountingMethod& method, const CountedText& text);
+// Several methods of one language in one scan of the letters, in the order
+// asked.
+std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text);
+// The same straight from code page 437 text (such as a stored word, split
+// and counted as countcp437 does) without keeping its words or letters:
+// nothing is allocated; out has a place for each method.
+void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
+                  std::span<std::int64_t> out);
+
+}  // namespace numerika

@@ -1,0 +1,105 @@
+// One pass over the data files, counting each word in the methods asked.
+#include "cli/FindMethods.h"
+
+#include <algorithm>
+#include <array>
+
+#include "records/DataFiles.h"
+
+namespace numerika::cli {
+
+namespace {
+
+// The values asked, sorted, each with its place in the order given.
+struct Wanted {
+    std::int64_t value;
+    std::size_t asked;
+};
+
+// The methods of one language: those counted from the word and those read
+// from a field.
+struct LanguageMethods {
+    std::vector<const CountingMethod*> counted, stored;
+    bool empty() const { return counted.empty() && stored.empty(); }
+};
+
+std::int64_t distance(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
+
+}  // namespace
+
+MethodFindReport findinmethods(const Settings& settings, std::span<const CountingMethod* const> methods,
+                               std::span<const std::int64_t> values, std::int64_t near) {
+    MethodFindReport report;
+    if (values.empty()) return report;  // every word given was refused: nothing to read for
+    std::array<LanguageMethods, 3> bylanguage;  // Hebrew, Enochian, Greek (codes 1..3)
+    for (const CountingMethod* m : methods) {
+        if (m->language < 1 || m->language > 3) continue;
+        LanguageMethods& l = bylanguage[static_cast<std::size_t>(m->language - 1)];
+        (m->isstored() ? l.stored : l.counted).push_back(m);
+    }
+    std::vector<Wanted> wanted;
+    for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back({values[i], i});
+    std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.value < b.value; });
+
+    WordRecord r;
+    int datafile = 0, recordnumber = 0;
+    bool kept = false;  // whether r is in report.records already
+    const auto match = [&](const CountingMethod* m, std::int64_t v) {
+        // The first value asked that v can reach, then on while they are near.
+        auto at = std::lower_bound(wanted.begin(), wanted.end(), v - near,
+                                   [](const Wanted& w, std::int64_t lo) { return w.value < lo; });
+        for (; at != wanted.end() && at->value <= v + near; ++at) {
+            if (!kept) report.records.push_back(r), kept = true;
+            report.found.push_back(MethodMatch{at->asked, datafile, recordnumber, report.records.size() - 1, m, v});
+        }
+    };
+    const auto& finals = *findmethod("hebrew-final", LanguageCode::Hebrew);
+
+    for (datafile = 1; datafile <= 2; ++datafile) {
+        const bool needed = datafile == 2 ? !bylanguage[LanguageCode::Enochian - 1].empty()
+                                          : !bylanguage[LanguageCode::Hebrew - 1].empty() ||
+                                                !bylanguage[LanguageCode::Greek - 1].empty();
+        if (!needed) continue;
+        const std::string name = settings.dataname(datafilename(datafile));
+        OpenDataFile file;
+        if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
+            report.errors.push_back(name + ": " + std::string(statusmessage(st)));
+            continue;
+        }
+        const std::int64_t count = file.count();
+        for (std::int64_t n = 1; n <= count; ++n) {
+            const FileStatus st = file.read(n, r);
+            if (!usable(st)) {
+                report.errors.push_back(name + ": record " + std::to_string(n) + ": " +
+                                        std::string(statusmessage(st)));
+                break;
+            }
+            if (r.isdeleted()) continue;
+            const std::int16_t language = languageofrecord(datafile, r);
+            const LanguageMethods& l = bylanguage[static_cast<std::size_t>(language - 1)];
+            if (l.empty()) continue;
+            recordnumber = static_cast<int>(n);
+            kept = false;
+            for (const CountingMethod* m : l.stored) {
+                const std::int16_t v = storedvalue(*m, r);
+                if (m != &finals || v != 0) match(m, v);
+            }
+            if (l.counted.empty()) continue;
+            const std::vector<std::int64_t> counted = methodvalues(l.counted, countcp437(r.wordtext(), language));
+            for (std::size_t i = 0; i < counted.size(); ++i) match(l.counted[i], counted[i]);
+        }
+    }
+
+    std::stable_sort(report.found.begin(), report.found.end(), [&](const MethodMatch& a, const MethodMatch& b) {
+        if (a.asked != b.asked) return a.asked < b.asked;
+        const std::int64_t da = distance(a.value, values[a.asked]), db = distance(b.value, values[b.asked]);
+        if (da != db) return da < db;
+        if (a.value != b.value) return a.value < b.value;
+        if (a.datafile != b.datafile) return a.datafile < b.datafile;
+        if (a.method != b.method) return a.method < b.method;  // registry order
+        return a.recordnumber < b.recordnumber;
+    });
+    return report;
+}
+
+}  // namespace numerika::cli
