@@ -97,6 +97,14 @@ void sayplain(const Streams& s, const Counted& c, bool listed) {
         s.say("  " + std::string(trimright(line)));
     }
     if (const std::string uncounted = uncountedline(c.text); !uncounted.empty()) s.say("  " + uncounted);
+    // Letters that count elsewhere but not in a method shown (the archaic
+    // Greek letters in the ordinal).
+    for (const CountingMethod* m : c.methods) {
+        std::string line;
+        for (const std::uint8_t l : uncountedletters(*m, c.text))
+            line += " \"" + std::string(lettername(c.text.language, l)) + "\"";
+        if (!line.empty()) s.say("  not counted in " + std::string(m->name) + ":" + line);
+    }
 }
 
 // One column a method name of the texts, in registry order of its first

@@ -80,6 +80,16 @@ TEST_F(ValueTest, VersesInAnyMethod) {
     EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
 }
 
+// The archaic letters count in the Greek standard but have no place in the
+// 24-letter alphabet: an ordinal that leaves them out says so.
+TEST_F(ValueTest, LettersAMethodDoesNotCountAreNamed) {
+    const Outcome r = run({"value", "--all", "ϛϙα"}, false);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ϛϙα = FQA (Greek)\n  Value: 97\n  Ordinal: 1\n  Reduced: 16\n"
+                     "  not counted in ordinal: \"F\" \"Q\"\n");
+    EXPECT_EQ(run({"value", "--system", "standard", "ϛ"}, false).out, "ϛ = F (Greek)\n  Value: 6\n");
+}
+
 TEST_F(ValueTest, WhatCountedNothingIsNamed) {
     const Outcome r = run({"value", "ShaLoM", "shlm"}, false);
     EXPECT_EQ(r.out,
