@@ -92,6 +92,7 @@ struct Entry {
 constexpr Entry Commands[] = {
     {"value", cli::valuecommand},   {"find", cli::findcommand},   {"export", cli::exportcommand},
     {"import", cli::importcommand}, {"check", cli::checkcommand}, {"init", cli::initcommand},
+    {"pairs", cli::pairscommand},   {"stats", cli::statscommand},
 };
 
 }  // namespace

@@ -56,6 +56,8 @@ int exportcommand(const Streams& s, std::span<const std::string> args);
 int importcommand(const Streams& s, std::span<const std::string> args);
 int checkcommand(const Streams& s, std::span<const std::string> args);
 int initcommand(const Streams& s, std::span<const std::string> args);
+int pairscommand(const Streams& s, std::span<const std::string> args);
+int statscommand(const Streams& s, std::span<const std::string> args);
 
 // numerika find --meaning TEXT / --word PATTERN, with the arguments find parsed.
 int findtext(const Streams& s, const Arguments& args);

@@ -6,6 +6,7 @@
 #include "analysis/Analyse.h"
 #include "main/NumMain.h"
 #include "main/letterhelp.h"
+#include "main/methodswindow.h"
 #include "main/wordtyping.h"
 #include "shared/comments.h"
 #include "shared/screenareas.h"
@@ -82,7 +83,11 @@ void NumMain::analyseandadd() {
         if (const std::string nothing = nothingcounts(block_.letters, block_.WorkRecord); !nothing.empty())
             console_.printat(24, 3, nothing);  // it can still be saved
         console_.printat(22, 3, "Save to disk:  ");
-        MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3);
+        // The save bar's help fills row 23 to column 77: no room to name the key there.
+        do {
+            MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3, methodswindowkey());
+            if (choice == BarExtraKey) methodswindow(console_, block_.settings, block_.WorkRecord);
+        } while (choice == BarExtraKey);
         if (chosenaction(SaveBarRows, choice).value_or(false)) saved = savework();  // "No" and Escape drop the word
 
         clearbody(console_);

@@ -1,6 +1,7 @@
 // The record display and its bar menu: showing the record, browsing the
 // index, deleting and recovering.
 #include "main/recorddisplay.h"
+#include "main/methodswindow.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,10 @@
 namespace numerika {
 
 namespace {
+
+// Where the record bar names the key of the methods window.
+constexpr int MethodsKeyColumn = 68;
+constexpr std::string_view MethodsKeyName = "F2 Methods";
 
 constexpr std::array<std::string_view, 9> IndexNames = {
     "Hebrew words.                  ", "Hebrew normal values.          ", "Hebrew w/final values.         ",
@@ -129,7 +134,13 @@ int RecordDisplay::recordmenu() {
     if (cur.count < 1) return 0;
     for (;;) {
         int choice = 0;
-        MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3);
+        // The bar's help ends at column 62: the key is named after it.
+        console_.printat(23, MethodsKeyColumn, MethodsKeyName);
+        MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3, methodswindowkey());
+        if (choice == BarExtraKey) {
+            if (haverecord()) methodswindow(console_, block_.settings, block_.cursor.record);
+            continue;
+        }
         switch (chosenaction(RecordBarRows, choice).value_or(RecordAction::Exit)) {  // Escape leaves too
             case RecordAction::Next: step(1); break;
             case RecordAction::Last: step(-1); break;

@@ -69,16 +69,15 @@ void RecordDisplay::editword() {
     WordRecord& work = block_.WorkRecord;
     std::string text(work.word.data(), work.word.size());
     clearbottom(console_);
-    // The values and the counted units follow each key, where the record
-    // shows them; the language is the one the values will be counted in.
+    // The counted units follow each key on row 23; rows 10 and 11 keep the
+    // stored values, as row 6 keeps the stored word, until Enter. The
+    // language is the one the values will be counted in.
     WordRecord typed = work;
     const std::int16_t language =
         work.language >= 1 && work.language <= 3 ? work.language : LanguageCode::Hebrew;
     const FieldInput input{wordfilter(console_, language), [this, &typed](const std::string& t) {
                                typed.setword(t);
                                analyseword(block_.letters, typed);
-                               for (int r = 10; r <= 11; ++r) console_.printat(r, 2, std::string(78, ' '));
-                               showvalues(typed);
                                showunits(console_, block_.letters, typed);
                            }};
     editafter(console_, "New word field (max 30 chars.): ", text, input);

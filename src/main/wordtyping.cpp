@@ -69,8 +69,13 @@ void followword(Console& console, const LetterTables& tables, WordRecord& record
     record.setword(typed);
     analyseword(tables, record);
     // Whole rows, so a shorter number leaves no digits behind; cells that
-    // end up as they were are not sent to the terminal again.
-    showanalysevalues(console, record);
+    // end up as they were are not sent to the terminal again. A field
+    // emptied again shows no values, as before the first key.
+    if (record.wordtext().empty()) {
+        for (int r = 9; r <= 11; ++r) console.printat(r, 2, std::string(78, ' '));
+    } else {
+        showanalysevalues(console, record);
+    }
     showunits(console, tables, record);
 }
 

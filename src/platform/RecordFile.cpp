@@ -157,6 +157,11 @@ bool RecordFile::readwhole() {
                             static_cast<std::int64_t>(buffer_.size()) == length_);
 }
 
+std::span<const std::uint8_t> RecordFile::wholebytes() const {
+    if (bufferstart_ != 0 || static_cast<std::int64_t>(buffer_.size()) != length_) return {};
+    return buffer_;
+}
+
 void RecordFile::dropwhole() {
     std::vector<std::uint8_t>().swap(buffer_);
     bufferstart_ = 0;

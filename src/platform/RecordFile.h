@@ -84,6 +84,9 @@ public:
     // Gives back the memory of readwhole; later reads use the read-ahead
     // buffer again.
     void dropwhole();
+    // The bytes readwhole holds (the whole file), or nothing when it holds
+    // none; valid until the next read outside them, write or dropwhole.
+    std::span<const std::uint8_t> wholebytes() const;
 
 private:
     // A record written straight to the file (after its verdict).

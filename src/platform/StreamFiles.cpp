@@ -65,10 +65,10 @@ bool StandardOutput::finish() {
     return good_;
 }
 
-NamedOutputFile::~NamedOutputFile() { discard(); }
+NamedOutputFile::~NamedOutputFile() { abandon(); }
 
 std::string NamedOutputFile::open(const std::string& name) {
-    discard();
+    abandon();
     struct stat st{};
     const bool exists = ::stat(name.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
@@ -189,7 +189,7 @@ bool NamedOutputFile::finish() {
     return ok;
 }
 
-void NamedOutputFile::discard() {
+void NamedOutputFile::abandon() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;

@@ -60,7 +60,7 @@ private:
     enum class Mode { Stream, Replace, InPlace };
     bool flush();
     bool copyintotarget();
-    void discard();
+    void abandon();  // closes and removes the temporary: the target keeps what it held
 
     Mode mode_ = Mode::Replace;
     int fd_ = -1;

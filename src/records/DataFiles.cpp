@@ -73,6 +73,11 @@ FileStatus OpenDataFile::read(std::int64_t r, WordRecord& out) {
     return FileStatus::Ok;
 }
 
+std::span<const std::uint8_t> OpenDataFile::wholerecords() const {
+    const std::span<const std::uint8_t> bytes = file_.wholebytes();
+    return bytes.first(bytes.size() - bytes.size() % WordRecordSize);
+}
+
 bool OpenDataFile::readwhole() {
     if (file_.lengthbytes() > static_cast<std::int64_t>(MaxWordRecords + 1) * static_cast<std::int64_t>(WordRecordSize))
         return false;

@@ -76,6 +76,9 @@ public:
     // usual) for a longer file or a failed read.
     bool readwhole();
     void dropwhole() { file_.dropwhole(); }
+    // The encoded records readwhole holds, whole records only (a trailing
+    // partial one is left to read()); empty when it holds none.
+    std::span<const std::uint8_t> wholerecords() const;
 
 private:
     RecordFile file_;

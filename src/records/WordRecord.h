@@ -86,6 +86,21 @@ struct WordRecord {
     bool operator==(const WordRecord&) const = default;
 };
 
+// Fields of an encoded record read in place, for a pass over a whole file
+// that needs only these.
+struct EncodedRecord {
+    std::span<const std::uint8_t, WordRecordSize> bytes;
+    bool isdeleted() const { return bytes[0] == static_cast<std::uint8_t>(DeletedMark); }
+    std::int16_t language() const { return at(60); }
+    // value1..value4 by number (1..4).
+    std::int16_t value(int n) const { return at(60 + 2 * static_cast<std::size_t>(n)); }
+
+private:
+    std::int16_t at(std::size_t offset) const {
+        return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+    }
+};
+
 // ASCII upper case of text; other bytes unchanged.
 std::string uppercase(std::string_view text);
 

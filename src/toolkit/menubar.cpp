@@ -68,7 +68,7 @@ BarMenuItem::BarMenuItem(std::string_view n, std::string_view h)
     : name(fixed(n, NameWidth)), help(fixed(h, HelpWidth)) {}
 
 void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>& items, int& choice, int mouse,
-             int fg, int bg, int hifg, int hibg) {
+             int fg, int bg, int hifg, int hibg, int extrakey) {
     if (items.empty() || items.size() > MaxItems)
         toolkitfatal(console, "Error: Barmenu - text array improperly dimensioned");
     const int n = static_cast<int>(items.size());
@@ -140,7 +140,9 @@ void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>&
             if (snapshot(console) == before) console.waitinput();
             continue;
         }
-        if (k == key::Left) {
+        if (extrakey != 0 && k == extrakey) {
+            choice = BarExtraKey;
+        } else if (k == key::Left) {
             highlighted = highlighted == 1 ? n : highlighted - 1;
         } else if (k == key::Right || k == key::Space) {
             highlighted = highlighted == n ? 1 : highlighted + 1;

@@ -30,7 +30,10 @@ struct BarMenuItem {
 // presence flag. The bar stays on the screen and fg on bg stays current.
 // Fatal errors: 0 or more than 8 items, a name without a capital letter, two
 // names with the same first capital.
+// extrakey, when not 0, is one more key that finishes the bar, with choice
+// BarExtraKey: a screen's own key beside the items (the bar stays drawn).
+inline constexpr int BarExtraKey = -2;
 void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>& items, int& choice, int mouse,
-             int fg, int bg, int hifg, int hibg);
+             int fg, int bg, int hifg, int hibg, int extrakey = 0);
 
 }  // namespace numerika

@@ -57,7 +57,8 @@ TEST_F(SearchScreenTest, WorkedExampleWithTheMessageOnlyOnMisses) {
         " Normal: 40     With final values: 0" + miss,
         " Normal: 40     With final values: 0" + miss,
         " Normal: 10     With final values: 0" + miss,
-        " Normal: 30     With final values: 0" + bar + "| Display the next record",
+        " Normal: 30     With final values: 0" + bar + "| Display the next record" + std::string(42, ' ') +
+            "F2 Methods",
     };
     EXPECT_EQ(seen, expected);
     // Find brings back the same prompt, over the record display.
