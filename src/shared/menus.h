@@ -82,14 +82,14 @@ struct MaintenanceRow {
     char sortoption = 0;                    // of Sort
 };
 inline constexpr MaintenanceRow MaintenanceMenuRows[] = {
-    {"1. Pack Hebrew / Greek data file", MaintenanceAction::PackData, DataFile::HebrewGreek},
-    {"2. Pack Enochian data file", MaintenanceAction::PackData, DataFile::Enochian},
-    {"3. Pack Comment file", MaintenanceAction::PackComments},
-    {"4. Sort Hebrew / Greek file only", MaintenanceAction::Sort, DataFile::HebrewGreek, '4'},
-    {"5. Sort Enochian file only", MaintenanceAction::Sort, DataFile::HebrewGreek, '5'},
-    {"6. Check indexes / sort bad indexes", MaintenanceAction::Sort, DataFile::HebrewGreek, '6'},
-    {"7. Sort all files", MaintenanceAction::Sort, DataFile::HebrewGreek, '7'},
-    {"0. Return to Main Menu", MaintenanceAction::Return},
+    {.text = "1. Pack Hebrew / Greek data file", .action = MaintenanceAction::PackData, .file = DataFile::HebrewGreek},
+    {.text = "2. Pack Enochian data file", .action = MaintenanceAction::PackData, .file = DataFile::Enochian},
+    {.text = "3. Pack Comment file", .action = MaintenanceAction::PackComments},
+    {.text = "4. Sort Hebrew / Greek file only", .action = MaintenanceAction::Sort, .sortoption = '4'},
+    {.text = "5. Sort Enochian file only", .action = MaintenanceAction::Sort, .sortoption = '5'},
+    {.text = "6. Check indexes / sort bad indexes", .action = MaintenanceAction::Sort, .sortoption = '6'},
+    {.text = "7. Sort all files", .action = MaintenanceAction::Sort, .sortoption = '7'},
+    {.text = "0. Return to Main Menu", .action = MaintenanceAction::Return},
 };
 
 // The data file a special index is built over; nothing returns.
