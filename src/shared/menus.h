@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/DataFiles.h"
 #include "records/RecordField.h"
@@ -37,6 +39,15 @@ template <class Row, std::size_t N>
 constexpr auto chosenaction(const Row (&rows)[N], int choice) -> std::optional<decltype(Row::action)> {
     if (const Row* row = chosenrow(rows, choice)) return row->action;
     return std::nullopt;
+}
+
+// The lines of a menu window, in the order of its table.
+template <class Row, std::size_t N>
+std::vector<std::string> menulines(const Row (&rows)[N]) {
+    std::vector<std::string> lines;
+    lines.reserve(N);
+    for (const Row& row : rows) lines.emplace_back(row.text);
+    return lines;
 }
 
 enum class MainAction { Search, Analyse, Printouts, Maintenance, Exit };
