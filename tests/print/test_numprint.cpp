@@ -185,11 +185,10 @@ TEST_F(NumPrintSetup, EachKeyAsksForItsKindOfLimitsAndNamesItselfInTheHeader) {
         const char* highprompt;
         const char* header;
     };
-    for (const Case k : {Case{'4', "A", "z", " First word to print: ", "Last word to print: ", "Enochian Words"},
-                         Case{'8', "0", "9", " First value to print: ", " Last value to print: ",
-                              "Enochian Hebrew Sound Equiv."},
-                         Case{'9', "A", "z", " First meaning to print: ", " Last meaning to print: ",
-                              "Enochian Meanings"}}) {
+    for (const Case k :
+         {Case{'4', "A", "z", " First word to print: ", "Last word to print: ", "Enochian Words"},
+          Case{'8', "0", "9", " First value to print: ", " Last value to print: ", "Enochian Hebrew Sound Equiv."},
+          Case{'9', "A", "z", " First meaning to print: ", " Last meaning to print: ", "Enochian Meanings"}}) {
         SCOPED_TRACE(k.item);
         ScriptedConsole run;
         run.sethandedover(ws.block());
