@@ -155,6 +155,20 @@ TEST_F(PairsStatsTest, SvgHistogramWithItsBarsAndMarkedBand) {
     EXPECT_EQ(title, "Numerika " + filepath() + ": hebrew, 6 Hebrew words");
 }
 
+// A value beyond the stored ones has no band to mark: the label still says
+// what it is, as the terminal histogram does.
+TEST_F(PairsStatsTest, SvgLabelsAValueOutsideTheBands) {
+    for (const char* value : {"50", "0"}) {
+        ASSERT_EQ(run({"stats", "--svg", path("far.svg"), value}).status, 0);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(path("far.svg").c_str()));
+        const pugi::xml_node svg = doc.child("svg");
+        EXPECT_FALSE(svg.find_child_by_attribute("rect", "class", "bar marked")) << value;
+        EXPECT_EQ(std::string(svg.find_child_by_attribute("text", "class", "marked-label").child_value()),
+                  std::string(value) + ": 0 words, outside the values shown");
+    }
+}
+
 TEST(HistogramSvg, LogScaleWhereCountsDifferByOrders) {
     EXPECT_TRUE(needslogscale({{0, 9, 1}, {10, 19, 0}, {20, 29, 100}}));
     EXPECT_FALSE(needslogscale({{0, 9, 1}, {10, 19, 99}}));
