@@ -113,6 +113,18 @@ TEST_F(PairsStatsTest, StatsOfTheFileAndOfOneValue) {
                      "  ratio     0\n");
 }
 
+// Values as the file holds them, negative ones too (a foreign or damaged
+// file): the median between -1 and 0 keeps its sign.
+TEST_F(CliTest, StatsMedianOfNegativeStoredValues) {
+    WordRecord a = word("A", LanguageCode::Hebrew), b = word("B", LanguageCode::Hebrew);
+    a.value1 = -1;
+    b.value1 = 0;
+    store({a, b});
+    const Outcome r = run({"stats", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"smallest\": -1, \"median\": -0.5, \"largest\": 0"), std::string::npos) << r.out;
+}
+
 TEST_F(PairsStatsTest, ATrailingPartialRecordCountsAsARecordReadPadded) {
     // 50 bytes of a further record: its word is there, its values read as 0.
     Bytes data = readbytes("numerika.dat");
