@@ -1,23 +1,76 @@
-// links: nk_workspace
-// The Strong's dictionaries: both imported into a new data base (read,
-// taken apart, stored all or nothing, the indexes rebuilt), and both only
-// taken apart into words, against the reference that only reads every
-// entry of both modules through the SWORD library.
+// links: nk_workspace nk_swordread
+// The Strong's dictionaries: both imported into a new data base (read by
+// the reader program, taken apart, stored all or nothing, the indexes
+// rebuilt), and both only taken apart into words, against references that
+// only read every entry of both modules: the SWORD library's own reading
+// entry by entry (zStr, as the reader once did), the reader's reading in
+// this process, and the reader program with its pipe.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include <cstdlib>
+#include <cstring>
+
+#include <lzsscomprs.h>
+#include <swconfig.h>
+#include <zipcomprs.h>
+#include <zstr.h>
+
+#include "lexicon/ModuleReader.h"
 #include "workspace/ImportLexicon.h"
 #include "lexicon/Lexicon.h"
-#include "lexicon/SwordModule.h"
+#include "swordread/SwordModule.h"
 
 namespace {
 
 using namespace numerika;
 
 const std::string SwordPath(SystemSwordPath);
+
+// Every entry of a module by its position in the index through zStr, the
+// store behind the library's compressed lexicons.
+std::size_t libraryread(const std::string& conffile, const std::string& module) {
+    sword::SWConfig conf((SwordPath + "/mods.d/" + conffile + ".conf").c_str());
+    auto& section = conf.getSections()[module.c_str()];
+    const std::string base = SwordPath + "/" + section["DataPath"].c_str();
+    sword::SWCompress* compressor = std::string(section["CompressType"].c_str()) == "ZIP"
+                                        ? static_cast<sword::SWCompress*>(new sword::ZipCompress())
+                                        : new sword::LZSSCompress();
+    sword::zStr store(base.c_str(), 0, 200, compressor);  // zStr deletes the compressor
+    const auto count = static_cast<long>(std::filesystem::file_size(base + ".idx") / 8);
+    char* key = nullptr;
+    char* text = nullptr;
+    std::size_t bytes = 0;
+    for (long i = 0; i < count; ++i) {
+        store.getText(i * 8, &key, &text);
+        bytes += text != nullptr ? std::strlen(text) : 0;
+    }
+    std::free(key);
+    std::free(text);
+    return bytes;
+}
+
+void BM_reference_libraryread(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t bytes = libraryread("strongshebrew", "StrongsHebrew") + libraryread("strongsgreek", "StrongsGreek");
+        if (bytes == 0) state.SkipWithError("the Strong's modules are not installed");
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_reference_libraryread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_reference_readerprogram(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t entries = 0;
+        for (const ModuleText& m : readmodules(SwordPath, {"StrongsHebrew", "StrongsGreek"})) entries += m.entries.size();
+        if (entries == 0) state.SkipWithError("the Strong's modules are not installed");
+        benchmark::DoNotOptimize(entries);
+    }
+}
+BENCHMARK(BM_reference_readerprogram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_reference_readmodules(benchmark::State& state) {
     for (auto _ : state) {
@@ -32,7 +85,7 @@ BENCHMARK(BM_reference_readmodules)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BM_readlexicon(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t words = 0;
-        for (const Dictionary& d : dictionaries()) words += readlexicon(d, SwordPath).words.size();
+        for (const LexiconRead& r : readlexicons(dictionaries(), SwordPath).dictionaries) words += r.words.size();
         benchmark::DoNotOptimize(words);
     }
 }

@@ -7,7 +7,7 @@
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Licence.cmake)
 
-install(TARGETS numerika nummain numprint numsort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS numerika nummain numprint numsort numlex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/numerika.scr data/words.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/numerika)
 install(FILES packaging/bash-completion/numerika DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
@@ -25,7 +25,7 @@ add_custom_command(OUTPUT ${pages}/changelog.gz
                    COMMAND ${GZIP} -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog > ${pages}/changelog.gz
                    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog VERBATIM)
 add_custom_target(compressed_docs ALL DEPENDS ${pages}/numerika.1.gz ${pages}/changelog.gz)
-foreach(prog nummain numprint numsort)
+foreach(prog nummain numprint numsort numlex)
   file(CREATE_LINK numerika.1.gz ${pages}/${prog}.1.gz SYMBOLIC)
   install(FILES ${pages}/${prog}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../FuzzFiles.h"
+#include "modulewire/Frames.h"
+#include "modulewire/ModuleWire.h"
 #include "records/PendingPack.h"
 #include "shared/SharedBlock.h"
 #include "platform/Handover.h"
@@ -47,6 +49,7 @@ public:
         packmarkers();
         listings();
         transliterations();
+        modulestreams();
     }
 
 private:
@@ -350,6 +353,29 @@ private:
                      static_cast<std::uint8_t>(span),
                      0} +
                text(title);
+    }
+
+    // What the module reader writes: a whole module, a missing one, a
+    // damaged verdict, and one cut short in its second entry.
+    void modulestreams() {
+        ModuleText m;
+        m.found = true;
+        m.indexed = 3;
+        m.positions = 3;
+        m.entries = {{"00001", "<entry n=\"H1\"><orth>ab</orth></entry>", {}},
+                     {"00430", "<entry n=\"H430\"><orth>elohim</orth></entry>", {{"count", "2606"}}}};
+        const std::string whole = encodemodule("StrongsHebrew", m);
+        seed("modulewire", "whole", whole);
+        seed("modulewire", "cut", whole.substr(0, whole.size() - 40));
+        seed("modulewire", "missing", encodemodule("StrongsHebrew", ModuleText{}));
+        ModuleText damaged = m;
+        damaged.damaged = "entry 3 of its index gives no text";
+        seed("modulewire", "damaged", encodemodule("StrongsHebrew", damaged));
+        Occurrences counts;
+        counts.found = true;
+        counts.module = "engKJV2006eb";
+        counts.bynumber = {{"H430", {2605, "Gen 1:1"}}, {"G2316", {1359, "Matt 1:23"}}};
+        seed("modulewire", "occurrences", encodemodule("StrongsHebrew", moduleofoccurrences(counts)));
     }
 
     void listings() {

@@ -307,6 +307,31 @@ std::size_t lettercount(std::int16_t language) {
     }
 }
 
+std::string_view lettername(std::int16_t language, std::uint8_t letter) {
+    static constexpr std::array<std::string_view, HebrewLetterCount> hebrew{
+        "A", "B", "G", "D", "H", "V", "Z", "Ch", "T", "I", "K", "K", "L", "M",
+        "M", "N", "N", "S", "O", "P", "P", "Tz", "Tz", "Q", "R", "Sh", "Th"};
+    static constexpr std::array<std::string_view, GreekLetterCount> greek{
+        "A", "B", "G", "D", "E", "Z", "Et", "Th", "I", "K", "L", "M", "N",
+        "X", "O", "P", "R", "S", "T", "U", "Ph", "Ch", "Ps", "Om", "F", "Q"};
+    static constexpr std::string_view enochian = "BCKGDFAEMIYHLPQNXORZVUST";
+    switch (validlanguage(language)) {
+        case LanguageCode::Greek: return letter < greek.size() ? greek[letter] : std::string_view{};
+        case LanguageCode::Enochian: return letter < enochian.size() ? enochian.substr(letter, 1) : std::string_view{};
+        default: return letter < hebrew.size() ? hebrew[letter] : std::string_view{};
+    }
+}
+
+std::vector<std::uint8_t> uncountedletters(const CountingMethod& method, const CountedText& text) {
+    std::vector<std::uint8_t> out;
+    if (method.rule != MethodRule::Table || method.language != validlanguage(text.language)) return out;
+    for (const CountedWord& w : text.words)
+        for (const std::uint8_t l : w.letters)
+            if (l < method.table.size() && method.table[l] == 0 && std::find(out.begin(), out.end(), l) == out.end())
+                out.push_back(l);
+    return out;
+}
+
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text) {
     const CountingMethod* one = &method;
     return methodvalues(std::span<const CountingMethod* const>(&one, 1), text)[0];

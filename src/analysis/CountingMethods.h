@@ -91,6 +91,8 @@ std::int16_t storedvalue(const CountingMethod& method, const WordRecord& record)
 // Enochian the order of its alphabet, BCKGDFAEMIYHLPQNXORZVUST.
 inline constexpr std::size_t HebrewLetterCount = 27, GreekLetterCount = 26, EnochianLetterCount = 24;
 std::size_t lettercount(std::int16_t language);
+// A letter's unit in the transliteration ("Sh", "F"), empty past the last.
+std::string_view lettername(std::int16_t language, std::uint8_t letter);
 
 // A text split into words and letters for counting.
 struct CountedWord {
@@ -120,6 +122,9 @@ CountedText countcp437(std::string_view text, std::int16_t language);
 // A method's value over a counted text (of the method's language; another
 // language's text gives 0).
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text);
+// The letters of a text (of the method's language) that a letter table
+// gives nothing, each once, in the order met; none for a rule.
+std::vector<std::uint8_t> uncountedletters(const CountingMethod& method, const CountedText& text);
 // Several methods of one language in one scan of the letters, in the order
 // asked.
 std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text);

@@ -62,6 +62,7 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
         listleftout(s, r.leftout);
     }
     for (const std::string& refusal : result.stored.refusals) s.err.write(refusal + "\n");
+    for (const std::string& damaged : result.damaged) s.complain(damaged + "; nothing of it was stored.");
     // A refresh stored but not switched over still names its saved texts.
     if (!result.ok && refresh && !result.refreshed.savedname.empty()) return refreshreport(s, result.refreshed);
     if (!result.ok) {
@@ -70,7 +71,10 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
             s.err.write("Install the Debian packages sword-dict-strongs-hebrew and sword-dict-strongs-greek.\n");
         return ExitProblems;
     }
-    if (refresh) return refreshreport(s, result.refreshed);
+    if (refresh) {
+        const int status = refreshreport(s, result.refreshed);
+        return result.damaged.empty() ? status : ExitProblems;
+    }
     if (!result.counted) {
         s.say(result.counterror.empty()
                   ? "The KJV with Strong's numbers is not installed, so the comments do not say how often each word "
@@ -79,7 +83,7 @@ int lexiconimport(const Streams& s, const Arguments& a, std::string_view usage) 
     }
     s.say(std::to_string(result.stored.added[0]) + " words added to " + std::string(datafilename(1)) + "; " +
           std::to_string(result.stored.skipped) + " already stored under their number, left out.");
-    return ExitOk;
+    return result.damaged.empty() ? ExitOk : ExitProblems;
 }
 
 }  // namespace numerika::cli

@@ -97,26 +97,28 @@ void sayplain(const Streams& s, const Counted& c, bool listed) {
         s.say("  " + std::string(trimright(line)));
     }
     if (const std::string uncounted = uncountedline(c.text); !uncounted.empty()) s.say("  " + uncounted);
+    // Letters that count elsewhere but not in a method shown (the archaic
+    // Greek letters in the ordinal).
+    for (const CountingMethod* m : c.methods) {
+        std::string line;
+        for (const std::uint8_t l : uncountedletters(*m, c.text))
+            line += " \"" + std::string(lettername(c.text.language, l)) + "\"";
+        if (!line.empty()) s.say("  not counted in " + std::string(m->name) + ":" + line);
+    }
 }
 
-// One column a method of the texts, in registry order; a name that two
-// languages share is told apart by the language ("greek-standard").
-struct Column {
-    const CountingMethod* method;
-    std::string name;
-};
-std::vector<Column> tsvcolumns(const std::vector<Counted>& texts) {
-    std::vector<Column> columns;
+// One column a method name of the texts, in registry order of its first
+// method: the header does not change with the languages of the texts, and
+// a name two languages share ("standard") is one column, each line holding
+// the value in its own text's language.
+std::vector<std::string_view> tsvcolumns(const std::vector<Counted>& texts) {
+    std::vector<std::string_view> columns;
     for (const CountingMethod& m : countingmethods())
         for (const Counted& c : texts)
             if (std::find(c.methods.begin(), c.methods.end(), &m) != c.methods.end()) {
-                columns.push_back({&m, std::string(m.name)});
+                if (std::find(columns.begin(), columns.end(), m.name) == columns.end()) columns.push_back(m.name);
                 break;
             }
-    for (Column& a : columns)
-        if (std::count_if(columns.begin(), columns.end(),
-                          [&](const Column& b) { return b.method->name == a.method->name; }) > 1)
-            a.name = languagekey(a.method->language) + "-" + a.name;
     return columns;
 }
 
@@ -128,16 +130,17 @@ std::string tsvfield(std::string text) {
 }
 
 void saytsv(const Streams& s, const std::vector<Counted>& texts) {
-    const std::vector<Column> columns = tsvcolumns(texts);
+    const std::vector<std::string_view> columns = tsvcolumns(texts);
     std::string header = "input\tword\tlanguage";
-    for (const Column& column : columns) header += "\t" + column.name;
+    for (const std::string_view column : columns) header += "\t" + std::string(column);
     s.say(header);
     for (const Counted& c : texts) {
         std::string line = tsvfield(c.input) + "\t" + tsvfield(utf8ofcp437(c.text.transliteration)) + "\t" +
                            languagename(c.text.language);
-        for (const Column& column : columns) {
+        for (const std::string_view column : columns) {
             line += "\t";
-            const auto at = std::find(c.methods.begin(), c.methods.end(), column.method);
+            const auto at = std::find_if(c.methods.begin(), c.methods.end(),
+                                         [&](const CountingMethod* m) { return m->name == column; });
             if (at != c.methods.end())
                 line += std::to_string(c.values[static_cast<std::size_t>(at - c.methods.begin())]);
         }

@@ -10,8 +10,8 @@ namespace numerika {
 namespace {
 
 constexpr std::array<Dictionary, 2> Known{{
-    {"strongs-hebrew", "StrongsHebrew", 'H', LanguageCode::Hebrew},
-    {"strongs-greek", "StrongsGreek", 'G', LanguageCode::Greek},
+    {"strongs-hebrew", "StrongsHebrew", "Strong's Hebrew", 'H', LanguageCode::Hebrew},
+    {"strongs-greek", "StrongsGreek", "Strong's Greek", 'G', LanguageCode::Greek},
 }};
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace numerika {
 struct Dictionary {
     std::string_view name;    // as on the command line: "strongs-hebrew"
     std::string_view module;  // the SWORD module: "StrongsHebrew"
+    std::string_view title;   // in messages: "Strong's Hebrew"
     char letter;              // of its numbers: 'H' for "H430"
     std::int16_t language;    // LanguageCode of its words
 };

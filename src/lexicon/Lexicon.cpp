@@ -1,10 +1,11 @@
-// readlexicon: the module's entries through parseteientry and wordofentry,
-// then the meanings taken from the entries others refer to.
+// readlexicons: the modules read by the reader programs, each entry through
+// parseteientry and wordofentry, then the meanings taken from the entries
+// others refer to.
 #include "lexicon/Lexicon.h"
 
 #include <unordered_map>
 
-#include "lexicon/SwordModule.h"
+#include "lexicon/ModuleReader.h"
 #include "lexicon/TeiEntry.h"
 
 namespace numerika {
@@ -27,17 +28,29 @@ void sharedmeanings(std::vector<LexiconWord>& words) {
     }
 }
 
-}  // namespace
+// The module's entries taken apart, one a ModuleEntry.
+std::vector<TeiEntry> parsedentries(const ModuleText& module) {
+    std::vector<TeiEntry> parsed;
+    parsed.reserve(module.entries.size());
+    for (const ModuleEntry& e : module.entries) parsed.push_back(parseteientry(e.text));
+    return parsed;
+}
 
-LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath, const Occurrences* occurrences) {
+LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, const std::vector<TeiEntry>& parsed,
+                      const std::string& swordpath, const Occurrences* occurrences) {
     LexiconRead out;
-    const ModuleText module = readswordmodule(swordpath, std::string(dictionary.module));
     out.found = module.found;
     out.error = module.error;
+    if (!module.damaged.empty()) {
+        out.damaged = "The " + std::string(dictionary.title) + " dictionary (" + swordpath +
+                      ") is damaged: " + module.damaged;
+        return out;
+    }
     out.entries = static_cast<int>(module.entries.size());
     out.words.reserve(module.entries.size());
-    for (const ModuleEntry& e : module.entries) {
-        const TeiEntry entry = parseteientry(e.text);
+    for (std::size_t i = 0; i < module.entries.size(); ++i) {
+        const ModuleEntry& e = module.entries[i];
+        const TeiEntry& entry = parsed[i];
         std::string lastline;
         if (occurrences != nullptr) {
             const int number = entry.number > 0 ? entry.number : entrynumber(e.key);
@@ -51,6 +64,35 @@ LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpa
     }
     sharedmeanings(out.words);
     return out;
+}
+
+}  // namespace
+
+LexiconReads readlexicons(std::span<const Dictionary> which, const std::string& swordpath) {
+    std::vector<std::string_view> names;
+    for (const Dictionary& d : which) names.push_back(d.module);
+    names.push_back(OccurrencesRequest);
+    ModuleReaders readers(swordpath, names);
+    // Each dictionary is taken apart as soon as it is read, while the KJV
+    // is still being counted; the counts only add the last comment lines.
+    std::vector<ModuleText> modules;
+    std::vector<std::vector<TeiEntry>> parsed;
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        modules.push_back(readers.take(i));
+        parsed.push_back(parsedentries(modules.back()));
+    }
+    LexiconReads out;
+    out.occurrences = occurrencesofmodule(readers.take(which.size()));
+    const bool counted = out.occurrences.found && out.occurrences.error.empty();
+    for (std::size_t i = 0; i < which.size(); ++i)
+        out.dictionaries.push_back(
+            lexiconof(which[i], modules[i], parsed[i], swordpath, counted ? &out.occurrences : nullptr));
+    return out;
+}
+
+LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath, const Occurrences* occurrences) {
+    const ModuleText module = readmodule(swordpath, dictionary.module);
+    return lexiconof(dictionary, module, parsedentries(module), swordpath, occurrences);
 }
 
 }  // namespace numerika

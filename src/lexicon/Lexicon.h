@@ -1,19 +1,23 @@
-// A whole dictionary read through the SWORD library: one word per entry,
-// and the entries left out with their reasons.
+// A whole dictionary read through the module reader program: one word per
+// entry, and the entries left out with their reasons.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "lexicon/Dictionary.h"
 #include "lexicon/LexiconWord.h"
-#include "lexicon/Occurrences.h"
+#include "modulewire/Occurrences.h"
 
 namespace numerika {
 
 struct LexiconRead {
     bool found = false;  // the module is installed
     std::string error;   // installed but not readable
+    // Installed but damaged, nothing of it read: "The Strong's Hebrew
+    // dictionary (/usr/share/sword) is damaged: ..."
+    std::string damaged;
     int entries = 0;     // entries the module holds
     std::vector<LexiconWord> words;  // in the module's order
     std::vector<LeftOut> leftout;
@@ -24,5 +28,14 @@ struct LexiconRead {
 // occurs and where first.
 LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpath,
                         const Occurrences* occurrences = nullptr);
+
+struct LexiconReads {
+    std::vector<LexiconRead> dictionaries;  // one a dictionary asked, in its order
+    Occurrences occurrences;  // the KJV's counts, when it is installed
+};
+
+// Several dictionaries and the KJV's counts for their last comment lines,
+// all their modules read at once, each by a reader program of its own.
+LexiconReads readlexicons(std::span<const Dictionary> which, const std::string& swordpath);
 
 }  // namespace numerika

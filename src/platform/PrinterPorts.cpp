@@ -140,6 +140,9 @@ public:
         return good_;
     }
 
+protected:
+    int descriptor() const { return fd_; }
+
 private:
     void lose() {
         good_ = false;
@@ -164,21 +167,58 @@ public:
         QueueSink::finish();
     }
 
+    // What the command has not read from its pipe is still waiting too, so
+    // that the printout waits for a command that reads slowly with the
+    // keyboard watched, rather than in finish().
+    std::size_t backlog() const override {
+        int inpipe = 0;
+        if (descriptor() >= 0 && ::ioctl(descriptor(), FIONREAD, &inpipe) == 0 && inpipe > 0)
+            return DescriptorSink::backlog() + static_cast<std::size_t>(inpipe);
+        return DescriptorSink::backlog();
+    }
+
+    // A cancelled printout is not queued: the command is ended before it
+    // sees the end of its input, and finish() then ends at once even when
+    // the command reads nothing and never ends by itself.
+    void discard() override {
+        DescriptorSink::discard();
+        if (pid_ > 0 && !cancelled_) {
+            ::kill(pid_, SIGTERM);
+            cancelled_ = true;
+        }
+    }
+
     bool finish() override {
         bool ok = DescriptorSink::finish();
         if (pid_ > 0) {
             int status = 0;
-            pid_t r;
-            do r = ::waitpid(pid_, &status, 0);
-            while (r < 0 && errno == EINTR);
+            pid_t r = cancelled_ ? reapwithin(CancelGraceMs, status) : 0;
+            if (r == 0 && cancelled_) ::kill(pid_, SIGKILL);  // it would not end
+            if (r == 0) {
+                do r = ::waitpid(pid_, &status, 0);
+                while (r < 0 && errno == EINTR);
+            }
             pid_ = -1;
             queued_ = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
-        return ok && queued_;
+        // A cancel is the outcome the user asked for, not a lost printout.
+        return ok && (queued_ || cancelled_);
     }
 
 private:
+    static constexpr int CancelGraceMs = 500;
+
+    // The command's pid once it has ended within ms, 0 while it runs on.
+    pid_t reapwithin(int ms, int& status) const {
+        for (int waited = 0;; waited += 10) {
+            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+            if (r != 0 || waited >= ms) return r;
+            ::poll(nullptr, 0, 10);
+        }
+    }
+
     pid_t pid_;
+    bool cancelled_ = false;
     bool queued_ = false;
 };
 

@@ -205,7 +205,10 @@ ListingEnd Listing::devicetakes(std::size_t room) {
         const int ms = left > 0 ? static_cast<int>(left * 1000.0) + 1 : 0;
         switch (console_.waitoutput(sink_, ms)) {
             case Console::OutputWait::Taken:
+                // A device that keeps taking a little never lets the wait
+                // report input, so the keyboard is read here too.
                 since = console_.clock();
+                if (console_.keynow() == key::Escape) return ListingEnd::Cancelled;
                 break;
             case Console::OutputWait::Input:
                 if (console_.keynow() == key::Escape) return ListingEnd::Cancelled;

@@ -1,5 +1,5 @@
-// importlexicon and refreshlexicon: readlexicon for each dictionary, then
-// one importwords or one refreshwords.
+// importlexicon and refreshlexicon: readlexicons of the dictionaries,
+// then one importwords or one refreshwords.
 #include "workspace/ImportLexicon.h"
 
 #include <functional>
@@ -25,14 +25,19 @@ LexiconImport readandstore(std::span<const Dictionary> which, const std::string&
                            const StoreRows& store) {
     LexiconImport out;
     std::vector<ImportRow> rows;
-    // The Bible is counted once for every dictionary read.
-    const Occurrences occurrences = countoccurrences(swordpath);
-    out.counted = occurrences.found && occurrences.error.empty();
-    out.counterror = occurrences.error;
-    for (const Dictionary& d : which) {
-        LexiconRead r = readlexicon(d, swordpath, out.counted ? &occurrences : nullptr);
+    // The dictionaries and the Bible's counts for them read all at once.
+    LexiconReads reads = readlexicons(which, swordpath);
+    out.counted = reads.occurrences.found && reads.occurrences.error.empty();
+    out.counterror = reads.occurrences.error;
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        const Dictionary& d = which[i];
+        LexiconRead& r = reads.dictionaries[i];
         if (!r.found) {
             out.missing.emplace_back(d.module);
+            continue;
+        }
+        if (!r.damaged.empty()) {
+            out.damaged.push_back(std::move(r.damaged));
             continue;
         }
         if (!r.error.empty()) {
@@ -46,6 +51,10 @@ LexiconImport readandstore(std::span<const Dictionary> which, const std::string&
     if (!out.missing.empty() && (missing == MissingModule::Refuse || out.read.empty())) {
         out.error = "not installed under " + swordpath + ":";
         for (const std::string& m : out.missing) out.error += " " + m;
+        return out;
+    }
+    if (out.read.empty() && !out.damaged.empty()) {
+        out.error = out.damaged.size() == 1 ? "nothing left to store" : "both dictionaries are damaged";
         return out;
     }
     store(rows, out);

@@ -25,6 +25,9 @@ struct LexiconImport {
     bool ok = false;
     std::vector<std::string> missing;  // modules not installed ("StrongsGreek")
     std::vector<DictionaryReport> read;  // one a dictionary that was found
+    // One message a dictionary refused whole as damaged; the others are
+    // stored all the same.
+    std::vector<std::string> damaged;
     ImportResult stored;  // of the one importwords call, when it was made
     RefreshResult refreshed;  // of the one refreshwords call, with a refresh
     std::string error;    // why nothing was stored, when not ok
@@ -46,6 +49,8 @@ enum class MissingModule {
 // often its number occurs and where first. Not ok, with nothing written,
 // when a module cannot be read, when one is missing (as missing says), or
 // when importwords refuses; missing lists those not installed either way.
+// A damaged dictionary is left out whole and said in damaged, and the
+// others are stored; not ok when none is left to store.
 LexiconImport importlexicon(const std::string& datadir, std::span<const Dictionary> which,
                             const std::string& swordpath, MissingModule missing = MissingModule::Refuse);
 

@@ -36,14 +36,20 @@ WorkspaceReport refusal(std::string message) {
 // rebuilds the indexes of the grown file.
 void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceReport& report) {
     const LexiconImport r = importlexicon(dir, dictionaries(), swordpath, MissingModule::Skip);
+    // A damaged dictionary is said first; the others are stored all the same.
+    std::string damaged;
+    for (const std::string& d : r.damaged) damaged += d + ". ";
     if (!r.ok) {
-        report.lexiconnote = "The lexicon was not added: " + r.error +
+        report.lexiconnote = damaged + "The lexicon was not added: " + r.error +
                              ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run "
                              "\"numerika import -C DIR --lexicon strongs\" on this workspace.";
         return;
     }
+    if (!r.damaged.empty())
+        report.lexiconnote = damaged + "To add it once reinstalled, run \"numerika import -C DIR --lexicon strongs\".";
     if (!r.missing.empty()) {
-        report.lexiconnote = "Not installed under " + swordpath + ":";
+        if (!report.lexiconnote.empty()) report.lexiconnote += " ";
+        report.lexiconnote += "Not installed under " + swordpath + ":";
         for (const std::string& m : r.missing) report.lexiconnote += " " + m;
         report.lexiconnote += "; to add it later, install it and run \"numerika import -C DIR --lexicon strongs\".";
     }

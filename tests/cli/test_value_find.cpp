@@ -47,11 +47,18 @@ TEST_F(ValueTest, VersesInAnyMethod) {
     const Outcome chosen = run({"value", "--system", "gadol,kolel,milui", "תורה"}, false);
     EXPECT_EQ(chosen.out, "תורה = ThVRH (Hebrew)\n  Gadol: 611\n  Kolel: 612\n  Shemi: 934\n");
 
-    // The columns are the method names; a name two languages share is told apart.
+    // The columns are the method names whatever the texts: a name two
+    // languages share is one column, each line its own language's value.
     const Outcome tsv = run({"value", "--system", "standard,ordinal", "--tsv", "ShLM MLK", "λόγος"}, false);
-    EXPECT_EQ(tsv.out, "input\tword\tlanguage\thebrew-standard\tgreek-standard\tordinal\n"
-                       "ShLM MLK\tShLM MLK\tHebrew\t460\t\t\n"
-                       "λόγος\tLOGOS\tGreek\t\t373\t62\n");
+    EXPECT_EQ(tsv.out, "input\tword\tlanguage\tstandard\tordinal\n"
+                       "ShLM MLK\tShLM MLK\tHebrew\t460\t\n"
+                       "λόγος\tLOGOS\tGreek\t373\t62\n");
+    const std::string both = run({"value", "--all", "--tsv", "λόγος", "AB"}, false).out;
+    EXPECT_EQ(both.substr(0, both.find('\n')),
+              "input\tword\tlanguage\thebrew\thebrew-final\tstandard\tgadol\tsiduri\tkatan\tperati\tmeshulash\t"
+              "atbash\talbam\tachbi\tatbach\tayak-bakar\tofanim\tachas-beta\tavgad\treverse-avgad\tkidmi\tshemi\t"
+              "neelam\tmispari\tmusafi\tkolel\tboneh\thaachor\thamerubah-haklali\tkatan-mispari\tordinal\treduced");
+    EXPECT_NE(both.find("\nλόγος\tLOGOS\tGreek\t\t\t373\t" + std::string(24, '\t') + "62\t22\n"), std::string::npos);
 
     const Outcome json = run({"value", "--json", "--system", "atbash", "BNI-IShRAL", "\"x\""}, false);
     EXPECT_EQ(json.out, "[\n"
@@ -71,6 +78,16 @@ TEST_F(ValueTest, VersesInAnyMethod) {
     EXPECT_EQ(run({"value", "--system", "nonsense", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--system", "atbash", "--all", "AB"}, false).status, 2);
     EXPECT_EQ(run({"value", "--tsv", "--json", "AB"}, false).status, 2);
+}
+
+// The archaic letters count in the Greek standard but have no place in the
+// 24-letter alphabet: an ordinal that leaves them out says so.
+TEST_F(ValueTest, LettersAMethodDoesNotCountAreNamed) {
+    const Outcome r = run({"value", "--all", "ϛϙα"}, false);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ϛϙα = FQA (Greek)\n  Value: 97\n  Ordinal: 1\n  Reduced: 16\n"
+                     "  not counted in ordinal: \"F\" \"Q\"\n");
+    EXPECT_EQ(run({"value", "--system", "standard", "ϛ"}, false).out, "ϛ = F (Greek)\n  Value: 6\n");
 }
 
 TEST_F(ValueTest, WhatCountedNothingIsNamed) {

@@ -50,7 +50,8 @@ protected:
 }  // namespace
 
 TEST_F(InstallTest, InstalledFilesAndHelpThatTouchesNothing) {
-    for (const char* f : {"bin/numerika", "bin/nummain", "bin/numprint", "bin/numsort", "share/numerika/numerika.scr",
+    for (const char* f : {"bin/numerika", "bin/nummain", "bin/numprint", "bin/numsort", "bin/numlex",
+                          "share/numerika/numerika.scr", "share/man/man1/numlex.1.gz",
                           "share/numerika/words.txt", "share/man/man1/numerika.1.gz", "share/man/man1/nummain.1.gz",
                           "share/man/man1/numprint.1.gz", "share/man/man1/numsort.1.gz",
                           "share/bash-completion/completions/numerika", "share/doc/numerika/changelog.gz",
@@ -62,7 +63,7 @@ TEST_F(InstallTest, InstalledFilesAndHelpThatTouchesNothing) {
     const std::string in = "cd " + TmuxSession::quote((root_ / "empty").string()) + " && ";
     EXPECT_NE(output(in + numerika() + " --help").find("-C DIR"), std::string::npos);
     EXPECT_EQ(output(in + numerika() + " --version"), "numerika 2.0.0\n");
-    for (const char* program : {"nummain", "numprint", "numsort"})
+    for (const char* program : {"nummain", "numprint", "numsort", "numlex"})
         EXPECT_EQ(output(in + TmuxSession::quote((prefix() / "bin" / program).string()) + " --version"),
                   std::string(program) + " 2.0.0\n");
     EXPECT_EQ(std::system((in + numerika() + " --frobnicate 2>/dev/null").c_str()) >> 8, 2);

@@ -8,7 +8,7 @@
 #include "lexicon/FoldText.h"
 #include "lexicon/LexiconWord.h"
 #include "lexicon/Meaning.h"
-#include "lexicon/Occurrences.h"
+#include "modulewire/Occurrences.h"
 #include "lexicon/TeiEntry.h"
 #include "records/WordRecord.h"
 

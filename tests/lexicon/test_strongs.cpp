@@ -10,6 +10,7 @@
 
 #include "analysis/Analyse.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/ModuleReader.h"
 #include "records/WordRecord.h"
 
 namespace numerika {

@@ -62,7 +62,8 @@ TEST_F(RecordDisplayTest, LayoutsByLanguageWithAndWithoutComments) {
         display.showrecord();
         EXPECT_EQ(block.framedrawn, 1);
         EXPECT_EQ(console.text(2, 3, 15), "Record #: 2  ") << c.record.wordtext();
-        EXPECT_EQ(console.text(2, 40, 77), "Index: " + indexlabel(c.index, 2));
+        EXPECT_EQ(console.text(2, 40, 77), c.index == 1 ? "Index: Hebrew words.                  "
+                                                         : "Index: Enochian words.                ");
         for (std::size_t i = 0; i < std::size(rows); ++i)
             EXPECT_EQ(inside(rows[i]), c.rows[i]) << c.record.wordtext() << " row " << rows[i];
     }

@@ -3,10 +3,8 @@
 // the comment edit's in-place and append rules.
 #include <gtest/gtest.h>
 
-#include "analysis/Analyse.h"
 #include "main/recorddisplay.h"
 #include "search/KeySearch.h"
-#include "shared/screenareas.h"
 #include "records/IndexCursor.h"
 #include "search/screenfixture.h"
 
@@ -119,21 +117,15 @@ TEST_F(RecordEditTest, HebrewChangedToEnochianStaysInItsFile) {
     edit([&](ScriptedConsole& c) {
         c.key('L').key('E').check([&](ScriptedConsole&) { values = inside(10) + "|" + inside(11); });
     });
-    WordRecord expected = makeword("MLK", "king", 2);
-    analyseword(expected);
+    // MLK counted as Enochian: M 8 + L 20 + K 2, octal 8 + 32 + 2, Greek
+    // and Hebrew equivalents 40 + 30 + 20 each.
     const WordRecord r = storedrecord(1, 1);
     EXPECT_EQ(r.language, 2);
-    EXPECT_EQ(r.value1, expected.value1);
-    EXPECT_EQ(r.value2, expected.value2);
-    EXPECT_EQ(r.value3, expected.value3);
-    EXPECT_EQ(r.value4, expected.value4);
-    EXPECT_NE(r.value4, 0);
-    auto trimmed = [](std::string t) { return t.erase(t.find_last_not_of(' ') + 1); };
-    EXPECT_EQ(values, trimmed(" Aurum Solis:" + displaynumber(expected.value1) + "    Octal:" +
-                              displaynumber(expected.value2)) +
-                          "|" +
-                          trimmed(" Greek Equiv.:" + displaynumber(expected.value3) + "       Hebrew Equiv.:" +
-                                  displaynumber(expected.value4)));
+    EXPECT_EQ(r.value1, 30);
+    EXPECT_EQ(r.value2, 42);
+    EXPECT_EQ(r.value3, 90);
+    EXPECT_EQ(r.value4, 90);
+    EXPECT_EQ(values, " Aurum Solis: 30     Octal: 42| Greek Equiv.: 90        Hebrew Equiv.: 90");
     EXPECT_EQ(readbytes("numerika.dat").size(), 2 * WordRecordSize);
     EXPECT_EQ(readbytes("numcalls.dat"), before);
     EXPECT_EQ(storedrecord(1, 2).wordtext(), "Z");

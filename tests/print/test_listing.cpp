@@ -336,6 +336,25 @@ TEST(Listing, ASlowDeviceIsWaitedForUntilItTookTheWholeListing) {
     EXPECT_GT(device.pushes, 100);  // handed over piece by piece while the listing went on
 }
 
+// Escape typed while a slow device takes what the listing has left is heard
+// while it takes it, not once it has taken everything: each record reads
+// one key ('q', dropped), the Escape comes in the last wait.
+TEST(Listing, EscapeWhileASlowDeviceTakesTheRestCancelsAtOnce) {
+    MemorySource source;
+    for (int k = 0; k < 100; ++k) source.records.push_back(makeword("w", "m", 1, 1));
+    ScriptedConsole console;
+    for (int k = 0; k < 100; ++k) console.key('q');
+    console.key(key::Escape);
+    SlowDevice device;
+    device.perpush = 100;
+    Listing listing(console, job(1, RecordField::Word, FormatCompact, 1, 100), 1, source, device);
+    const ListingResult r = listing.run();
+    EXPECT_EQ(r.end, ListingEnd::Cancelled);
+    EXPECT_TRUE(console.scriptdone());
+    EXPECT_EQ(source.entryreads, 100);
+    EXPECT_LE(device.taken.size(), 200u);  // at most a push or two after the Escape
+}
+
 TEST(Listing, ADeviceTakingNothingFor10SecondsIsReportedUntilEscape) {
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};

@@ -8,10 +8,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "common/TempDir.h"
 #include "platform/PrinterPorts.h"
@@ -60,6 +62,47 @@ TEST(PrinterPorts, Lpt1FeedsThePrintCommandAndReportsItsExitStatus) {
     ASSERT_TRUE(sink);
     sink->write(Sample);
     EXPECT_FALSE(sink->finish());  // the queue did not take it
+}
+
+// A cancelled printout is not handed to the queue, and finishing does not
+// wait for a print command that neither reads nor ends (one stuck on its
+// server).
+TEST(PrinterPorts, ACancelledQueuePrintoutIsNotQueuedAndFinishesAtOnce) {
+    TempDir dir;
+    PortDevices devices;
+    devices.lpt1 = {};
+    const std::string storing = dir / "storinglp";
+    spit(storing, "#!/bin/sh\ncat > '" + std::string(dir / "part") + "' && mv '" + std::string(dir / "part") +
+                      "' '" + std::string(dir / "queued") + "'\n");
+    const std::string stuck = dir / "stucklp";
+    spit(stuck, "#!/bin/sh\ntrap '' TERM\necho started > '" + std::string(dir / "started") + "'\nexec sleep 30\n");
+    for (const std::string& script : {storing, stuck}) ::chmod(script.c_str(), 0755);
+    const struct {
+        std::string command;
+        std::string written;
+        std::string started;  // a file the command makes once it is under way
+    } cases[] = {
+        {storing, Sample, ""},
+        {stuck, std::string(200 * 1024, 'x'), dir / "started"},  // more than its pipe holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        devices.lpcommand = c.command;
+        auto sink = openport(Port::LPT1, devices);
+        ASSERT_TRUE(sink);
+        sink->write(c.written);
+        sink->push();
+        if (c.command == stuck) {
+            EXPECT_EQ(sink->backlog(), c.written.size());  // the bytes in its pipe count too
+        }
+        for (int i = 0; i < 250 && !c.started.empty() && slurp(c.started).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto start = std::chrono::steady_clock::now();
+        sink->discard();
+        EXPECT_TRUE(sink->finish());  // a cancel, not a lost printout
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    EXPECT_FALSE(fs::exists(dir / "queued")) << "the cancelled printout was queued";
 }
 
 TEST(PrinterPorts, WithoutAPrintCommandLpt1UsesTheFirstPrinterDeviceThatOpens) {

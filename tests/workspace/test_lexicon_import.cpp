@@ -85,6 +85,53 @@ TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkip
     EXPECT_EQ(greek.stored.added[0], greek.read[0].words);
 }
 
+// A SWORD directory of the test's own: the Greek dictionary as installed,
+// the Hebrew one with its compressed entries cut to two thirds.
+std::filesystem::path damagedhebrew(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    const fs::path sword = dir / "sword";
+    const fs::path from(SwordPath);
+    fs::create_directories(sword / "mods.d");
+    fs::create_directories(sword / "modules/lexdict/zld");
+    for (const char* conf : {"strongshebrew.conf", "strongsgreek.conf"})
+        fs::copy_file(from / "mods.d" / conf, sword / "mods.d" / conf);
+    fs::create_directory_symlink(from / "modules/lexdict/zld/strongsgreek", sword / "modules/lexdict/zld/strongsgreek");
+    const fs::path hebrew = sword / "modules/lexdict/zld/strongshebrew";
+    fs::copy(from / "modules/lexdict/zld/strongshebrew", hebrew);
+    fs::resize_file(hebrew / "dict.zdt", fs::file_size(hebrew / "dict.zdt") * 2 / 3);
+    return sword;
+}
+
+TEST_F(StrongsImportTest, ADamagedDictionaryIsLeftOutWholeAndTheOtherStored) {
+    const std::string sword = damagedhebrew(dir_).string();
+    const std::string dir = (dir_ / "db").string() + "/";
+    std::filesystem::create_directories(dir_ / "db");
+
+    const LexiconImport r = importlexicon(dir, dictionaries(), sword);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.damaged.size(), 1u);
+    EXPECT_EQ(r.damaged[0].rfind("The Strong's Hebrew dictionary (" + sword + ") is damaged: ", 0), 0u) << r.damaged[0];
+    ASSERT_EQ(r.read.size(), 1u);
+    EXPECT_EQ(r.read[0].dictionary->letter, 'G');
+
+    OpenDataFile data;
+    ASSERT_EQ(data.open(path("db/numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
+    EXPECT_EQ(data.count(), r.read[0].words);
+    for (std::int64_t n = 1; n <= data.count(); ++n) {
+        WordRecord record;
+        ASSERT_EQ(data.read(n, record), FileStatus::Ok);
+        ASSERT_EQ(record.locationtext()[0], 'G') << n;
+    }
+
+    // The ready workspace is made all the same, with the Greek words and a
+    // note of what was left out.
+    const WorkspaceReport ws = makeworkspace((dir_ / "ws").string(), NUMERIKA_BIN_DIR "/", sword);
+    ASSERT_TRUE(ws.made) << ws.message;
+    EXPECT_EQ(ws.lexiconwords, r.read[0].words);
+    EXPECT_EQ(ws.lexiconnote.rfind("The Strong's Hebrew dictionary (" + sword + ") is damaged: ", 0), 0u)
+        << ws.lexiconnote;
+}
+
 TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {
     const LexiconImport r = importlexicon(dir_.string() + "/", dictionaries(), dir_.string());
     EXPECT_FALSE(r.ok);

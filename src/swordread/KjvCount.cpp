@@ -1,6 +1,6 @@
-// countoccurrences: the KJV's verse store read in index order through the
-// SWORD library's compressed-verse reader (no key stepping per verse), its
-// raw markup scanned for the numbers.
+// countkjvoccurrences: the KJV's verses read in index order through
+// CompressedVerses (no key stepping per verse), their raw markup scanned for
+// the numbers; the first verses named by the library's VerseKey.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -9,15 +9,13 @@
 #include <system_error>
 #include <vector>
 
-#include <filemgr.h>
-#include <swbuf.h>
 #include <swconfig.h>
+#include <localemgr.h>
 #include <versekey.h>
-#include <zipcomprs.h>
-#include <lzsscomprs.h>
-#include <zverse.h>
 
-#include "lexicon/Occurrences.h"
+#include "swordread/KjvCount.h"
+#include "swordread/CompressedVerses.h"
+#include "swordread/LibraryErrors.h"
 
 namespace numerika {
 
@@ -25,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t VerseEntrySize = 10;  // .bzv: block 32-bit, offset 32-bit, size 16-bit
 constexpr int MaxNumber = 99'999;
 
 std::string lowered(std::string s) {
@@ -68,53 +65,40 @@ std::optional<TextConfig> findkjv(const std::string& swordpath) {
 
 }  // namespace
 
-Occurrences countoccurrences(const std::string& swordpath) {
+Occurrences countkjvoccurrences(const std::string& swordpath) {
     Occurrences out;
     const auto config = findkjv(swordpath);
     if (!config) return out;
     out.found = true;
     out.module = config->name;
-    std::unique_ptr<sword::SWCompress> compressor;
-    if (config->compression.empty() || config->compression == "zip") compressor = std::make_unique<sword::ZipCompress>();
-    else if (config->compression == "lzss") compressor = std::make_unique<sword::LZSSCompress>();
-    else {
-        out.error = config->name + " is compressed with " + config->compression + ", which is not read";
-        return out;
-    }
-    const int blocks = config->blocktype == "verse" ? VERSEBLOCKS : config->blocktype == "chapter" ? CHAPTERBLOCKS
-                                                                                                   : BOOKBLOCKS;
     const fs::path base = (fs::path(swordpath) / fs::path(config->datapath)).lexically_normal();
-    std::error_code ec;
-    const std::uintmax_t ot = fs::file_size(base / "ot.bzv", ec);
-    const std::uintmax_t nt = ec ? 0 : fs::file_size(base / "nt.bzv", ec);
-    if (ec) {
-        out.error = "the files of " + config->name + " are missing under " + base.string();
+    std::string why;
+    std::optional<CompressedVerses> store = CompressedVerses::open(base.string(), config->compression, why);
+    if (!store) {
+        out.error = config->name + ": " + why;
         return out;
     }
-    // zVerse wants the directory with its separator.
-    const sword::zVerse store((base.string() + "/").c_str(), static_cast<int>(sword::FileMgr::RDONLY), blocks,
-                              compressor.release());
+    const LibraryErrors errors;
 
     // Counted by number in two tables, then gathered: far cheaper than a
     // map look-up for each of the 800 000 tagged words.
     struct Tally {
         int count = 0;
         char testament = 0;
-        long index = 0;
+        std::int64_t index = 0;
     };
     std::vector<Tally> hebrew(MaxNumber + 1), greek(MaxNumber + 1);
     std::vector<TaggedNumber> numbers;
-    sword::SWBuf text;
     for (char testament = 1; testament <= 2; ++testament) {
-        const auto entries = static_cast<long>((testament == 1 ? ot : nt) / VerseEntrySize);
-        for (long i = 0; i < entries; ++i) {
-            long start = 0;
-            unsigned short size = 0;
-            unsigned long buffer = 0;
-            store.findOffset(testament, i, &start, &size, &buffer);
-            if (size == 0) continue;
-            store.zReadText(testament, start, size, buffer, text);
-            strongsnumbersof(std::string_view(text.c_str(), text.size()), numbers);
+        const std::int64_t entries = store->count(testament);
+        for (std::int64_t i = 0; i < entries; ++i) {
+            const std::optional<std::string_view> text = store->verse(testament, i, why);
+            if (!text) {
+                out.error = "damaged: " + why;
+                return out;
+            }
+            if (text->empty()) continue;
+            strongsnumbersof(*text, numbers);
             for (const TaggedNumber& n : numbers) {
                 if (n.number > MaxNumber) continue;
                 Tally& t = (n.letter == 'H' ? hebrew : greek)[static_cast<std::size_t>(n.number)];
@@ -122,7 +106,15 @@ Occurrences countoccurrences(const std::string& swordpath) {
             }
         }
     }
-    // The first verse named only once per number.
+    if (!errors.first().empty()) {
+        out.error = "damaged: " + errors.first();
+        return out;
+    }
+    // The first verse named only once per number, in the English names the
+    // library is built with: pointed at the module's own directory, which
+    // holds no locale files, it reads none of the hundred or so translations
+    // it would otherwise load (and the names do not follow the machine's).
+    sword::LocaleMgr::setSystemLocaleMgr(new sword::LocaleMgr(base.string().c_str()));  // the library owns it
     sword::VerseKey key;
     key.setIntros(true);
     for (const auto& [letter, table] : {std::pair<char, const std::vector<Tally>*>{'H', &hebrew}, {'G', &greek}}) {
@@ -131,7 +123,7 @@ Occurrences countoccurrences(const std::string& swordpath) {
             if (t.count == 0) continue;
             // The key's index runs on through both testaments, which share the
             // module heading at 0.
-            key.setIndex(t.testament == 1 ? t.index : static_cast<long>(ot / VerseEntrySize) - 1 + t.index);
+            key.setIndex(static_cast<long>(t.testament == 1 ? t.index : store->count(1) - 1 + t.index));
             out.bynumber[std::string(1, letter) + std::to_string(n)] = {t.count, key.getShortText()};
         }
     }

@@ -1,6 +1,7 @@
 // How often each Strong's number occurs in a Bible text tagged with the
 // numbers, and where first: plain data, so the counting can run in
-// whichever process reads the SWORD modules.
+// whichever process reads the SWORD modules (the module reader program
+// counts them, the lexicon writes them into the comments).
 #pragma once
 
 #include <map>
@@ -22,12 +23,6 @@ struct Occurrences {
     std::string error;   // installed but not readable
     std::map<std::string, Occurrence> bynumber;  // "H430", "G2316"
 };
-
-// The KJV with Strong's numbers (the module whose .conf names the
-// abbreviation KJV and the feature StrongsNumbers) under the SWORD
-// directory swordpath, counted once over every verse: each number a word
-// of the text is tagged with counts once for that word.
-Occurrences countoccurrences(const std::string& swordpath);
 
 // The comment line for a number: "Occurs 2606 times; first at Gen 1:1.";
 // "Does not occur in the KJV." when the text never has it.

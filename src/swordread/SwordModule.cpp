@@ -1,27 +1,25 @@
 // readswordmodule: the module's .conf found in mods.d/ with SWConfig, its
-// entries read with zStr, the store behind the zLD driver.
-#include "lexicon/SwordModule.h"
+// entries read through CompressedLexicon, with the library's log watched.
+#include "swordread/SwordModule.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
-#include <filemgr.h>
-#include <lzsscomprs.h>
 #include <swconfig.h>
-#include <zipcomprs.h>
-#include <zstr.h>
+
+#include "swordread/CompressedLexicon.h"
+#include "swordread/LibraryErrors.h"
 
 namespace numerika {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::uintmax_t IndexEntrySize = 8;  // zStr .idx: offset and size, 32-bit each
 
 struct ModuleConfig {
     bool found = false;
@@ -59,32 +57,6 @@ ModuleConfig findconfig(const std::string& swordpath, const std::string& name) {
     return {};
 }
 
-// The compressor zStr takes over (it deletes it), or none for an unknown kind.
-std::unique_ptr<sword::SWCompress> compressorfor(const std::string& kind) {
-    if (kind.empty() || sameletters(kind, "LZSS")) return std::make_unique<sword::LZSSCompress>();
-    if (sameletters(kind, "ZIP")) return std::make_unique<sword::ZipCompress>();
-    return nullptr;
-}
-
-// zStr::getText fills malloc'd buffers that it reallocates on each call.
-struct TextBuffers {
-    char* key = nullptr;
-    char* text = nullptr;
-    TextBuffers() = default;
-    TextBuffers(const TextBuffers&) = delete;
-    TextBuffers& operator=(const TextBuffers&) = delete;
-    ~TextBuffers() {
-        std::free(key);
-        std::free(text);
-    }
-};
-
-std::string keyof(const char* raw) {
-    std::string key = raw != nullptr ? raw : "";
-    while (!key.empty() && (key.back() == '\r' || key.back() == '\n')) key.pop_back();
-    return key;
-}
-
 }  // namespace
 
 ModuleText readswordmodule(const std::string& swordpath, const std::string& name) {
@@ -92,33 +64,51 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
     const ModuleConfig config = findconfig(swordpath, name);
     if (!config.found) return out;
     out.found = true;
+    out.source = name;
     if (!sameletters(config.driver, "zLD")) {
         out.error = name + " is a " + config.driver + " module; only compressed lexicons (zLD) are read";
         return out;
     }
-    std::unique_ptr<sword::SWCompress> compressor = compressorfor(config.compression);
-    if (!compressor) {
+    if (!CompressedLexicon::reads(config.compression)) {
         out.error = name + " is compressed with " + config.compression + ", which is not read";
         return out;
     }
     // DataPath is relative to the SWORD directory ("./modules/.../dict").
     const std::string base = (fs::path(swordpath) / fs::path(config.datapath)).lexically_normal().string();
     std::error_code ec;
-    const std::uintmax_t indexsize = fs::file_size(base + ".idx", ec);
-    if (ec || !fs::exists(base + ".zdt", ec)) {
-        out.error = "the files of " + name + " are missing under " + base;
+    for (const char* extension : {".idx", ".dat", ".zdx", ".zdt"})
+        if (!fs::is_regular_file(base + extension, ec)) {
+            out.damaged = "its file " + base + extension + " is missing";
+            return out;
+        }
+    const LibraryErrors errors;
+    std::string why;
+    std::optional<CompressedLexicon> lexicon = CompressedLexicon::open(base, config.compression, why);
+    if (!lexicon) {
+        out.damaged = why;
         return out;
     }
-    sword::zStr store(base.c_str(), static_cast<int>(sword::FileMgr::RDONLY), 200, compressor.release());
-    TextBuffers buffers;
-    const auto count = static_cast<long>(indexsize / IndexEntrySize);
-    out.entries.reserve(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i) {
-        store.getText(i * static_cast<long>(IndexEntrySize), &buffers.key, &buffers.text);
-        std::string key = keyof(buffers.key);
-        if (!out.entries.empty() && out.entries.back().key == key) continue;
-        out.entries.push_back({std::move(key), buffers.text != nullptr ? buffers.text : ""});
+    out.indexed = lexicon->count();
+    out.entries.reserve(static_cast<std::size_t>(out.indexed));
+    for (std::int64_t i = 0; i < out.indexed && errors.first().empty(); ++i) {
+        LexiconEntry e = lexicon->entry(i);
+        const auto place = [i] { return "entry " + std::to_string(i + 1) + " of its index "; };
+        if (!e.damage.empty() || e.key.empty() || e.text.empty()) {
+            out.damaged = place() + (!e.damage.empty() ? e.damage : e.key.empty() ? "gives no key" : "gives no text");
+            break;
+        }
+        // The index is in key order (the library searches it by halves):
+        // a key before the one above it is a damaged pointer.
+        if (!out.entries.empty() && e.key < out.entries.back().key) {
+            out.damaged = place() + "is out of key order";
+            break;
+        }
+        ++out.positions;
+        if (!out.entries.empty() && out.entries.back().key == e.key) continue;
+        out.entries.push_back({std::move(e.key), std::move(e.text), {}});
     }
+    if (out.damaged.empty() && !errors.first().empty()) out.damaged = errors.first();
+    if (!out.damaged.empty()) out.entries.clear();
     return out;
 }
 

@@ -1,5 +1,5 @@
 // strongsnumbersof and occurrenceline: the text side of the counting.
-#include "lexicon/Occurrences.h"
+#include "modulewire/Occurrences.h"
 
 namespace numerika {
 

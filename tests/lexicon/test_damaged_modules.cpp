@@ -1,0 +1,129 @@
+// Damaged copies of the Strong's Hebrew module read through the reader
+// program: each refused whole with the dictionary named, none of its
+// entries kept, and the reading program never taken down.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/TempDirTest.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/ModuleReader.h"
+
+namespace numerika {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { Flip, Truncate, Empty };
+
+struct Case {
+    const char* file;
+    Damage damage;
+};
+
+class DamagedModuleTest : public test::TempDirTest, public ::testing::WithParamInterface<Case> {
+protected:
+    // A SWORD directory of the test's own with both dictionaries copied.
+    fs::path copysword() {
+        const fs::path sword = dir_ / "sword";
+        const fs::path from(SystemSwordPath);
+        fs::create_directories(sword / "mods.d");
+        fs::create_directories(sword / "modules/lexdict/zld");
+        for (const char* conf : {"strongshebrew.conf", "strongsgreek.conf"})
+            fs::copy_file(from / "mods.d" / conf, sword / "mods.d" / conf);
+        for (const char* module : {"strongshebrew", "strongsgreek"})
+            fs::copy(from / "modules/lexdict/zld" / module, sword / "modules/lexdict/zld" / module);
+        return sword;
+    }
+
+    static void damage(const fs::path& file, Damage how) {
+        std::vector<char> bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        ASSERT_GT(bytes.size(), 100u) << file;
+        if (how == Damage::Flip)  // forty bytes changed, spread from the first seventh on
+            for (std::size_t i = bytes.size() / 7; i < bytes.size(); i += bytes.size() / 40) bytes[i] ^= '\xA5';
+        if (how == Damage::Truncate) bytes.resize(bytes.size() * 2 / 3);
+        if (how == Damage::Empty) bytes.clear();
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+TEST_P(DamagedModuleTest, IsRefusedWholeWithTheDictionaryNamed) {
+    const fs::path sword = copysword();
+    damage(sword / "modules/lexdict/zld/strongshebrew" / GetParam().file, GetParam().damage);
+
+    const LexiconRead hebrew = readlexicon(dictionaries()[0], sword.string());
+    EXPECT_TRUE(hebrew.found);
+    EXPECT_EQ(hebrew.damaged.rfind("The Strong's Hebrew dictionary (" + sword.string() + ") is damaged: ", 0), 0u)
+        << hebrew.damaged;
+    EXPECT_TRUE(hebrew.words.empty());
+    EXPECT_TRUE(hebrew.leftout.empty());
+    EXPECT_EQ(hebrew.entries, 0);
+
+    // The Greek copy beside it reads whole.
+    const LexiconRead greek = readlexicon(dictionaries()[1], sword.string());
+    EXPECT_TRUE(greek.damaged.empty()) << greek.damaged;
+    EXPECT_GT(greek.words.size(), 5000u);
+}
+
+std::string casename(const ::testing::TestParamInfo<Case>& info) {
+    const std::string file = info.param.file;
+    constexpr const char* how[] = {"Flipped", "Truncated", "Empty"};
+    return file.substr(file.find('.') + 1) + how[static_cast<int>(info.param.damage)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFileOfTheModule, DamagedModuleTest,
+                         ::testing::Values(Case{"dict.dat", Damage::Flip}, Case{"dict.idx", Damage::Flip},
+                                           Case{"dict.zdx", Damage::Flip}, Case{"dict.zdt", Damage::Flip},
+                                           Case{"dict.zdt", Damage::Truncate}, Case{"dict.zdt", Damage::Empty},
+                                           Case{"dict.idx", Damage::Truncate}),
+                         casename);
+
+class ModuleReaderTest : public DamagedModuleTest {};
+
+TEST_F(ModuleReaderTest, AMissingFileOrAMissingReaderIsSaid) {
+    const fs::path sword = copysword();
+    fs::remove(sword / "modules/lexdict/zld/strongshebrew/dict.zdx");
+    const LexiconRead missingfile = readlexicon(dictionaries()[0], sword.string());
+    EXPECT_NE(missingfile.damaged.find("dict.zdx is missing"), std::string::npos) << missingfile.damaged;
+
+    // A reader program that is not there: an error, not a damaged module.
+    const ModuleText noreader = readmodule(sword.string(), "StrongsGreek", dir_.string() + "/");
+    EXPECT_TRUE(noreader.found);
+    EXPECT_TRUE(noreader.damaged.empty());
+    EXPECT_NE(noreader.error.find("cannot be started"), std::string::npos) << noreader.error;
+}
+
+TEST_F(ModuleReaderTest, AReaderThatCrashesComplainsOrWritesNonsenseGivesADamagedModule) {
+    // Stand-in readers: shell scripts under the reader's name.
+    struct Case {
+        const char* script;
+        const char* said;
+    } cases[] = {
+        {"kill -SEGV $$", "its reader ended with signal 11"},
+        {"kill -ABRT $$", "its reader ended with signal 6"},
+        {"echo 'ERROR: corrupt data during decompression.' >&2", "saying \"ERROR: corrupt data during decompression.\""},
+        {"exit 4", "its reader ended with exit status 4"},
+        {"printf 'M\\377\\377\\377\\377'", "its reader wrote a frame of"},
+        {":", "its reader wrote nothing"},
+    };
+    const fs::path reader = dir_ / std::string(ModuleReaderName);
+    for (const Case& c : cases) {
+        std::ofstream(reader, std::ios::trunc) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(reader, fs::perms::owner_all);
+        const ModuleText m = readmodule("/usr/share/sword", "StrongsHebrew", dir_.string() + "/");
+        EXPECT_TRUE(m.found) << c.script;
+        EXPECT_TRUE(m.entries.empty()) << c.script;
+        EXPECT_NE(m.damaged.find(c.said), std::string::npos) << c.script << ": " << m.damaged;
+    }
+}
+
+}  // namespace
+}  // namespace numerika
