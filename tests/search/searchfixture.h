@@ -55,12 +55,7 @@ class SearchDirTest : public TempDirTest {
 protected:
     // "numerika.dat" (1) or "numcalls.dat" (2) holding exactly these records.
     void writedata(int datafile, const std::vector<WordRecord>& records) const {
-        Bytes out;
-        for (const WordRecord& r : records) {
-            const auto b = r.encode();
-            out.insert(out.end(), b.begin(), b.end());
-        }
-        writebytes(datafile == 1 ? "numerika.dat" : "numcalls.dat", out);
+        writebytes(datafile == 1 ? "numerika.dat" : "numcalls.dat", wordbytes(records));
     }
     void writeindex(int indexnumber, const std::vector<std::int16_t>& entries) const {
         writebytes(std::string(standardindex(indexnumber)->filename), encodeindex(entries));
@@ -71,12 +66,7 @@ protected:
         writeindex(indexnumber, sortedentries(records, standardindex(indexnumber)->key));
     }
     void writecomments(const std::vector<std::string>& lines) const {
-        Bytes out;
-        for (const std::string& l : lines) {
-            const auto b = CommentRecord::fromtext(l).encode();
-            out.insert(out.end(), b.begin(), b.end());
-        }
-        writebytes("comment.dat", out);
+        writebytes("comment.dat", commentbytes(lines));
     }
     // Record n (from 1) of a data file as it is on disk.
     WordRecord storedrecord(int datafile, int n) const {
