@@ -28,29 +28,6 @@ namespace numerika::test {
 
 using test::makeword;
 
-// Record numbers (from 1) of records in the order of a standard index on
-// key: full blank-padded fields for text, ties by record number.
-inline std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, RecordField keytype) {
-    std::vector<std::int16_t> entries(records.size());
-    std::iota(entries.begin(), entries.end(), std::int16_t{1});
-    auto key = [&](std::int16_t n) -> const WordRecord& { return records[static_cast<std::size_t>(n - 1)]; };
-    std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
-        const WordRecord& x = key(a);
-        const WordRecord& y = key(b);
-        if (istextfield(keytype)) {
-            const std::string_view fx = fieldtext(x, keytype);
-            const std::string_view fy = fieldtext(y, keytype);
-            return std::lexicographical_compare(fx.begin(), fx.end(), fy.begin(), fy.end(),
-                                                [](char p, char q) {
-                                                    return static_cast<unsigned char>(p) <
-                                                           static_cast<unsigned char>(q);
-                                                });
-        }
-        return fieldvalue(x, keytype) < fieldvalue(y, keytype);
-    });
-    return entries;
-}
-
 class SearchDirTest : public TempDirTest {
 protected:
     // "numerika.dat" (1) or "numcalls.dat" (2) holding exactly these records.
