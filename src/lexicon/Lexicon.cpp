@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 #include <unordered_map>
 
 #include "lexicon/ModuleReader.h"
 #include "lexicon/TeiEntry.h"
+#include "platform/WorkThreads.h"
 
 namespace numerika {
 
@@ -52,11 +52,11 @@ void draftrun(const Dictionary& dictionary, const ModuleText& module, std::size_
 }
 
 // Starts a thread for each run of the module's entries.
-void startdrafting(const Dictionary& dictionary, Drafting& d, std::vector<std::jthread>& threads) {
+void startdrafting(const Dictionary& dictionary, Drafting& d, WorkThreads& threads) {
     if (!d.module.damaged.empty()) return;
     d.runs.resize((d.module.entries.size() + EntriesAThread - 1) / EntriesAThread);
     for (std::size_t run = 0; run < d.runs.size(); ++run)
-        threads.emplace_back([&dictionary, &d, run] { draftrun(dictionary, d.module, run, d.runs[run]); });
+        threads.run([&dictionary, &d, run] { draftrun(dictionary, d.module, run, d.runs[run]); });
 }
 
 // The drafts gathered in the module's order, the meanings then shared;
@@ -103,12 +103,15 @@ std::vector<LexiconRead> finished(std::span<const Dictionary> which, std::vector
     std::vector<LexiconRead> reads;
     std::vector<std::vector<std::string>> paragraphs(which.size());
     for (std::size_t i = 0; i < which.size(); ++i) reads.push_back(gathered(which[i], drafting[i], swordpath, paragraphs[i]));
-    std::vector<std::jthread> threads;
+    WorkThreads threads;
     for (std::size_t i = 0; i < which.size(); ++i)
-        for (std::size_t begin = 0; begin < reads[i].words.size(); begin += EntriesAThread)
-            threads.emplace_back(finishrun, std::ref(reads[i].words), std::cref(paragraphs[i]), begin,
-                                 std::min(reads[i].words.size(), begin + EntriesAThread), occurrences);
-    threads.clear();  // each joined
+        for (std::size_t begin = 0; begin < reads[i].words.size(); begin += EntriesAThread) {
+            const std::size_t end = std::min(reads[i].words.size(), begin + EntriesAThread);
+            threads.run([&reads, &paragraphs, i, begin, end, occurrences] {
+                finishrun(reads[i].words, paragraphs[i], begin, end, occurrences);
+            });
+        }
+    threads.join();
     return reads;
 }
 
@@ -125,7 +128,7 @@ LexiconReads readlexicons(std::span<const Dictionary> which, const std::string& 
     std::vector<Drafting> drafting(which.size());
     LexiconReads out;
     {
-        std::vector<std::jthread> threads;  // joined at the end of the block
+        WorkThreads threads;  // joined at the end of the block
         for (std::size_t i = 0; i < which.size(); ++i) {
             drafting[i].module = readers.take(i);
             startdrafting(which[i], drafting[i], threads);
@@ -141,7 +144,7 @@ LexiconRead readlexicon(const Dictionary& dictionary, const std::string& swordpa
     std::vector<Drafting> drafting(1);
     drafting[0].module = readmodule(swordpath, dictionary.module);
     {
-        std::vector<std::jthread> threads;
+        WorkThreads threads;
         startdrafting(dictionary, drafting[0], threads);
     }
     return std::move(finished({&dictionary, 1}, drafting, swordpath, occurrences).front());
