@@ -116,34 +116,6 @@ std::vector<ValueBand> ValueCensus::bands(std::size_t most) const {
     return out;
 }
 
-FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
-                        std::span<const CountingMethod* const> methods,
-                        const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
-                        std::int64_t* failed) {
-    // The stored systems are read from their fields; the others are
-    // counted, all of them in one scan of the word's letters.
-    std::vector<const CountingMethod*> counted;
-    for (const CountingMethod* m : methods)
-        if (!m->stored) counted.push_back(m);
-    std::vector<std::int64_t> values(methods.size());
-    const std::int64_t records = file.count();
-    WordRecord r;
-    for (std::int64_t n = 1; n <= records; ++n) {
-        if (const FileStatus st = file.read(n, r); !usable(st)) {
-            if (failed) *failed = n;
-            return st;
-        }
-        if (r.isdeleted() || languageofrecord(datafile, r) != language) continue;
-        std::vector<std::int64_t> computed;
-        if (!counted.empty()) computed = methodvalues(counted, countcp437(r.wordtext(), language));
-        std::size_t c = 0;
-        for (std::size_t i = 0; i < methods.size(); ++i)
-            values[i] = methods[i]->stored ? recordvalue(*methods[i], r) : computed[c++];
-        each(n, r, values);
-    }
-    return FileStatus::Ok;
-}
-
 namespace {
 
 // The number of a value field (value1 is 1).
@@ -156,6 +128,57 @@ int valuenumber(RecordField field) {
     }
 }
 
+// A stored system's value in an encoded record, as recordvalue gives it.
+std::int64_t storedrecordvalue(const CountingMethod& method, const EncodedRecord& e) {
+    const std::int16_t v = e.value(valuenumber(method.stored->field));
+    return method.rule == MethodRule::WithFinals && v == 0 ? e.value(1) : v;
+}
+
+}  // namespace
+
+FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
+                        std::span<const CountingMethod* const> methods,
+                        const std::function<void(std::int64_t, std::span<const std::int64_t>)>& each,
+                        std::int64_t* failed) {
+    // The stored systems are read from their fields; the others are
+    // counted straight from the word's bytes, all of them in one scan of
+    // its letters. The records are read in place from the whole file when
+    // it can be held, else one by one.
+    std::vector<const CountingMethod*> counted;
+    for (const CountingMethod* m : methods)
+        if (!m->stored) counted.push_back(m);
+    std::vector<std::int64_t> values(methods.size()), computed(counted.size());
+    const auto visit = [&](std::int64_t n, const EncodedRecord& e) {
+        if (e.isdeleted() || languageofrecord(datafile, e) != language) return;
+        if (!counted.empty()) methodvalues(counted, e.wordtext(), language, computed);
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < methods.size(); ++i)
+            values[i] = methods[i]->stored ? storedrecordvalue(*methods[i], e) : computed[c++];
+        each(n, values);
+    };
+    const std::int64_t records = file.count();
+    std::int64_t n = 1;
+    if (file.readwhole()) {
+        const std::span<const std::uint8_t> bytes = file.wholerecords();
+        for (std::size_t at = 0; at + WordRecordSize <= bytes.size(); at += WordRecordSize, ++n)
+            visit(n, EncodedRecord{bytes.subspan(at).first<WordRecordSize>()});
+    }
+    // The records not held (a trailing partial one, or all when the file
+    // could not be held), each read and looked at as it is encoded.
+    WordRecord r;
+    for (; n <= records; ++n) {
+        if (const FileStatus st = file.read(n, r); !usable(st)) {
+            if (failed) *failed = n;
+            return st;
+        }
+        const WordRecord::Bytes b = r.encode();
+        visit(n, EncodedRecord{std::span<const std::uint8_t, WordRecordSize>(b)});
+    }
+    return FileStatus::Ok;
+}
+
+namespace {
+
 // A stored system over the bytes of the whole file: the fields read in
 // place, then a counting sort over the range of the values, which keeps
 // the records in file order within a value.
@@ -164,23 +187,14 @@ bool storedcolumn(OpenDataFile& file, int datafile, std::int16_t language, const
     if (!file.readwhole()) return false;
     const std::span<const std::uint8_t> bytes = file.wholerecords();
     const std::size_t whole = bytes.size() / WordRecordSize;
-    const int field = valuenumber(method.stored->field);
-    const bool finals = method.rule == MethodRule::WithFinals;
     std::vector<std::int16_t> values;
     std::vector<std::int32_t> records;
     values.reserve(whole);
     records.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i) {
         const EncodedRecord e{bytes.subspan(i * WordRecordSize).first<WordRecordSize>()};
-        if (e.isdeleted()) continue;
-        // As languageofrecord judges it, from the field in place.
-        const std::int16_t own = datafile == datafilenumber(DataFile::Enochian) ? LanguageCode::Enochian
-                                 : e.language() == LanguageCode::Greek            ? LanguageCode::Greek
-                                                                                  : LanguageCode::Hebrew;
-        if (own != language) continue;
-        std::int16_t v = e.value(field);
-        if (finals && v == 0) v = e.value(1);
-        values.push_back(v);
+        if (e.isdeleted() || languageofrecord(datafile, e) != language) continue;
+        values.push_back(static_cast<std::int16_t>(storedrecordvalue(method, e)));
         records.push_back(static_cast<std::int32_t>(i + 1));
     }
     // A trailing partial record that counts, read as read() pads it.
@@ -226,7 +240,7 @@ ValueColumn valuecolumn(OpenDataFile& file, int datafile, std::int16_t language,
     const CountingMethod* methods[] = {&method};
     out.status = forlivewords(
         file, datafile, language, methods,
-        [&](std::int64_t n, const WordRecord&, std::span<const std::int64_t> v) {
+        [&](std::int64_t n, std::span<const std::int64_t> v) {
             entries.push_back({v[0], static_cast<std::int32_t>(n)});
         },
         &out.failedrecord);
@@ -243,7 +257,7 @@ FileCensus censusfile(OpenDataFile& file, int datafile, std::int16_t language,
     std::vector<std::vector<std::int64_t>> values(methods.size());
     for (auto& v : values) v.reserve(static_cast<std::size_t>(file.count()));
     out.status = forlivewords(file, datafile, language, methods,
-                              [&](std::int64_t, const WordRecord&, std::span<const std::int64_t> got) {
+                              [&](std::int64_t, std::span<const std::int64_t> got) {
                                   for (std::size_t i = 0; i < got.size(); ++i) values[i].push_back(got[i]);
                               },
                               &out.failedrecord);

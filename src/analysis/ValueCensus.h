@@ -90,12 +90,13 @@ private:
 
 // Every live record of a language in a data file with its values in
 // several methods of that language, read once from the first record to the
-// last: each(record number, record, values in the order asked). Records
-// marked for deletion and those of other languages are left out. Ok, or
-// the first failed read (the pass stops there, failed then names it).
+// last: each(record number, values in the order asked). Records marked for
+// deletion and those of other languages are left out. The file is held
+// whole for the pass when it can be (readwhole), and stays held. Ok, or the
+// first failed read (the pass stops there, failed then names it).
 FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
                         std::span<const CountingMethod* const> methods,
-                        const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
+                        const std::function<void(std::int64_t, std::span<const std::int64_t>)>& each,
                         std::int64_t* failed = nullptr);
 
 // The live words of a language in a data file by their value in one

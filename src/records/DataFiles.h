@@ -36,6 +36,7 @@ int datafileoflanguage(std::int16_t language);
 // Enochian file is Enochian; in the Hebrew and Greek file any code but
 // Greek counts as Hebrew.
 std::int16_t languageofrecord(int datafile, const WordRecord& record);
+std::int16_t languageofrecord(int datafile, const EncodedRecord& record);
 
 // num / den to the nearest whole number, a half to the even neighbour
 // (num >= 0, den > 0).
