@@ -21,23 +21,6 @@ int datafileoflanguage(std::int16_t language) {
     return datafilenumber(language == LanguageCode::Enochian ? DataFile::Enochian : DataFile::HebrewGreek);
 }
 
-namespace {
-
-std::int16_t languageoffield(int datafile, std::int16_t language) {
-    if (datafile == 2) return LanguageCode::Enochian;
-    return language == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
-}
-
-}  // namespace
-
-std::int16_t languageofrecord(int datafile, const WordRecord& record) {
-    return languageoffield(datafile, record.language);
-}
-
-std::int16_t languageofrecord(int datafile, const EncodedRecord& record) {
-    return languageoffield(datafile, record.language());
-}
-
 std::int64_t roundhalfeven(std::int64_t num, std::int64_t den) {
     const std::int64_t q = num / den;
     const std::int64_t twice = 2 * (num % den);
