@@ -122,8 +122,8 @@ namespace {
 // records in file order within a value. Values over a range not much wider
 // than their number (every stored system, and most counted methods over a
 // file of words) go by counting, others by a stable sort.
-void ordercolumn(const std::vector<std::int64_t>& values, const std::vector<std::int32_t>& records,
-                 ValueColumn& out) {
+template <class Value>
+void ordercolumn(const std::vector<Value>& values, const std::vector<std::int32_t>& records, ValueColumn& out) {
     out.values.resize(values.size());
     out.records.resize(values.size());
     if (values.empty()) return;
@@ -150,12 +150,46 @@ void ordercolumn(const std::vector<std::int64_t>& values, const std::vector<std:
     }
 }
 
+// A stored system over the held file: its 16-bit fields read in place and
+// kept as they are until ordered. False when the file cannot be held.
+bool storedcolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method,
+                  ValueColumn& out) {
+    if (!file.readwhole()) return false;
+    std::vector<std::int16_t> values;
+    std::vector<std::int32_t> records;
+    values.reserve(static_cast<std::size_t>(file.count()));
+    records.reserve(static_cast<std::size_t>(file.count()));
+    const std::span<const std::uint8_t> bytes = file.wholerecords();
+    std::int32_t n = 1;
+    for (std::size_t at = 0; at + WordRecordSize <= bytes.size(); at += WordRecordSize, ++n) {
+        const EncodedRecord e{bytes.subspan(at).first<WordRecordSize>()};
+        if (e.isdeleted() || languageofrecord(datafile, e) != language) continue;
+        values.push_back(static_cast<std::int16_t>(censuspass::storedvalue(method, e)));
+        records.push_back(n);
+    }
+    // A trailing partial record that counts, read as read() pads it.
+    if (n <= file.count()) {
+        WordRecord r;
+        if (const FileStatus st = file.read(n, r); !usable(st)) {
+            out.status = st;
+            out.failedrecord = n;
+        } else if (!r.isdeleted() && languageofrecord(datafile, r) == language) {
+            values.push_back(static_cast<std::int16_t>(recordvalue(method, r)));
+            records.push_back(n);
+        }
+    }
+    ordercolumn(values, records, out);
+    return true;
+}
+
 }  // namespace
 
 ValueColumn valuecolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method) {
     // One pass over the file: a stored system is read from its field in
-    // place, any other method counted from the word.
+    // place, any other method counted from the word. The file stays held:
+    // the words a command then shows are read from it.
     ValueColumn out;
+    if (method.stored && storedcolumn(file, datafile, language, method, out)) return out;
     std::vector<std::int64_t> values;
     std::vector<std::int32_t> records;
     values.reserve(static_cast<std::size_t>(file.count()));
@@ -168,7 +202,6 @@ ValueColumn valuecolumn(OpenDataFile& file, int datafile, std::int16_t language,
             records.push_back(static_cast<std::int32_t>(n));
         },
         &out.failedrecord);
-    // The file stays held: the words a command then shows are read from it.
     ordercolumn(values, records, out);
     return out;
 }
