@@ -130,6 +130,10 @@ TEST_F(StrongsImportTest, ADamagedDictionaryIsLeftOutWholeAndTheOtherStored) {
     EXPECT_EQ(ws.lexiconwords, r.read[0].words);
     EXPECT_EQ(ws.lexiconnote.rfind("The Strong's Hebrew dictionary (" + sword + ") is damaged: ", 0), 0u)
         << ws.lexiconnote;
+    // The command it gives names the workspace, not the directory it was built in.
+    EXPECT_NE(ws.lexiconnote.find("run \"numerika import -C " + (dir_ / "ws").string() + " --lexicon strongs\"."),
+              std::string::npos)
+        << ws.lexiconnote;
 }
 
 TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {
