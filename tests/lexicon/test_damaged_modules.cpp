@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Flip, Truncate, Empty };
+enum class Damage { Flip, Truncate, Empty, CutToWholeEntries };
 
 struct Case {
     const char* file;
@@ -51,6 +51,8 @@ protected:
             for (std::size_t i = bytes.size() / 7; i < bytes.size(); i += bytes.size() / 40) bytes[i] ^= '\xA5';
         if (how == Damage::Truncate) bytes.resize(bytes.size() * 2 / 3);
         if (how == Damage::Empty) bytes.clear();
+        // Whole 8-byte pairs of an index left: each entry it still holds is sound.
+        if (how == Damage::CutToWholeEntries) bytes.resize(bytes.size() * 2 / 3 / 8 * 8);
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 };
@@ -75,7 +77,7 @@ TEST_P(DamagedModuleTest, IsRefusedWholeWithTheDictionaryNamed) {
 
 std::string casename(const ::testing::TestParamInfo<Case>& info) {
     const std::string file = info.param.file;
-    constexpr const char* how[] = {"Flipped", "Truncated", "Empty"};
+    constexpr const char* how[] = {"Flipped", "Truncated", "Empty", "CutToWholeEntries"};
     return file.substr(file.find('.') + 1) + how[static_cast<int>(info.param.damage)];
 }
 
@@ -83,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(EachFileOfTheModule, DamagedModuleTest,
                          ::testing::Values(Case{"dict.dat", Damage::Flip}, Case{"dict.idx", Damage::Flip},
                                            Case{"dict.zdx", Damage::Flip}, Case{"dict.zdt", Damage::Flip},
                                            Case{"dict.zdt", Damage::Truncate}, Case{"dict.zdt", Damage::Empty},
-                                           Case{"dict.idx", Damage::Truncate}),
+                                           Case{"dict.idx", Damage::Truncate}, Case{"dict.idx", Damage::Empty},
+                                           Case{"dict.idx", Damage::CutToWholeEntries},
+                                           Case{"dict.zdx", Damage::CutToWholeEntries}),
                          casename);
 
 class ModuleReaderTest : public DamagedModuleTest {};
