@@ -24,7 +24,7 @@ ModuleText moduleof(const ChildRun& run, std::string_view name) {
         return failed;
     }
     if (!run.cleanexit() || !run.errors.empty()) {
-        failed.damaged = "its reader ended with " + run.ending();
+        failed.damaged = (run.timedout ? "its reader had " : "its reader ended with ") + run.ending();
         if (!run.errors.empty()) failed.damaged += ", saying \"" + firstline(run.errors) + "\"";
         return failed;
     }
