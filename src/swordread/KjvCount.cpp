@@ -94,7 +94,7 @@ Occurrences countkjvoccurrences(const std::string& swordpath) {
         for (std::int64_t i = 0; i < entries; ++i) {
             const std::optional<std::string_view> text = store->verse(testament, i, why);
             if (!text) {
-                out.error = "damaged: " + why;
+                out.error = "damaged: " + config->name + ": " + why;
                 return out;
             }
             if (text->empty()) continue;
@@ -107,7 +107,7 @@ Occurrences countkjvoccurrences(const std::string& swordpath) {
         }
     }
     if (!errors.first().empty()) {
-        out.error = "damaged: " + errors.first();
+        out.error = "damaged: " + config->name + ": " + errors.first();
         return out;
     }
     // The first verse named only once per number, in the English names the

@@ -47,6 +47,14 @@ void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceR
     }
     if (!r.damaged.empty())
         report.lexiconnote = damaged + "To add it once reinstalled, run \"numerika import -C DIR --lexicon strongs\".";
+    // A KJV that is installed but cannot be read leaves the words without
+    // their counts; one that is not installed is the user's choice.
+    if (!r.counted && !r.counterror.empty()) {
+        if (!report.lexiconnote.empty()) report.lexiconnote += " ";
+        report.lexiconnote += "The occurrences were not counted: " + r.counterror +
+                              "; to add them once it is reinstalled, run \"numerika import -C DIR --lexicon strongs "
+                              "--refresh\".";
+    }
     if (!r.missing.empty()) {
         if (!report.lexiconnote.empty()) report.lexiconnote += " ";
         report.lexiconnote += "Not installed under " + swordpath + ":";

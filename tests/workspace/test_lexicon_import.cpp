@@ -132,6 +132,22 @@ TEST_F(StrongsImportTest, ADamagedDictionaryIsLeftOutWholeAndTheOtherStored) {
         << ws.lexiconnote;
 }
 
+TEST_F(StrongsImportTest, ADamagedKjvLeavesTheDictionariesWholeAndIsSaid) {
+    namespace fs = std::filesystem;
+    const fs::path sword = dir_ / "sword";
+    fs::copy(fs::path(SwordPath), sword, fs::copy_options::recursive);
+    const fs::path ot = sword / "modules/texts/ztext/engKJV2006eb/ot.bzz";
+    ASSERT_TRUE(fs::exists(ot));
+    fs::resize_file(ot, fs::file_size(ot) / 2);
+
+    const WorkspaceReport whole = makeworkspace((dir_ / "whole").string(), NUMERIKA_BIN_DIR "/", SwordPath);
+    const WorkspaceReport ws = makeworkspace((dir_ / "ws").string(), NUMERIKA_BIN_DIR "/", sword.string());
+    ASSERT_TRUE(ws.made) << ws.message;
+    EXPECT_EQ(ws.lexiconwords, whole.lexiconwords);
+    EXPECT_EQ(ws.lexiconnote.rfind("The occurrences were not counted: ", 0), 0u) << ws.lexiconnote;
+    EXPECT_NE(ws.lexiconnote.find("engKJV2006eb"), std::string::npos) << ws.lexiconnote;
+}
+
 TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {
     const LexiconImport r = importlexicon(dir_.string() + "/", dictionaries(), dir_.string());
     EXPECT_FALSE(r.ok);
