@@ -63,6 +63,9 @@ void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceR
     }
     report.lexiconwords = r.stored.added[0];
     for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());
+    // Only those stored are named: a damaged or missing one is said above.
+    report.lexiconfrom = r.read.size() == 1 ? "the " + std::string(r.read[0].dictionary->title) + " dictionary"
+                                            : "Strong's Hebrew and Greek dictionaries";
     report.hebrewgreek += r.stored.added[0];
     CommentFile comments;
     if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)
