@@ -105,6 +105,30 @@ TEST_F(ModuleReaderTest, AMissingFileOrAMissingReaderIsSaid) {
     EXPECT_NE(noreader.error.find("cannot be started"), std::string::npos) << noreader.error;
 }
 
+TEST_F(ModuleReaderTest, AKjvWhoseVerseIndexIsCutOrEmptiedIsNotCounted) {
+    // Each file left whole-numbered, so only the number of verses shows the
+    // damage; counted, every word after the cut would "not occur".
+    struct Case {
+        const char* file;
+        std::uintmax_t size;
+    } cases[] = {{"nt.bzv", 82460 - 10 * 100}, {"ot.bzv", 0}, {"*", 0}};
+    for (const Case& c : cases) {
+        const fs::path sword = dir_ / "kjv";
+        fs::remove_all(sword);
+        fs::create_directories(sword / "mods.d");
+        fs::copy_file(fs::path(SystemSwordPath) / "mods.d/engKJV2006eb.conf", sword / "mods.d/engKJV2006eb.conf");
+        const fs::path text = sword / "modules/texts/ztext/engKJV2006eb";
+        fs::create_directories(text.parent_path());
+        fs::copy(fs::path(SystemSwordPath) / "modules/texts/ztext/engKJV2006eb", text);
+        for (const auto& e : fs::directory_iterator(text))
+            if (std::string(c.file) == "*" || e.path().filename() == c.file) fs::resize_file(e.path(), c.size);
+        const Occurrences o = countoccurrences(sword.string());
+        EXPECT_TRUE(o.found) << c.file;
+        EXPECT_EQ(o.error.rfind("damaged: engKJV2006eb: ", 0), 0u) << c.file << ": " << o.error;
+        EXPECT_TRUE(o.bynumber.empty()) << c.file;
+    }
+}
+
 TEST_F(ModuleReaderTest, AReaderThatCrashesComplainsOrWritesNonsenseGivesADamagedModule) {
     // Stand-in readers: shell scripts under the reader's name.
     struct Case {
