@@ -40,10 +40,16 @@ LexiconRead lexiconof(const Dictionary& dictionary, const ModuleText& module, co
                       const std::string& swordpath, const Occurrences* occurrences) {
     LexiconRead out;
     out.found = module.found;
-    out.error = module.error;
-    if (!module.damaged.empty()) {
-        out.damaged = "The " + std::string(dictionary.title) + " dictionary (" + swordpath +
-                      ") is damaged: " + module.damaged;
+    // A module this reader cannot take is left out like a damaged one, so
+    // the other dictionary is still stored; without a reader, none is read.
+    const std::string named = "The " + std::string(dictionary.title) + " dictionary (" + swordpath + ")";
+    if (!module.readerstarted) {
+        out.error = module.error;
+        return out;
+    }
+    if (!module.damaged.empty() || !module.error.empty()) {
+        out.damaged = named + (!module.damaged.empty() ? " is damaged: " + module.damaged
+                                                       : " cannot be read: " + module.error);
         return out;
     }
     out.entries = static_cast<int>(module.entries.size());

@@ -21,6 +21,7 @@ ModuleText moduleof(const ChildRun& run, std::string_view name) {
     failed.found = true;
     if (!run.started) {
         failed.error = "the module reader cannot be started: " + run.why;
+        failed.readerstarted = false;
         return failed;
     }
     if (!run.cleanexit() || !run.errors.empty()) {
