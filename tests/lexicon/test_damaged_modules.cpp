@@ -97,6 +97,18 @@ TEST_F(ModuleReaderTest, AMissingFileOrAMissingReaderIsSaid) {
     fs::remove(sword / "modules/lexdict/zld/strongshebrew/dict.zdx");
     const LexiconRead missingfile = readlexicon(dictionaries()[0], sword.string());
     EXPECT_NE(missingfile.damaged.find("dict.zdx is missing"), std::string::npos) << missingfile.damaged;
+    // Something else where a file should be is not called missing.
+    const fs::path zdt = sword / "modules/lexdict/zld/strongshebrew/dict.zdt";
+    fs::remove(zdt);
+    fs::create_directory(zdt);
+    fs::copy_file(fs::path(SystemSwordPath) / "modules/lexdict/zld/strongshebrew/dict.zdx",
+                  sword / "modules/lexdict/zld/strongshebrew/dict.zdx");
+    const LexiconRead directory = readlexicon(dictionaries()[0], sword.string());
+    EXPECT_NE(directory.damaged.find("dict.zdt is not an ordinary file"), std::string::npos) << directory.damaged;
+    fs::remove(zdt);
+    fs::create_symlink("dict.zdt", zdt);  // a link to itself
+    const LexiconRead loop = readlexicon(dictionaries()[0], sword.string());
+    EXPECT_NE(loop.damaged.find("dict.zdt cannot be reached: "), std::string::npos) << loop.damaged;
 
     // A reader program that is not there: an error, not a damaged module.
     const ModuleText noreader = readmodule(sword.string(), "StrongsGreek", dir_.string() + "/");
