@@ -151,6 +151,7 @@ TEST_F(ModuleReaderTest, AReaderThatCrashesComplainsOrWritesNonsenseGivesADamage
         {"kill -ABRT $$", "its reader ended with signal 6"},
         {"echo 'ERROR: corrupt data during decompression.' >&2", "saying \"ERROR: corrupt data during decompression.\""},
         {"exit 4", "its reader ended with exit status 4"},
+        {"printf 'bad\\033[2J\\007x' >&2", "saying \"bad?[2J?x\""},
         {"printf 'M\\377\\377\\377\\377'", "its reader wrote a frame of"},
         {":", "its reader wrote nothing"},
     };
