@@ -29,13 +29,13 @@ int main(int argc, char** argv) {
     const numerika::TitleOptions options = numerika::parsetitleoptions(args);
     switch (options.action) {
     case numerika::TitleOptions::Action::Help:
-        std::cout << numerika::titleusage();
+        std::cout << numerika::titleusage(numerika::commandnames());
         return 0;
     case numerika::TitleOptions::Action::Version:
         std::cout << numerika::titleversion();
         return 0;
     case numerika::TitleOptions::Action::Error:
-        std::cerr << "numerika: " << options.error << "\n" << numerika::titleusage();
+        std::cerr << "numerika: " << options.error << "\n" << numerika::titleusage(numerika::commandnames());
         return 2;
     case numerika::TitleOptions::Action::Run:
         break;

@@ -72,9 +72,9 @@ BenchFiles& files() {
 
 PrintJob compactjob() {
     PrintJob job;
-    job.keychoice = 1;
+    job.keyname = "Hebrew / Greek Words";
     job.key = RecordField::Word;
-    job.format = FormatCompact;
+    job.format = PrintFormat::Compact;
     job.first = 1;
     job.last = Records;
     job.lowlimit = "a";

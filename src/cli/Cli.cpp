@@ -103,6 +103,12 @@ bool iscommand(std::string_view name) {
     return false;
 }
 
+std::string commandnames() {
+    std::string names;
+    for (const Entry& e : Commands) names += (names.empty() ? "" : "|") + std::string(e.name);
+    return names;
+}
+
 int runcli(std::span<const std::string> args, OutputSink& out, OutputSink& err) {
     for (const Entry& e : Commands) {
         if (args.empty() || e.name != args.front()) continue;

@@ -73,6 +73,12 @@ std::string histogramsvg(const ValueCensus& census, const HistogramPicture& pict
     text(svg, Width / 2, 30, picture.title, "middle", "title").append_attribute("font-size") = "16";
 
     const double barwidth = bands.empty() ? 0 : (Right - Left) / static_cast<double>(bands.size());
+    std::string label;  // what the marked value is: its count of words
+    if (picture.marked) {
+        const std::int64_t n = census.count(*picture.marked);
+        label = std::to_string(*picture.marked) + ": " + std::to_string(n) + (n == 1 ? " word" : " words");
+    }
+    bool markdrawn = false;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const ValueBand& b = bands[i];
         const bool marked = picture.marked && *picture.marked >= b.from && *picture.marked <= b.to;
@@ -90,13 +96,14 @@ std::string histogramsvg(const ValueCensus& census, const HistogramPicture& pict
             r.append_child("title").text().set((range + ": " + std::to_string(b.count)).c_str());
         }
         if (marked) {
-            const std::string label = std::to_string(*picture.marked) + ": " + std::to_string(census.count(*picture.marked)) +
-                                      (census.count(*picture.marked) == 1 ? " word" : " words");
+            markdrawn = true;
             const double cx = x + barwidth / 2;
             line(svg, cx, Bottom - h - 4, cx, Top - 8);
             text(svg, cx, Top - 12, label, "middle", "marked-label");
         }
     }
+    // A value beyond the bands has no band to mark; it is named all the same.
+    if (picture.marked && !markdrawn) text(svg, Right, Top - 12, label + ", outside the values shown", "end", "marked-label");
     // Axes, their labels and ticks.
     line(svg, Left, Bottom, Right, Bottom);
     line(svg, Left, Bottom, Left, Top);

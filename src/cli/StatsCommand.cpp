@@ -48,10 +48,15 @@ std::string percent(std::int64_t part, std::int64_t whole) {
     return whole == 0 ? "0" : ratiotext(100.0 * static_cast<double>(part) / static_cast<double>(whole));
 }
 
+// A whole number, or one half over it (the mean of two middle values), sign
+// and all.
 std::string median(const ValueCensus& c) {
     const double m = c.median();
     const auto whole = static_cast<std::int64_t>(m);
-    return static_cast<double>(whole) == m ? std::to_string(whole) : std::to_string(whole) + ".5";
+    if (static_cast<double>(whole) == m) return std::to_string(whole);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", m);
+    return text;
 }
 
 std::string languagekey(std::int16_t language) {

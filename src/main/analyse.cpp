@@ -84,8 +84,9 @@ void NumMain::analyseandadd() {
             console_.printat(24, 3, nothing);  // it can still be saved
         console_.printat(22, 3, "Save to disk:  ");
         // The save bar's help fills row 23 to column 77: no room to name the key there.
+        BarOwnKey methods{methodswindowkey()};
         do {
-            MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3, methodswindowkey());
+            MENUBAR(console_, 22, 18, block_.SaveBar, choice, block_.MousePresent, 7, 1, 9, 3, &methods);
             if (choice == BarExtraKey) methodswindow(console_, block_.settings, block_.WorkRecord);
         } while (choice == BarExtraKey);
         if (chosenaction(SaveBarRows, choice).value_or(false)) saved = savework();  // "No" and Escape drop the word

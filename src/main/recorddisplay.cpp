@@ -132,11 +132,12 @@ FileStatus RecordDisplay::entryproblem() {
 int RecordDisplay::recordmenu() {
     IndexCursor& cur = block_.cursor;
     if (cur.count < 1) return 0;
+    BarOwnKey methods{methodswindowkey()};  // the bar as it was left for the window
     for (;;) {
         int choice = 0;
         // The bar's help ends at column 62: the key is named after it.
         console_.printat(23, MethodsKeyColumn, MethodsKeyName);
-        MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3, methodswindowkey());
+        MENUBAR(console_, 22, 3, block_.RecordBar, choice, block_.MousePresent, 1, 7, 9, 3, &methods);
         if (choice == BarExtraKey) {
             if (haverecord()) methodswindow(console_, block_.settings, block_.cursor.record);
             continue;

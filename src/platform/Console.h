@@ -14,15 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ArrayMemory.h"
 #include "platform/Keys.h"
 #include "platform/OutputSink.h"
 #include "platform/ScreenBuffer.h"
 
 namespace numerika {
-
-// The bound of the memory measure (arraymemory): room for the largest sort
-// array (32767 entries of 33 bytes), never the machine's gigabytes.
-inline constexpr std::size_t ArrayMemoryBound = 1'310'720;
 
 // Turns one typed character (its key code, 32..255 or key::Character, and
 // the character it was typed as) into the code page 437 text it puts into a

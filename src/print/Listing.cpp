@@ -61,7 +61,7 @@ int Listing::printpageheader() {
         ++written;
     }
     const std::string date = printdate(console_.clock());
-    out_.line(attcolumn("Indexed on: " + std::string(headername(job_.keychoice)), DateColumn, date));
+    out_.line(attcolumn("Indexed on: " + job_.keyname, DateColumn, date));
     const std::string limits = indexnumber_ == SpecialIndexNumber ? "Index name: " + job_.indexname
                                                   : "For: " + job_.lowlimit + " to " + job_.highlimit;
     out_.line(attcolumn(limits, DateColumn, "Page " + plainnumber(page_)));
@@ -247,14 +247,15 @@ ListingResult Listing::printlong() { return listing(Layout::Long); }
 
 ListingResult Listing::run() {
     switch (job_.format) {
-        case FormatCompact:
+        case PrintFormat::Compact:
             if (isvaluefield(job_.key)) return printcompactvalues();
             if (job_.key == RecordField::Meaning) return printcompactmeanings();
             return printcompactwords();  // words, and a special index on location
-        case FormatMedium: return printmedium();
-        case FormatLong: return printlong();
-        default: return {};
+        case PrintFormat::Medium: return printmedium();
+        case PrintFormat::Long: return printlong();
+        case PrintFormat::None: break;
     }
+    return {};
 }
 
 }  // namespace numerika

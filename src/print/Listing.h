@@ -43,8 +43,8 @@ public:
     ListingResult printmedium();
     ListingResult printlong();
 
-    // The listing that format and key choose; a format of -1 (or an
-    // unknown one) prints nothing and returns Completed with no pages.
+    // The listing that format and key choose; no format prints nothing and
+    // returns Completed with no pages.
     ListingResult run();
 
 private:

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "print/printmenus.h"
+
 #include "shared/screenareas.h"
 #include "platform/ProgramLocation.h"
 #include "platform/TextFile.h"
@@ -76,28 +78,17 @@ void NumPrint::definemenus() {
     place(keymenu_.winspec, 7, 20);
     keymenu_.title = " Key Printout On: ";
     keymenu_.footer = std::string(" <Character> ") + "\x18 \x19 \x11\xC4\xD9" + " or use mouse ";
-    keymenu_.lines = {"1.  Hebrew / Greek Words",
-                      "2.    Hebrew / Greek Normal Values",
-                      "3.    Hebrew with Final Values",
-                      "4.  Enochian Words",
-                      "5.    Enochian Aurum Solis Values",
-                      "6.    Enochian Octal Values",
-                      "7.    Enochian Greek Equivalent Values",
-                      "8.    Enochian - Hebrew Equivalent Values",
-                      "9.    Enochian Meanings",
-                      "A.  Use Special Index",
-                      "B.  Return to Main Program"};
+    keymenu_.lines = menulines(KeyMenuRows);
 
     place(formatmenu_.winspec, 5, 3);
-    formatmenu_.lines = {"Compact printout", "Medium printout ", "Long printout   "};
+    formatmenu_.lines = menulines(FormatMenuRows);
 
     place(devicemenu_.winspec, 5, 3);
     devicemenu_.title = " Select output device: ";
-    devicemenu_.lines = {"1. LPT1: -- Printer #1",     "2. LPT2: -- Printer #2", "3. COM1: -- Serial port #1",
-                         "4. COM2: -- Serial port #2", "5. Disk file",           "6. Cancel printout"};
+    devicemenu_.lines = menulines(DeviceMenuRows);
 
     place(confirmmenu_.winspec, 5, 3);
-    confirmmenu_.lines = {"Proceed with printout          ", "Cancel printout, return to menu"};
+    confirmmenu_.lines = menulines(ConfirmMenuRows);
 }
 
 void NumPrint::run() {
@@ -108,11 +99,9 @@ void NumPrint::run() {
             console_.printat(24, 3, printed_.substr(0, 76));
             printed_.clear();
         }
-        if (!choosekey()) {
-            if (job_.keychoice == KeyChoiceReturn) break;
-            continue;
-        }
-        if (choosecontents()) chooseoutput();
+        const KeyOutcome key = choosekey();
+        if (key == KeyOutcome::Return) break;
+        if (key == KeyOutcome::Opened && choosecontents()) chooseoutput();
     }
     closeall();
     console_.locate(1, 1);

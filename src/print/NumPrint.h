@@ -34,10 +34,11 @@ public:
 
     // The steps of one pass.
     void drawbackdrop();
-    // Shows the key menu until an item is chosen and opens its files; false
-    // when the pass ends there (item 11, nothing opened, or a file that
-    // could not be opened, already reported).
-    bool choosekey();
+    // Shows the key menu until an item is chosen and opens its files.
+    // NotOpened: the pass ends there (nothing chosen from the special
+    // indexes, or a file that could not be opened, already reported).
+    enum class KeyOutcome { Opened, NotOpened, Return };
+    KeyOutcome choosekey();
     // Format, limits, range and title; false when a damaged file (already
     // reported) ends the pass before the device menu.
     bool choosecontents();
@@ -55,7 +56,7 @@ private:
 
     void startup();
     void definemenus();
-    bool openstandard(int item);
+    bool openstandard(int number);
     bool openspecial();
     // The range of the limits in the open index; false after a reported
     // read error.

@@ -5,6 +5,7 @@
 #include "search/KeyCompare.h"
 #include "search/KeySearch.h"
 #include "print/limits.h"
+#include "print/printmenus.h"
 #include "print/printtext.h"
 #include "shared/wordentry.h"
 #include "toolkit/colours.h"
@@ -22,26 +23,15 @@ struct LimitPrompts {
     const char* swapped;
 };
 
-LimitPrompts limitprompts(int keychoice) {
-    switch (keychoice) {
-        case 1:
-        case 4:
-            return {" First word to print: ", "Last word to print: ",
-                    " Second word is alphabetically lower. Words swapped. "};
-        case 9:
-            return {" First meaning to print: ", " Last meaning to print: ",
-                    " Second meaning is alphabetically lower. Words swapped. "};
-        default:
-            return {" First value to print: ", " Last value to print: ", " Second value is lower. Values swapped. "};
-    }
-}
-
-const char* formatheading(int format) {
-    switch (format) {
-        case FormatCompact: return " Short printout format. ";
-        case FormatMedium: return " Medium printout format. ";
-        default: return " Long printout format. ";
-    }
+// The prompts follow the field the open index orders by.
+LimitPrompts limitprompts(RecordField key) {
+    if (key == RecordField::Word)
+        return {" First word to print: ", "Last word to print: ",
+                " Second word is alphabetically lower. Words swapped. "};
+    if (key == RecordField::Meaning)
+        return {" First meaning to print: ", " Last meaning to print: ",
+                " Second meaning is alphabetically lower. Words swapped. "};
+    return {" First value to print: ", " Last value to print: ", " Second value is lower. Values swapped. "};
 }
 
 }  // namespace
@@ -50,11 +40,9 @@ bool NumPrint::choosecontents() {
     drawbackdrop();
     showwindow(console_, formatmenu_, block_.MousePresent);
     restorewindow(console_, formatmenu_);
-    job_.format = formatmenu_.winspec.choice;
-    if (job_.format < FormatCompact || job_.format > FormatLong) {
-        job_.format = -1;  // the device and confirmation menus follow; nothing is printed
-        return true;
-    }
+    const FormatRow* format = chosenrow(FormatMenuRows, formatmenu_.winspec.choice);
+    if (!format) return true;  // the device and confirmation menus follow; nothing is printed
+    job_.format = format->format;
 
     float size = 0;
     TGSIZE(1, 1, ScreenRows, ScreenCols, size);
@@ -62,10 +50,10 @@ bool NumPrint::choosecontents() {
     SCRSAVE(console_, 1, 1, ScreenRows, ScreenCols, whole);
     CLRWINDW(console_, 5, 2, 19, 79, MessageColours.fg, MessageColours.bg);
     DRAWFRAME(console_, 4, 1, 20, 80);
-    console_.printat(5, 3, formatheading(job_.format));
+    console_.printat(5, 3, format->heading);
 
     bool ok = true;
-    if (job_.keychoice != KeyChoiceSpecial) {
+    if (block_.cursor.indexnumber != SpecialIndexNumber) {
         console_.printat(6, 3, " Enter the lower and upper limits for the printout: ");
         readlimits();
         console_.printat(11, 3, " Searching for matching records.... ");
@@ -95,7 +83,7 @@ void NumPrint::editfield(int row, const std::string& prompt, std::string& field,
 }
 
 void NumPrint::readlimits() {
-    const LimitPrompts prompts = limitprompts(job_.keychoice);
+    const LimitPrompts prompts = limitprompts(job_.key);
     const bool text = istextfield(job_.key);
     const std::size_t width = text ? 30 : 5;
     // Word limits take native letters as their transliteration; a refusal

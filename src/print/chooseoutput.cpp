@@ -3,9 +3,8 @@
 // that cancelling never costs an older file.
 #include "print/NumPrint.h"
 
-#include <array>
-
 #include "print/OpenFilesSource.h"
+#include "print/printmenus.h"
 #include "records/OwnFiles.h"
 #include "records/FileNames.h"
 #include "records/WordRecord.h"
@@ -16,20 +15,7 @@ namespace numerika {
 
 namespace {
 
-constexpr int ProceedItem = 1;
-constexpr int DiskFileItem = 5;
 constexpr std::size_t NameWidth = 74;
-
-struct PortItem {
-    Port port;
-    const char* routing;
-};
-constexpr std::array<PortItem, 4> PortItems{{
-    {Port::LPT1, " Routing printout to LPT1: "},
-    {Port::LPT2, " Routing printout to LPT2: "},
-    {Port::COM1, " Routing printout to COM1: "},
-    {Port::COM2, " Routing printout to COM2: "},
-}};
 
 }  // namespace
 
@@ -39,9 +25,10 @@ void NumPrint::chooseoutput() {
         if (!pickdevice(out)) return;
         showwindow(console_, confirmmenu_, block_.MousePresent);
         restorewindow(console_, confirmmenu_);
-        if (confirmmenu_.winspec.choice != ProceedItem) return;  // a port opened is closed unused
+        if (!chosenaction(ConfirmMenuRows, confirmmenu_.winspec.choice).value_or(false))
+            return;  // a port opened is closed unused
         if (out.diskfile && !opendiskfile(out)) continue;
-        if (job_.format < 1) return;  // no format chosen: the file stays empty
+        if (job_.format == PrintFormat::None) return;  // the file stays empty
         console_.printat(9, 3, " Press <ESC> key to cancel printout. ");
         printlisting(out);
         return;
@@ -53,14 +40,14 @@ bool NumPrint::pickdevice(OutputChoice& out) {
         showwindow(console_, devicemenu_, block_.MousePresent);
         restorewindow(console_, devicemenu_);
         setcolour(console_, MessageColours);
-        const int item = devicemenu_.winspec.choice;
-        if (item >= 1 && item <= static_cast<int>(PortItems.size())) {
-            const PortItem& p = PortItems[static_cast<std::size_t>(item - 1)];
-            console_.printat(5, 3, p.routing);
-            out.sink = openport(p.port, devices_);
+        const DeviceRow* row = chosenrow(DeviceMenuRows, devicemenu_.winspec.choice);
+        if (!row || row->action == DeviceAction::Cancel) return false;  // Escape too
+        if (row->action == DeviceAction::Port) {
+            console_.printat(5, 3, row->routing);
+            out.sink = openport(row->port, devices_);
             if (out.sink) return true;
             deviceproblem("Device not available.");
-        } else if (item == DiskFileItem) {
+        } else {
             // The default goes to the data directory; a directory too long for
             // the field is left out rather than cut into another name.
             std::string name = block_.settings.dataname(PrintoutFileName);
@@ -82,8 +69,6 @@ bool NumPrint::pickdevice(OutputChoice& out) {
             } else {
                 deviceproblem("Device not available.");
             }
-        } else {
-            return false;  // "6. Cancel printout" or Escape
         }
     }
 }

@@ -31,8 +31,7 @@ template <class Row, std::size_t N>
 void define(MenuWindow& w, std::string_view title, const std::string& footer, const Row (&rows)[N]) {
     w.title = std::string(title);
     w.footer = footer;
-    w.lines.clear();
-    for (const Row& row : rows) w.lines.emplace_back(row.text);
+    w.lines = menulines(rows);
 }
 
 template <class Row, std::size_t N>

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/DataFiles.h"
 #include "records/RecordField.h"
@@ -37,6 +39,15 @@ template <class Row, std::size_t N>
 constexpr auto chosenaction(const Row (&rows)[N], int choice) -> std::optional<decltype(Row::action)> {
     if (const Row* row = chosenrow(rows, choice)) return row->action;
     return std::nullopt;
+}
+
+// The lines of a menu window, in the order of its table.
+template <class Row, std::size_t N>
+std::vector<std::string> menulines(const Row (&rows)[N]) {
+    std::vector<std::string> lines;
+    lines.reserve(N);
+    for (const Row& row : rows) lines.emplace_back(row.text);
+    return lines;
 }
 
 enum class MainAction { Search, Analyse, Printouts, Maintenance, Exit };
@@ -82,14 +93,14 @@ struct MaintenanceRow {
     char sortoption = 0;                    // of Sort
 };
 inline constexpr MaintenanceRow MaintenanceMenuRows[] = {
-    {"1. Pack Hebrew / Greek data file", MaintenanceAction::PackData, DataFile::HebrewGreek},
-    {"2. Pack Enochian data file", MaintenanceAction::PackData, DataFile::Enochian},
-    {"3. Pack Comment file", MaintenanceAction::PackComments},
-    {"4. Sort Hebrew / Greek file only", MaintenanceAction::Sort, DataFile::HebrewGreek, '4'},
-    {"5. Sort Enochian file only", MaintenanceAction::Sort, DataFile::HebrewGreek, '5'},
-    {"6. Check indexes / sort bad indexes", MaintenanceAction::Sort, DataFile::HebrewGreek, '6'},
-    {"7. Sort all files", MaintenanceAction::Sort, DataFile::HebrewGreek, '7'},
-    {"0. Return to Main Menu", MaintenanceAction::Return},
+    {.text = "1. Pack Hebrew / Greek data file", .action = MaintenanceAction::PackData, .file = DataFile::HebrewGreek},
+    {.text = "2. Pack Enochian data file", .action = MaintenanceAction::PackData, .file = DataFile::Enochian},
+    {.text = "3. Pack Comment file", .action = MaintenanceAction::PackComments},
+    {.text = "4. Sort Hebrew / Greek file only", .action = MaintenanceAction::Sort, .sortoption = '4'},
+    {.text = "5. Sort Enochian file only", .action = MaintenanceAction::Sort, .sortoption = '5'},
+    {.text = "6. Check indexes / sort bad indexes", .action = MaintenanceAction::Sort, .sortoption = '6'},
+    {.text = "7. Sort all files", .action = MaintenanceAction::Sort, .sortoption = '7'},
+    {.text = "0. Return to Main Menu", .action = MaintenanceAction::Return},
 };
 
 // The data file a special index is built over; nothing returns.

@@ -47,10 +47,10 @@ TitleOptions parsetitleoptions(std::span<const std::string_view> args) {
     return options;
 }
 
-std::string titleusage() {
+std::string titleusage(std::string_view commands) {
     return "usage: numerika [-C DIR]\n"
            "       numerika --help | --version\n"
-           "       numerika [-C DIR] value|find|export|import|check|init ... (each with --help)\n"
+           "       numerika [-C DIR] " + std::string(commands) + " ... (each with --help)\n"
            "\n"
            "Starts Numerika on the data base in DIR (the current directory when none\n"
            "is given). Where there is none, it asks before it makes one.\n"

@@ -20,8 +20,9 @@ struct TitleOptions {
 // args are the words after the program name.
 TitleOptions parsetitleoptions(std::span<const std::string_view> args);
 
-// The usage text, ending in a line break.
-std::string titleusage();
+// The usage text, ending in a line break; commands are the subcommands'
+// names as their usage line lists them ("value|find|...").
+std::string titleusage(std::string_view commands);
 // "numerika " with the version, and a line break.
 std::string titleversion();
 

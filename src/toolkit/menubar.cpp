@@ -68,7 +68,7 @@ BarMenuItem::BarMenuItem(std::string_view n, std::string_view h)
     : name(fixed(n, NameWidth)), help(fixed(h, HelpWidth)) {}
 
 void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>& items, int& choice, int mouse,
-             int fg, int bg, int hifg, int hibg, int extrakey) {
+             int fg, int bg, int hifg, int hibg, BarOwnKey* own) {
     if (items.empty() || items.size() > MaxItems)
         toolkitfatal(console, "Error: Barmenu - text array improperly dimensioned");
     const int n = static_cast<int>(items.size());
@@ -100,7 +100,7 @@ void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>&
     }
 
     choice = 0;
-    int highlighted = 1;
+    int highlighted = own && own->highlighted >= 1 && own->highlighted <= n ? own->highlighted : 1;
     int drawn = 0;
     while (choice == 0) {
         if (highlighted != drawn) {
@@ -140,7 +140,7 @@ void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>&
             if (snapshot(console) == before) console.waitinput();
             continue;
         }
-        if (extrakey != 0 && k == extrakey) {
+        if (own && own->key != 0 && k == own->key) {
             choice = BarExtraKey;
         } else if (k == key::Left) {
             highlighted = highlighted == 1 ? n : highlighted - 1;
@@ -162,6 +162,7 @@ void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>&
         }
     }
 
+    if (own) own->highlighted = choice == BarExtraKey ? highlighted : 1;
     if (mouse) MOUSEHID(console);
     console.color(fg, bg);
 }

@@ -30,10 +30,17 @@ struct BarMenuItem {
 // presence flag. The bar stays on the screen and fg on bg stays current.
 // Fatal errors: 0 or more than 8 items, a name without a capital letter, two
 // names with the same first capital.
-// extrakey, when not 0, is one more key that finishes the bar, with choice
-// BarExtraKey: a screen's own key beside the items (the bar stays drawn).
+// own, when given, is a screen's own key beside the items: it finishes the
+// bar with choice BarExtraKey (the bar stays drawn). Its highlighted item is
+// lit when the bar starts; MENUBAR leaves there the item to light when the
+// bar is run again after the screen's own window: the one lit when the key
+// finished it, else 1.
 inline constexpr int BarExtraKey = -2;
+struct BarOwnKey {
+    int key = 0;
+    int highlighted = 1;
+};
 void MENUBAR(Console& console, int row, int col, const std::vector<BarMenuItem>& items, int& choice, int mouse,
-             int fg, int bg, int hifg, int hibg, int extrakey = 0);
+             int fg, int bg, int hifg, int hibg, BarOwnKey* own = nullptr);
 
 }  // namespace numerika

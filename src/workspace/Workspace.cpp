@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/Analyse.h"
-#include "platform/Console.h"
+#include "platform/ArrayMemory.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "platform/WriterLock.h"

@@ -71,6 +71,24 @@ TEST(Completion, OffersEveryCommandAndEveryOptionItsHelpNames) {
     EXPECT_GE(commands, 6);
 }
 
+// numerika --help, the first place a user looks, names every subcommand.
+TEST(Completion, TheProgramsHelpNamesEverySubcommand) {
+    const std::string command = "'" + std::string(NUMERIKA_BIN_DIR) + "/numerika' --help";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string help;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) help.append(buffer.data(), n);
+    const std::regex list(R"(numerika \[-C DIR\] ([a-z|]+) \.\.\.)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(help, m, list)) << help;
+    std::set<std::string> named;
+    std::istringstream names(m[1].str());
+    for (std::string n; std::getline(names, n, '|');) named.insert(n);
+    const std::set<std::string> all{"value", "find", "export", "import", "check", "init", "pairs", "stats"};
+    EXPECT_EQ(named, all);
+    for (const std::string& c : named) EXPECT_TRUE(iscommand(c)) << c;
+}
+
 TEST(Completion, ValuesOfTheOptionsThatTakeAFixedSet) {
     const struct {
         std::vector<std::string> words;

@@ -113,6 +113,18 @@ TEST_F(PairsStatsTest, StatsOfTheFileAndOfOneValue) {
                      "  ratio     0\n");
 }
 
+// Values as the file holds them, negative ones too (a foreign or damaged
+// file): the median between -1 and 0 keeps its sign.
+TEST_F(CliTest, StatsMedianOfNegativeStoredValues) {
+    WordRecord a = word("A", LanguageCode::Hebrew), b = word("B", LanguageCode::Hebrew);
+    a.value1 = -1;
+    b.value1 = 0;
+    store({a, b});
+    const Outcome r = run({"stats", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"smallest\": -1, \"median\": -0.5, \"largest\": 0"), std::string::npos) << r.out;
+}
+
 TEST_F(PairsStatsTest, ATrailingPartialRecordCountsAsARecordReadPadded) {
     // 50 bytes of a further record: its word is there, its values read as 0.
     Bytes data = readbytes("numerika.dat");
@@ -153,6 +165,20 @@ TEST_F(PairsStatsTest, SvgHistogramWithItsBarsAndMarkedBand) {
     EXPECT_STREQ(label.child_value(), "5: 2 words");
     const std::string title = svg.find_child_by_attribute("text", "class", "title").child_value();
     EXPECT_EQ(title, "Numerika " + filepath() + ": hebrew, 6 Hebrew words");
+}
+
+// A value beyond the stored ones has no band to mark: the label still says
+// what it is, as the terminal histogram does.
+TEST_F(PairsStatsTest, SvgLabelsAValueOutsideTheBands) {
+    for (const char* value : {"50", "0"}) {
+        ASSERT_EQ(run({"stats", "--svg", path("far.svg"), value}).status, 0);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(path("far.svg").c_str()));
+        const pugi::xml_node svg = doc.child("svg");
+        EXPECT_FALSE(svg.find_child_by_attribute("rect", "class", "bar marked")) << value;
+        EXPECT_EQ(std::string(svg.find_child_by_attribute("text", "class", "marked-label").child_value()),
+                  std::string(value) + ": 0 words, outside the values shown");
+    }
 }
 
 TEST(HistogramSvg, LogScaleWhereCountsDifferByOrders) {

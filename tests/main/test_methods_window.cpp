@@ -104,7 +104,45 @@ TEST_F(MethodsWindow, AnEmptiedWordFieldShowsNoValues) {
     EXPECT_TRUE(program.mainmenupass());
 }
 
+// The bar comes back with the item that was highlighted when the window
+// opened: Enter then means what it meant before.
+TEST_F(MethodsWindow, TheSaveBarKeepsItsHighlightedItem) {
+    writewords("numerika.dat", {analysed("AB", 1)});
+    ScriptedConsole console;
+    NumMain program(console);
+    program.startup();
+    std::string before, after;
+    console.key('A').key(key::Enter).type("GD\r").key(key::Right);
+    console.check([&](ScriptedConsole& c) { before = picture(c); });
+    console.key(key::F2).key(key::Escape).check([&](ScriptedConsole& c) { after = picture(c); });
+    console.key(key::Enter);  // "No"
+    console.check([](ScriptedConsole& c) { EXPECT_EQ(trimmed(c.text(12, 3, 78)), ""); });  // no meaning asked
+    console.key(key::Escape).key(key::Escape);
+    EXPECT_TRUE(program.mainmenupass());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(readwords("numerika.dat").size(), 1u);  // nothing saved
+}
+
 class MethodsWindowRecord : public test::SearchScreenTest {};
+
+TEST_F(MethodsWindowRecord, TheRecordBarKeepsItsHighlightedItem) {
+    writeindexed(1, {analysed("MLK", 1), analysed("AB", 1)});
+    IndexCursor& cur = block.cursor;
+    ASSERT_EQ(opendatafile(console, block.settings, cur, 1), FileStatus::Ok);
+    ASSERT_EQ(openindexfile(console, block.settings, cur, 1), FileStatus::Ok);
+    setentrycount(cur, EntryCountRule::IndexEntries);
+    cur.position = 1;
+    positionedread(cur, 1);
+    RecordDisplay display{console, block};
+    display.showrecord();
+    std::string before, after;
+    console.key(key::End).check([&](ScriptedConsole& c) { before = picture(c); });  // "eXit"
+    console.key(key::F2).key(key::Escape).check([&](ScriptedConsole& c) { after = picture(c); });
+    console.key(key::Enter);
+    EXPECT_EQ(display.recordmenu(), 0);
+    EXPECT_TRUE(console.scriptdone());
+    EXPECT_EQ(after, before);
+}
 
 TEST_F(MethodsWindowRecord, InTheRecordDisplay) {
     writeindexed(1, {analysed("MLK", 1), analysed("AB", 1), analysed("LMK", 1)});

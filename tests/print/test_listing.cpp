@@ -16,9 +16,12 @@ namespace {
 const std::string Dashes(80, '-');
 const std::string DefaultTitle = pad("Numerika Data Base", 76);
 
-PrintJob job(int keychoice, RecordField key, int format, int first, int last, std::string title = DefaultTitle) {
+constexpr std::string_view Words = "Hebrew / Greek Words";
+
+PrintJob job(std::string_view keyname, RecordField key, PrintFormat format, int first, int last,
+             std::string title = DefaultTitle) {
     PrintJob j;
-    j.keychoice = keychoice;
+    j.keyname = keyname;
     j.key = key;
     j.format = format;
     j.first = first;
@@ -63,7 +66,7 @@ TEST(Listing, OneCompactWordRecordIsHeaderLineAndFormFeed) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 1), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 1), source);
     EXPECT_EQ(run.bytes, header(1, true) + crlf({compactword("Abba", "FATHER", " 6 ")}) + "\f");
     EXPECT_EQ(run.result.end, ListingEnd::Completed);
     EXPECT_EQ(console.row(22), "  Printing page number: 1");
@@ -73,7 +76,7 @@ TEST(Listing, AnAllBlankTitleLeavesOutTheTitleLine) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 1, blanks(76)), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 1, blanks(76)), source);
     EXPECT_EQ(run.bytes, header(1, false) + crlf({compactword("Abba", "FATHER", " 6 ")}) + "\f");
 }
 
@@ -82,7 +85,7 @@ TEST(Listing, ATitleOf76CharactersIsCentredWithFourBlanksEachSide) {
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
     const std::string title = "<" + std::string(74, '=') + ">";
-    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 1, title), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 1, title), source);
     EXPECT_EQ(outputlines(run.bytes)[1], "    " + title + "    ");
 }
 
@@ -90,7 +93,7 @@ TEST(Listing, SpecialIndexHeaderNamesTheIndex) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    PrintJob j = job(KeyChoiceSpecial, RecordField::Word, FormatCompact, 1, 1);
+    PrintJob j = job("Special Index", RecordField::Word, PrintFormat::Compact, 1, 1);
     j.indexname = "FATHERS.SPL";
     const Printed run = print(console, j, source, 10);
     EXPECT_EQ(run.bytes, header(1, true, "Special Index", "Index name: FATHERS.SPL") +
@@ -103,7 +106,8 @@ TEST(Listing, CompactMeaningsPutTheMeaningFirstAndMarkedWordsKeepCode4) {
     WordRecord deleted = makeword("Zazas", "hidden", 2, -40);
     deleted.markdeleted();
     source.records = {deleted};
-    const Printed run = print(console, job(9, RecordField::Meaning, FormatCompact, 1, 1), source);
+    const Printed run =
+        print(console, job("Enochian Meanings", RecordField::Meaning, PrintFormat::Compact, 1, 1), source);
     EXPECT_EQ(run.bytes, header(1, true, "Enochian Meanings") +
                              crlf({blanks(5) + pad("HIDDEN", 30) + blanks(4) + pad("\x04Zazas", 30) + blanks(5) +
                                    "-40 "}) +
@@ -114,7 +118,8 @@ TEST(Listing, CompactWordsLeaveAnEmptyLineAfterEvery8Records) {
     ScriptedConsole console;
     MemorySource source;
     for (int k = 1; k <= 9; ++k) source.records.push_back(makeword("w" + std::to_string(k), "m", 1, k));
-    const auto lines = outputlines(print(console, job(1, RecordField::Word, FormatCompact, 1, 9), source).bytes);
+    const auto lines =
+        outputlines(print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 9), source).bytes);
     ASSERT_EQ(lines.size(), 5u + 8 + 1 + 1 + 1);  // header, 8, gap, 1, form feed
     EXPECT_EQ(lines[5 + 7], compactword("w8", "M", " 8 "));
     EXPECT_EQ(lines[5 + 8], "");
@@ -123,21 +128,21 @@ TEST(Listing, CompactWordsLeaveAnEmptyLineAfterEvery8Records) {
 
 TEST(Listing, PageRoomOfCompactAndMediumPages) {
     struct Case {
-        int format;
+        PrintFormat format;
         bool title;
         std::size_t recordsonpage1;
         std::size_t linesonpage1;
     };
     // Compact pages end once the count passes 60, medium pages when it
     // reaches 60; empty lines after every 8 compact records count too.
-    for (const Case c : {Case{FormatCompact, true, 50, 61}, Case{FormatCompact, false, 51, 61},
-                         Case{FormatMedium, true, 19, 62}, Case{FormatMedium, false, 19, 61}}) {
-        SCOPED_TRACE(testing::Message() << "format " << c.format << " title " << c.title);
+    for (const Case c : {Case{PrintFormat::Compact, true, 50, 61}, Case{PrintFormat::Compact, false, 51, 61},
+                         Case{PrintFormat::Medium, true, 19, 62}, Case{PrintFormat::Medium, false, 19, 61}}) {
+        SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(c.format) << " title " << c.title);
         ScriptedConsole console;
         MemorySource source;
         for (int k = 1; k <= 60; ++k) source.records.push_back(makeword("w" + std::to_string(k), "m", 3, 7));
         const std::string title = c.title ? DefaultTitle : blanks(76);
-        const Printed run = print(console, job(1, RecordField::Word, c.format, 1, 60, title), source);
+        const Printed run = print(console, job(Words, RecordField::Word, c.format, 1, 60, title), source);
         const std::string page1 = run.bytes.substr(0, run.bytes.find('\f'));
         EXPECT_EQ(count(page1, '\n'), c.linesonpage1);
         const std::string lastrecord = "w" + std::to_string(c.recordsonpage1) + " ";
@@ -161,7 +166,7 @@ TEST(Listing, MediumRecordsOfTheThreeLanguages) {
     source.records = {makeword("ABG", "father", 1, 12345, 0, 0, 0, "gen1"),
                       makeword("logos", "word", 3, 373, 0, 0, 0, "jn1"),
                       makeword("Zir", "i am", 2, 1, 2, 3, -4, "19"), makeword("odd", "lang", 7, 5)};
-    const Printed run = print(console, job(1, RecordField::Word, FormatMedium, 1, 4), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Medium, 1, 4), source);
     const std::string pair = "\\" + blanks(28) + "\\";
     EXPECT_EQ(run.bytes,
               header(1, true) +
@@ -180,10 +185,13 @@ TEST(Listing, MediumByMeaningSwapsThePairAndValueKeysStartGroups) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("a", "x", 3, 0), makeword("b", "y", 3, 5), makeword("c", "z", 3, 5)};
-    const auto bymeaning = outputlines(print(console, job(9, RecordField::Meaning, FormatMedium, 1, 1), source).bytes);
+    const auto bymeaning = outputlines(
+        print(console, job("Enochian Meanings", RecordField::Meaning, PrintFormat::Medium, 1, 1), source).bytes);
     EXPECT_EQ(bymeaning[5], pad("X", 30) + blanks(17) + blanks(29) + "a");
 
-    const auto byvalue = outputlines(print(console, job(2, RecordField::Value1, FormatMedium, 1, 3), source).bytes);
+    const auto byvalue = outputlines(
+        print(console, job("Hebrew / Greek Normal Values", RecordField::Value1, PrintFormat::Medium, 1, 3), source)
+            .bytes);
     // The leading run of value 0 has no group line.
     EXPECT_EQ(byvalue[5], pad("a", 30) + blanks(17) + blanks(29) + "X");
     EXPECT_EQ(byvalue[8], " 5  " + std::string(40, '-'));
@@ -198,7 +206,7 @@ TEST(Listing, LongFormatPrintsTheCommentLines) {
                        CommentRecord::fromtext("second line")};
     source.records = {makeword("Ab", "father", 1, 3, 0, 0, 0, "", 2, 2),
                       makeword("Ad", "mist", 1, 5, 0, 0, 0, "", 3, 0)};  // count 0: no lines
-    const Printed run = print(console, job(1, RecordField::Word, FormatLong, 1, 2), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Long, 1, 2), source);
     EXPECT_EQ(run.bytes,
               header(1, true) +
                   crlf({pad("Ab", 30) + blanks(17) + blanks(24) + "FATHER",
@@ -216,7 +224,8 @@ TEST(Listing, CompactValuesGroupByTheKeyValue) {
     source.records = {makeword("a", "m1", 2, 11, 0, 0, 0), makeword("b", "m2", 2, 12, 0, 0, 0),
                       makeword("c", "m3", 2, 13, 0, 0, 7), makeword("d", "m4", 2, 14, 0, 0, 7),
                       makeword("e", "m5", 2, 15, 0, 0, 12345)};
-    const Printed run = print(console, job(8, RecordField::Value4, FormatCompact, 1, 5), source);
+    const Printed run =
+        print(console, job("Enochian Hebrew Sound Equiv.", RecordField::Value4, PrintFormat::Compact, 1, 5), source);
     const auto member = [](std::string_view w, std::string_view m) {
         return blanks(7) + pad(w, 31) + blanks(10) + pad(blanks(30 - m.size()) + std::string(m), 32);
     };
@@ -234,7 +243,7 @@ TEST(Listing, EscapeAfterTheFirstRecordEndsWithoutAFormFeed) {
     console.key(key::Escape);
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3), makeword("Ad", "y", 1, 5)};
-    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 2), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 2), source);
     EXPECT_EQ(run.bytes, header(1, true) + crlf({compactword("Ab", "X", " 3 ")}));
     EXPECT_EQ(run.result.end, ListingEnd::Cancelled);
     EXPECT_EQ(source.entryreads, 1);
@@ -245,7 +254,7 @@ TEST(Listing, OtherKeysAreDroppedAndTheListingGoesOn) {
     console.keys({'x', key::F1});
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3), makeword("Ad", "y", 1, 5), makeword("Ae", "z", 1, 5)};
-    const Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 3), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 3), source);
     EXPECT_EQ(run.result.end, ListingEnd::Completed);
     EXPECT_EQ(run.result.records, 3);
     EXPECT_TRUE(console.scriptdone());
@@ -256,12 +265,12 @@ TEST(Listing, ADamagedIndexOrCommentFileEndsTheListingWithItsStatus) {
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3, 0, 0, 0, "", 9, 1)};  // comment 9 is past the end
     source.entries = {1, 40};
-    Printed run = print(console, job(1, RecordField::Word, FormatCompact, 1, 2), source);
+    Printed run = print(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 2), source);
     EXPECT_EQ(run.result.end, ListingEnd::ReadFailed);
     EXPECT_EQ(run.result.status, FileStatus::BadIndexEntry);
     EXPECT_EQ(run.result.records, 1);
 
-    run = print(console, job(1, RecordField::Word, FormatLong, 1, 1), source);
+    run = print(console, job(Words, RecordField::Word, PrintFormat::Long, 1, 1), source);
     EXPECT_EQ(run.result.end, ListingEnd::ReadFailed);
     EXPECT_EQ(run.result.status, FileStatus::CommentsPastEnd);
 }
@@ -275,7 +284,7 @@ TEST(Listing, ALostWriteEndsTheListing) {
     ScriptedConsole console;
     MemorySource source;
     for (int k = 0; k < 100; ++k) source.records.push_back(makeword("w", "m", 1, 1));
-    const PrintJob j = job(1, RecordField::Word, FormatCompact, 1, 100);
+    const PrintJob j = job(Words, RecordField::Word, PrintFormat::Compact, 1, 100);
     Listing listing(console, j, 1, source, sink);
     const ListingResult r = listing.run();
     EXPECT_EQ(r.end, ListingEnd::WriteFailed);
@@ -287,7 +296,7 @@ TEST(Listing, AFormatLeftWithEscapePrintsNothing) {
     ScriptedConsole console;
     MemorySource source;
     source.records = {makeword("Ab", "x", 1, 3)};
-    const Printed run = print(console, job(1, RecordField::Word, -1, 1, 1), source);
+    const Printed run = print(console, job(Words, RecordField::Word, PrintFormat::None, 1, 1), source);
     EXPECT_EQ(run.bytes, "");
     EXPECT_EQ(source.entryreads, 0);
 }
@@ -320,7 +329,7 @@ struct SlowDevice : OutputSink {
 TEST(Listing, ASlowDeviceIsWaitedForUntilItTookTheWholeListing) {
     MemorySource source;
     for (int k = 0; k < 2000; ++k) source.records.push_back(makeword("w", "m", 1, 1));
-    const PrintJob j = job(1, RecordField::Word, FormatCompact, 1, 2000);
+    const PrintJob j = job(Words, RecordField::Word, PrintFormat::Compact, 1, 2000);
     ScriptedConsole reference;
     const std::string expected = print(reference, j, source).bytes;
     ASSERT_GT(expected.size(), 150'000u);  // more than the device may hold back
@@ -347,7 +356,7 @@ TEST(Listing, EscapeWhileASlowDeviceTakesTheRestCancelsAtOnce) {
     console.key(key::Escape);
     SlowDevice device;
     device.perpush = 100;
-    Listing listing(console, job(1, RecordField::Word, FormatCompact, 1, 100), 1, source, device);
+    Listing listing(console, job(Words, RecordField::Word, PrintFormat::Compact, 1, 100), 1, source, device);
     const ListingResult r = listing.run();
     EXPECT_EQ(r.end, ListingEnd::Cancelled);
     EXPECT_TRUE(console.scriptdone());
@@ -358,7 +367,7 @@ TEST(Listing, EscapeWhileASlowDeviceTakesTheRestCancelsAtOnce) {
 TEST(Listing, ADeviceTakingNothingFor10SecondsIsReportedUntilEscape) {
     MemorySource source;
     source.records = {makeword("Abba", "father", 1, 6)};
-    const PrintJob j = job(1, RecordField::Word, FormatCompact, 1, 1);
+    const PrintJob j = job(Words, RecordField::Word, PrintFormat::Compact, 1, 1);
     ScriptedConsole console;
     console.printat(23, 1, "row 23 before");
     console.printat(24, 1, "row 24 before");

@@ -68,9 +68,9 @@ protected:
         ASSERT_TRUE(writeindexfile(path("hword.idx"), entries));
     }
 
-    PrintJob job(int format) const {
+    PrintJob job(PrintFormat format) const {
         PrintJob j;
-        j.keychoice = 1;
+        j.keyname = "Hebrew / Greek Words";
         j.key = RecordField::Word;
         j.format = format;
         j.first = 1;
@@ -82,7 +82,7 @@ protected:
     }
 
     // The listing as numprint makes it: from the open files into a disk file.
-    Bytes fromfiles(int format) {
+    Bytes fromfiles(PrintFormat format) {
         ScriptedConsole console;
         IndexCursor cursor;
         EXPECT_EQ(opendatafile(console, settings(), cursor, 1, DiskPrompt::Skip), FileStatus::Ok);
@@ -98,7 +98,7 @@ protected:
         return readbytes("printout.txt");
     }
 
-    Bytes frommemory(int format) {
+    Bytes frommemory(PrintFormat format) {
         ScriptedConsole console;
         MemorySink sink;
         const PrintJob j = job(format);
@@ -111,11 +111,12 @@ protected:
 
 TEST_F(ListingFiles, AnIndexOrderListingFromTheFilesIsTheListingFromMemory) {
     struct Case {
-        int format;
+        PrintFormat format;
         std::uint64_t digest;  // of the listing, read a record at a time
     };
-    for (const Case c : {Case{FormatCompact, 12013070669338734445ull}, Case{FormatLong, 7388862738909816989ull}}) {
-        SCOPED_TRACE(c.format);
+    for (const Case c :
+         {Case{PrintFormat::Compact, 12013070669338734445ull}, Case{PrintFormat::Long, 7388862738909816989ull}}) {
+        SCOPED_TRACE(static_cast<int>(c.format));
         const Bytes files = fromfiles(c.format);
         EXPECT_EQ(files, frommemory(c.format));
         EXPECT_EQ(digest(files), c.digest);

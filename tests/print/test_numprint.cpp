@@ -174,6 +174,38 @@ TEST_F(NumPrintSetup, ValueLimitsLettersCountZeroAndOutOfRangeAsksAgain) {
     EXPECT_EQ(lines[11].substr(0, 9), "    5  Ad");
 }
 
+// Each key asks for limits of its own kind and names itself in the header;
+// item 8's header name is not its menu text.
+TEST_F(NumPrintSetup, EachKeyAsksForItsKindOfLimitsAndNamesItselfInTheHeader) {
+    struct Case {
+        char item;
+        const char* low;
+        const char* high;
+        const char* lowprompt;
+        const char* highprompt;
+        const char* header;
+    };
+    for (const Case k :
+         {Case{'4', "A", "z", " First word to print: ", "Last word to print: ", "Enochian Words"},
+          Case{'8', "0", "9", " First value to print: ", " Last value to print: ", "Enochian Hebrew Sound Equiv."},
+          Case{'9', "A", "z", " First meaning to print: ", " Last meaning to print: ", "Enochian Meanings"}}) {
+        SCOPED_TRACE(k.item);
+        ScriptedConsole run;
+        run.sethandedover(ws.block());
+        run.key(k.item).key('C').type(k.low).key(key::Enter).type(k.high).key(key::Enter);
+        run.check([&](ScriptedConsole& c) {
+            EXPECT_EQ(c.text(8, 3, 2 + static_cast<int>(std::string_view(k.lowprompt).size())), k.lowprompt);
+            EXPECT_EQ(c.text(9, 3, 2 + static_cast<int>(std::string_view(k.highprompt).size())), k.highprompt);
+        });
+        run.key(key::Enter).key('5').key(key::Enter).key('P');
+        NumPrint program(run);
+        EXPECT_THROW(program.run(), ScriptExhausted);
+        const auto lines = outputlines(ws.read("printout.txt"));
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_EQ(lines[2], pad("Indexed on: " + std::string(k.header), 69) + "12-22-2026");
+    }
+}
+
 TEST_F(NumPrintSetup, TheDefaultDiskFileReplacesAnOlderOneWithTheListing) {
     ws.file("printout.txt", std::string(5000, 'o'));
     limits('1', 'M', "Ab", "Ac");

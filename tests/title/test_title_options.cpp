@@ -40,7 +40,7 @@ TEST(TitleOptions, ParsesDirectoryHelpVersionAndRefusesTheRest) {
         }
         EXPECT_EQ(o.error.empty(), c.action != Action::Error) << shown;
     }
-    EXPECT_NE(titleusage().find("-C DIR"), std::string::npos);
+    EXPECT_NE(titleusage("value|find").find("-C DIR"), std::string::npos);
 }
 
 }  // namespace
