@@ -57,7 +57,7 @@ int makeready(const Streams& s, const std::string& target, const std::string& sw
     if (!report.lexiconnote.empty()) s.complain(report.lexiconnote);
     if (report.lexiconwords > 0)
         s.say("Lexicon: " + std::to_string(report.lexiconwords) +
-              " words from Strong's Hebrew and Greek dictionaries (" + std::to_string(report.lexiconleftout) +
+              " words from " + report.lexiconfrom + " (" + std::to_string(report.lexiconleftout) +
               " entries left out; numerika import --lexicon strongs lists them).");
     s.say("Data base " + target + ": " + std::to_string(report.hebrewgreek) + " Hebrew/Greek and " +
           std::to_string(report.enochian) + " Enochian words, " + std::to_string(report.commentlines) +

@@ -51,9 +51,14 @@ void draftrun(const Dictionary& dictionary, const ModuleText& module, std::size_
         out.push_back(draftofentry(parseteientry(module.entries[i].text), module.entries[i].key, dictionary));
 }
 
+// A module whose entries are taken apart: read whole by its reader.
+bool readable(const ModuleText& module) {
+    return module.readerstarted && module.damaged.empty() && module.error.empty();
+}
+
 // Starts a thread for each run of the module's entries.
 void startdrafting(const Dictionary& dictionary, Drafting& d, WorkThreads& threads) {
-    if (!d.module.damaged.empty()) return;
+    if (!readable(d.module)) return;
     d.runs.resize((d.module.entries.size() + EntriesAThread - 1) / EntriesAThread);
     for (std::size_t run = 0; run < d.runs.size(); ++run)
         threads.run([&dictionary, &d, run] { draftrun(dictionary, d.module, run, d.runs[run]); });
@@ -65,10 +70,16 @@ LexiconRead gathered(const Dictionary& dictionary, Drafting& d, const std::strin
                      std::vector<std::string>& paragraphs) {
     LexiconRead read;
     read.found = d.module.found;
-    read.error = d.module.error;
-    if (!d.module.damaged.empty()) {
-        read.damaged = "The " + std::string(dictionary.title) + " dictionary (" + swordpath +
-                       ") is damaged: " + d.module.damaged;
+    // A module this reader cannot take is left out like a damaged one, so
+    // the other dictionary is still stored; without a reader, none is read.
+    const std::string named = "The " + std::string(dictionary.title) + " dictionary (" + swordpath + ")";
+    if (!d.module.readerstarted) {
+        read.error = d.module.error;
+        return read;
+    }
+    if (!readable(d.module)) {
+        read.damaged = named + (!d.module.damaged.empty() ? " is damaged: " + d.module.damaged
+                                                          : " cannot be read: " + d.module.error);
         return read;
     }
     read.entries = static_cast<int>(d.module.entries.size());

@@ -43,10 +43,12 @@ std::string shellword(std::string_view text) {
     return quoted + "'";
 }
 
-// The command that adds the dictionaries to the workspace in finaldir.
-std::string importcommand(std::string finaldir) {
+// The command that adds the dictionaries to the workspace in finaldir
+// (with more options after them, such as "--refresh").
+std::string importcommand(std::string finaldir, std::string_view more = {}) {
     while (finaldir.size() > 1 && finaldir.back() == '/') finaldir.pop_back();
-    return "\"numerika import -C " + shellword(finaldir) + " --lexicon strongs\"";
+    return "\"numerika import -C " + shellword(finaldir) + " --lexicon strongs" +
+           (more.empty() ? std::string() : " " + std::string(more)) + "\"";
 }
 
 // The dictionaries after the sample words, through the import that
@@ -70,7 +72,15 @@ bool addlexicon(const std::string& dir, const std::string& finaldir, const std::
                              command + ".";
         return true;
     }
-    if (!r.damaged.empty()) report.lexiconnote = damaged + "To add it once reinstalled, run " + command + ".";
+    if (!r.damaged.empty())
+        report.lexiconnote = damaged + "To add it once reinstalled, run " + command + ".";
+    // A KJV that is installed but cannot be read leaves the words without
+    // their counts; one that is not installed is the user's choice.
+    if (!r.counted && !r.counterror.empty()) {
+        if (!report.lexiconnote.empty()) report.lexiconnote += " ";
+        report.lexiconnote += "The occurrences were not counted: " + r.counterror +
+                              "; to add them once it is reinstalled, run " + importcommand(finaldir, "--refresh") + ".";
+    }
     if (!r.missing.empty()) {
         if (!report.lexiconnote.empty()) report.lexiconnote += " ";
         report.lexiconnote += "Not installed under " + swordpath + ":";
@@ -79,6 +89,9 @@ bool addlexicon(const std::string& dir, const std::string& finaldir, const std::
     }
     report.lexiconwords = r.stored.added[0];
     for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());
+    // Only those stored are named: a damaged or missing one is said above.
+    report.lexiconfrom = r.read.size() == 1 ? "the " + std::string(r.read[0].dictionary->title) + " dictionary"
+                                            : "Strong's Hebrew and Greek dictionaries";
     report.hebrewgreek += r.stored.added[0];
     CommentFile comments;
     if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)

@@ -23,6 +23,7 @@ struct WorkspaceReport {
     int commentlines = 0; // records in "comment.dat"
     int lexiconwords = 0;    // of those in "numerika.dat", from the dictionaries
     int lexiconleftout = 0;  // dictionary entries left out
+    std::string lexiconfrom; // the dictionaries stored: "Strong's Hebrew and Greek dictionaries"
     std::string lexiconnote; // why the dictionaries were not added, and how to add them
 };
 

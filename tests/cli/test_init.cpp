@@ -91,6 +91,20 @@ TEST_F(InitTest, MakesTheReadyDataBaseInANewOrAnExistingDirectory) {
     EXPECT_FALSE(files.contains("numerika.lck"));
 }
 
+TEST_F(InitTest, NamesOnlyTheDictionariesItStored) {
+    // The Greek dictionary installed, the Hebrew not.
+    const fs::path from("/usr/share/sword"), sword = dir_ / "greek-only";
+    fs::create_directories(sword / "mods.d");
+    fs::create_directories(sword / "modules/lexdict/zld");
+    fs::copy_file(from / "mods.d/strongsgreek.conf", sword / "mods.d/strongsgreek.conf");
+    fs::create_directory_symlink(from / "modules/lexdict/zld/strongsgreek", sword / "modules/lexdict/zld/strongsgreek");
+    const Outcome made = elsewhere({"init", "--sword", sword.string(), "new"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out.rfind("Lexicon: ", 0), 0u) << made.out;
+    EXPECT_NE(made.out.find(" words from the Strong's Greek dictionary ("), std::string::npos) << made.out;
+    EXPECT_NE(made.err.find("StrongsHebrew"), std::string::npos) << made.err;
+}
+
 TEST_F(InitTest, MakesAnEmptyDataBaseTheCommandsOpen) {
     const Outcome made = elsewhere({"init", "--empty"});
     ASSERT_EQ(made.status, 0) << made.err;
