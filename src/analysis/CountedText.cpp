@@ -144,7 +144,7 @@ CountedText counttext(std::string_view utf8, std::optional<std::int16_t> languag
                 forms.push_back(Form::Unknown);
                 continue;
             }
-            const Transliteration t = transliteratecodepoint(cp, out.language);
+            const Transliteration t = transliteratecodepoint(cp, out.language, Sampi::Kept);
             if (!t.ok) {
                 out.ok = false;
                 out.error = t.error + " (character " + std::to_string(index + 1) + ")";

@@ -214,7 +214,7 @@ struct Totals {
 Totals totalsof(const LanguageScan& scan, const CountedText& text) {
     Totals t{scan};
     for (const CountedWord& w : text.words) {
-        ++t.words;
+        if (!w.letters.empty()) ++t.words;
         for (const std::uint8_t l : w.letters) t.letter<MaxTables>(l);
     }
     return t;
@@ -332,6 +332,11 @@ std::vector<std::uint8_t> uncountedletters(const CountingMethod& method, const C
     return out;
 }
 
+std::size_t wordcount(const CountedText& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.words.begin(), text.words.end(), [](const CountedWord& w) { return !w.letters.empty(); }));
+}
+
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text) {
     const CountingMethod* one = &method;
     return methodvalues(std::span<const CountingMethod* const>(&one, 1), text)[0];
@@ -345,7 +350,10 @@ void methodvalues(std::span<const CountingMethod* const> methods, std::string_vi
     const auto count = [&]<std::size_t Width>() {
         lettersplit::walk(
             cp437, language, {}, [&totals](std::uint8_t l) { totals.letter<Width>(l); },
-            [&totals](std::size_t, std::size_t) { ++totals.words; });
+            [&totals, before = std::int64_t{0}](std::size_t, std::size_t) mutable {
+                if (totals.letters > before) ++totals.words;  // a word only when it held a letter
+                before = totals.letters;
+            });
     };
     if (scan.tables.size() <= 4) count.template operator()<4>();
     else count.template operator()<MaxTables>();

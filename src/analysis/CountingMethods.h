@@ -107,6 +107,11 @@ struct CountedText {
     std::string error;  // why the text was refused, a sentence for the user
 };
 
+// The words of a text that hold a letter of its alphabet: what kolel adds
+// to the standard value. A "word" of punctuation or of lower-case letters
+// alone, which counts nothing, is no word.
+std::size_t wordcount(const CountedText& text);
+
 // Splits a text typed by the user (UTF-8, native letters or the Latin
 // transliteration) into words at blanks, maqaf, paseq, hyphens and
 // punctuation; geresh, gershayim and quote marks count nothing and split

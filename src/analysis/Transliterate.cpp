@@ -91,10 +91,14 @@ Transliteration refusal(std::string error) {
     return t;
 }
 
-Transliteration nativeletter(char32_t c, Script script) {
+Transliteration nativeletter(char32_t c, Script script, Sampi sampi) {
     const char* const scriptname = script == Script::Hebrew ? "Hebrew" : "Greek";
-    if (c == 0x03E0 || c == 0x03E1 || c == 0x0372 || c == 0x0373)
-        return refusal("Sampi has no letter in the Greek transliteration.");
+    if (c == 0x03E0 || c == 0x03E1 || c == 0x0372 || c == 0x0373) {  // sampi, archaic sampi
+        if (sampi == Sampi::Refused) return refusal("Sampi has no letter in the Greek transliteration.");
+        Transliteration t;
+        t.text = "Ss";
+        return t;
+    }
     std::array<utf8proc_int32_t, 8> parts{};
     int boundclass = 0;
     const auto count = utf8proc_decompose_char(
@@ -120,7 +124,7 @@ Transliteration nativeletter(char32_t c, Script script) {
 
 }  // namespace
 
-Transliteration transliteratecodepoint(char32_t c, std::int16_t language) {
+Transliteration transliteratecodepoint(char32_t c, std::int16_t language, Sampi sampi) {
     if (ismark(c)) return {};
     const Script script = scriptof(c);
     if (script == Script::None) {
@@ -137,7 +141,7 @@ Transliteration transliteratecodepoint(char32_t c, std::int16_t language) {
         return refusal("A Greek letter cannot be typed in a Hebrew word.");
     if (language == LanguageCode::Greek && script == Script::Hebrew)
         return refusal("A Hebrew letter cannot be typed in a Greek word.");
-    return nativeletter(c, script);
+    return nativeletter(c, script, sampi);
 }
 
 Transliteration transliterate(std::string_view utf8, std::int16_t language) {

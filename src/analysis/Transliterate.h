@@ -28,9 +28,16 @@ struct Transliteration {
 // character. Invalid UTF-8 is refused at the code point where it starts.
 Transliteration transliterate(std::string_view utf8, std::int16_t language);
 
+// What becomes of sampi, a Greek letter the stored values have no place
+// for. A word to be stored refuses it, so that no stored value leaves a
+// letter out unseen; a text that is only counted takes it as the pair "Ss",
+// which counts nothing in any method and is named among the characters
+// that counted nothing.
+enum class Sampi : std::uint8_t { Refused, Kept };
+
 // One code point, for typing: its Latin units (empty for a dropped mark), or
 // a refusal (errorat 0).
-Transliteration transliteratecodepoint(char32_t codepoint, std::int16_t language);
+Transliteration transliteratecodepoint(char32_t codepoint, std::int16_t language, Sampi sampi = Sampi::Refused);
 
 // The language of the first Hebrew or Greek letter in the text (Hebrew or
 // Greek), nothing when it holds none, so that a word given without a

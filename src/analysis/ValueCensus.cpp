@@ -116,124 +116,93 @@ std::vector<ValueBand> ValueCensus::bands(std::size_t most) const {
     return out;
 }
 
-FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
-                        std::span<const CountingMethod* const> methods,
-                        const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
-                        std::int64_t* failed) {
-    // The stored systems are read from their fields; the others are
-    // counted, all of them in one scan of the word's letters.
-    std::vector<const CountingMethod*> counted;
-    for (const CountingMethod* m : methods)
-        if (!m->stored) counted.push_back(m);
-    std::vector<std::int64_t> values(methods.size());
-    const std::int64_t records = file.count();
-    WordRecord r;
-    for (std::int64_t n = 1; n <= records; ++n) {
-        if (const FileStatus st = file.read(n, r); !usable(st)) {
-            if (failed) *failed = n;
-            return st;
-        }
-        if (r.isdeleted() || languageofrecord(datafile, r) != language) continue;
-        std::vector<std::int64_t> computed;
-        if (!counted.empty()) computed = methodvalues(counted, countcp437(r.wordtext(), language));
-        std::size_t c = 0;
-        for (std::size_t i = 0; i < methods.size(); ++i)
-            values[i] = methods[i]->stored ? recordvalue(*methods[i], r) : computed[c++];
-        each(n, r, values);
-    }
-    return FileStatus::Ok;
-}
-
 namespace {
 
-// The number of a value field (value1 is 1).
-int valuenumber(RecordField field) {
-    switch (field) {
-        case RecordField::Value2: return 2;
-        case RecordField::Value3: return 3;
-        case RecordField::Value4: return 4;
-        default: return 1;
+// The values with their records put in ascending order of value, the
+// records in file order within a value. Values over a range not much wider
+// than their number (every stored system, and most counted methods over a
+// file of words) go by counting, others by a stable sort.
+template <class Value>
+void ordercolumn(const std::vector<Value>& values, const std::vector<std::int32_t>& records, ValueColumn& out) {
+    out.values.resize(values.size());
+    out.records.resize(values.size());
+    if (values.empty()) return;
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    const std::int64_t low = *lo;
+    const auto range = static_cast<std::uint64_t>(*hi - low);
+    if (range <= std::max<std::uint64_t>(1 << 16, 4 * values.size())) {
+        std::vector<std::int32_t> start(static_cast<std::size_t>(range + 2), 0);
+        for (const std::int64_t v : values) ++start[static_cast<std::size_t>(v - low + 1)];
+        for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const auto at = static_cast<std::size_t>(start[static_cast<std::size_t>(values[i] - low)]++);
+            out.values[at] = values[i];
+            out.records[at] = records[i];
+        }
+        return;
+    }
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        out.values[i] = values[order[i]];
+        out.records[i] = records[order[i]];
     }
 }
 
-// A stored system over the bytes of the whole file: the fields read in
-// place, then a counting sort over the range of the values, which keeps
-// the records in file order within a value.
+// A stored system over the held file: its 16-bit fields read in place and
+// kept as they are until ordered. False when the file cannot be held.
 bool storedcolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method,
                   ValueColumn& out) {
     if (!file.readwhole()) return false;
-    const std::span<const std::uint8_t> bytes = file.wholerecords();
-    const std::size_t whole = bytes.size() / WordRecordSize;
-    const int field = valuenumber(method.stored->field);
-    const bool finals = method.rule == MethodRule::WithFinals;
     std::vector<std::int16_t> values;
     std::vector<std::int32_t> records;
-    values.reserve(whole);
-    records.reserve(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        const EncodedRecord e{bytes.subspan(i * WordRecordSize).first<WordRecordSize>()};
-        if (e.isdeleted()) continue;
-        // As languageofrecord judges it, from the field in place.
-        const std::int16_t own = datafile == datafilenumber(DataFile::Enochian) ? LanguageCode::Enochian
-                                 : e.language() == LanguageCode::Greek            ? LanguageCode::Greek
-                                                                                  : LanguageCode::Hebrew;
-        if (own != language) continue;
-        std::int16_t v = e.value(field);
-        if (finals && v == 0) v = e.value(1);
-        values.push_back(v);
-        records.push_back(static_cast<std::int32_t>(i + 1));
+    values.reserve(static_cast<std::size_t>(file.count()));
+    records.reserve(static_cast<std::size_t>(file.count()));
+    const std::span<const std::uint8_t> bytes = file.wholerecords();
+    std::int32_t n = 1;
+    for (std::size_t at = 0; at + WordRecordSize <= bytes.size(); at += WordRecordSize, ++n) {
+        const EncodedRecord e{bytes.subspan(at).first<WordRecordSize>()};
+        if (e.isdeleted() || languageofrecord(datafile, e) != language) continue;
+        values.push_back(static_cast<std::int16_t>(censuspass::storedvalue(method, e)));
+        records.push_back(n);
     }
     // A trailing partial record that counts, read as read() pads it.
-    if (static_cast<std::int64_t>(whole) < file.count()) {
+    if (n <= file.count()) {
         WordRecord r;
-        const std::int64_t n = file.count();
         if (const FileStatus st = file.read(n, r); !usable(st)) {
             out.status = st;
             out.failedrecord = n;
         } else if (!r.isdeleted() && languageofrecord(datafile, r) == language) {
             values.push_back(static_cast<std::int16_t>(recordvalue(method, r)));
-            records.push_back(static_cast<std::int32_t>(n));
+            records.push_back(n);
         }
     }
-    // The file stays held: the words a command then shows are read from it.
-    if (values.empty()) return true;
-    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    const int low = *lo;
-    std::vector<std::int32_t> start(static_cast<std::size_t>(*hi - low + 2), 0);
-    for (const std::int16_t v : values) ++start[static_cast<std::size_t>(v - low + 1)];
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    out.values.resize(values.size());
-    out.records.resize(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto at = static_cast<std::size_t>(start[static_cast<std::size_t>(values[i] - low)]++);
-        out.values[at] = values[i];
-        out.records[at] = records[i];
-    }
+    ordercolumn(values, records, out);
     return true;
 }
 
 }  // namespace
 
 ValueColumn valuecolumn(OpenDataFile& file, int datafile, std::int16_t language, const CountingMethod& method) {
+    // One pass over the file: a stored system is read from its field in
+    // place, any other method counted from the word. The file stays held:
+    // the words a command then shows are read from it.
     ValueColumn out;
     if (method.stored && storedcolumn(file, datafile, language, method, out)) return out;
-    struct Entry {
-        std::int64_t value;
-        std::int32_t record;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<std::size_t>(file.count()));
+    std::vector<std::int64_t> values;
+    std::vector<std::int32_t> records;
+    values.reserve(static_cast<std::size_t>(file.count()));
+    records.reserve(static_cast<std::size_t>(file.count()));
     const CountingMethod* methods[] = {&method};
     out.status = forlivewords(
         file, datafile, language, methods,
-        [&](std::int64_t n, const WordRecord&, std::span<const std::int64_t> v) {
-            entries.push_back({v[0], static_cast<std::int32_t>(n)});
+        [&](std::int64_t n, std::span<const std::int64_t> v) {
+            values.push_back(v[0]);
+            records.push_back(static_cast<std::int32_t>(n));
         },
         &out.failedrecord);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
-    out.values.reserve(entries.size());
-    out.records.reserve(entries.size());
-    for (const Entry& e : entries) out.values.push_back(e.value), out.records.push_back(e.record);
+    ordercolumn(values, records, out);
     return out;
 }
 
@@ -243,7 +212,7 @@ FileCensus censusfile(OpenDataFile& file, int datafile, std::int16_t language,
     std::vector<std::vector<std::int64_t>> values(methods.size());
     for (auto& v : values) v.reserve(static_cast<std::size_t>(file.count()));
     out.status = forlivewords(file, datafile, language, methods,
-                              [&](std::int64_t, const WordRecord&, std::span<const std::int64_t> got) {
+                              [&](std::int64_t, std::span<const std::int64_t> got) {
                                   for (std::size_t i = 0; i < got.size(); ++i) values[i].push_back(got[i]);
                               },
                               &out.failedrecord);

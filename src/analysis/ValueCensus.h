@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -88,15 +87,68 @@ private:
     std::int64_t records_ = 0;
 };
 
+namespace censuspass {
+
+// The number of a value field (value1 is 1).
+inline int valuenumber(RecordField field) {
+    switch (field) {
+        case RecordField::Value2: return 2;
+        case RecordField::Value3: return 3;
+        case RecordField::Value4: return 4;
+        default: return 1;
+    }
+}
+
+// A stored system's value in an encoded record, as recordvalue gives it.
+inline std::int64_t storedvalue(const CountingMethod& method, const EncodedRecord& e) {
+    const std::int16_t v = e.value(valuenumber(method.stored->field));
+    return method.rule == MethodRule::WithFinals && v == 0 ? e.value(1) : v;
+}
+
+}  // namespace censuspass
+
 // Every live record of a language in a data file with its values in
 // several methods of that language, read once from the first record to the
-// last: each(record number, record, values in the order asked). Records
-// marked for deletion and those of other languages are left out. Ok, or
+// last: each(record number, values in the order asked). Records marked for
+// deletion and those of other languages are left out. The stored systems
+// are read from their fields; the others are counted straight from the
+// word's bytes, all of them in one scan of its letters. The file is held
+// whole for the pass when it can be (readwhole) and stays held; else, and
+// for a trailing partial record, the records are read one by one. Ok, or
 // the first failed read (the pass stops there, failed then names it).
+template <class Each>
 FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
-                        std::span<const CountingMethod* const> methods,
-                        const std::function<void(std::int64_t, const WordRecord&, std::span<const std::int64_t>)>& each,
-                        std::int64_t* failed = nullptr);
+                        std::span<const CountingMethod* const> methods, Each&& each, std::int64_t* failed = nullptr) {
+    std::vector<const CountingMethod*> counted;
+    for (const CountingMethod* m : methods)
+        if (!m->stored) counted.push_back(m);
+    std::vector<std::int64_t> values(methods.size()), computed(counted.size());
+    const auto visit = [&](std::int64_t n, const EncodedRecord& e) {
+        if (e.isdeleted() || languageofrecord(datafile, e) != language) return;
+        if (!counted.empty()) methodvalues(counted, e.wordtext(), language, computed);
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < methods.size(); ++i)
+            values[i] = methods[i]->stored ? censuspass::storedvalue(*methods[i], e) : computed[c++];
+        each(n, std::span<const std::int64_t>(values));
+    };
+    const std::int64_t records = file.count();
+    std::int64_t n = 1;
+    if (file.readwhole()) {
+        const std::span<const std::uint8_t> bytes = file.wholerecords();
+        for (std::size_t at = 0; at + WordRecordSize <= bytes.size(); at += WordRecordSize, ++n)
+            visit(n, EncodedRecord{bytes.subspan(at).template first<WordRecordSize>()});
+    }
+    WordRecord r;
+    for (; n <= records; ++n) {
+        if (const FileStatus st = file.read(n, r); !usable(st)) {
+            if (failed) *failed = n;
+            return st;
+        }
+        const WordRecord::Bytes b = r.encode();
+        visit(n, EncodedRecord{std::span<const std::uint8_t, WordRecordSize>(b)});
+    }
+    return FileStatus::Ok;
+}
 
 // The live words of a language in a data file by their value in one
 // method, from one read of the file: values ascending, and within a value

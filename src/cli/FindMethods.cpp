@@ -20,6 +20,7 @@ struct Wanted {
 // from a field.
 struct LanguageMethods {
     std::vector<const CountingMethod*> counted, stored;
+    std::vector<std::int64_t> values;  // of the counted ones, for the record at hand
     bool empty() const { return counted.empty() && stored.empty(); }
 };
 
@@ -37,6 +38,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
         LanguageMethods& l = bylanguage[static_cast<std::size_t>(m->language - 1)];
         (m->isstored() ? l.stored : l.counted).push_back(m);
     }
+    for (LanguageMethods& l : bylanguage) l.values.resize(l.counted.size());
     std::vector<Wanted> wanted;
     for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back({values[i], i});
     std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.value < b.value; });
@@ -76,7 +78,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
             }
             if (r.isdeleted()) continue;
             const std::int16_t language = languageofrecord(datafile, r);
-            const LanguageMethods& l = bylanguage[static_cast<std::size_t>(language - 1)];
+            LanguageMethods& l = bylanguage[static_cast<std::size_t>(language - 1)];
             if (l.empty()) continue;
             recordnumber = static_cast<int>(n);
             kept = false;
@@ -85,8 +87,9 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
                 if (m != &finals || v != 0) match(m, v);
             }
             if (l.counted.empty()) continue;
-            const std::vector<std::int64_t> counted = methodvalues(l.counted, countcp437(r.wordtext(), language));
-            for (std::size_t i = 0; i < counted.size(); ++i) match(l.counted[i], counted[i]);
+            // Counted straight from the word's bytes: nothing is allocated a record.
+            methodvalues(l.counted, r.wordtext(), language, l.values);
+            for (std::size_t i = 0; i < l.values.size(); ++i) match(l.counted[i], l.values[i]);
         }
     }
 

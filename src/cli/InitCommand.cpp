@@ -11,7 +11,7 @@ namespace numerika::cli {
 
 namespace {
 
-constexpr std::string_view Usage = "numerika init [-C DIR] [--empty] [--sword SWORDDIR] [DIR]";
+constexpr std::string_view Usage = "numerika init [-C DIR] [--empty | --sword SWORDDIR | --no-lexicon] [DIR]";
 constexpr std::string_view Help =
     "Makes a data base in DIR (default: the current directory; made when\n"
     "missing): the sample words analysed and stored with their comments, the\n"
@@ -20,7 +20,10 @@ constexpr std::string_view Help =
     "  -C DIR            go into DIR first\n"
     "  --empty           an empty data base instead\n"
     "  --sword SWORDDIR  where the dictionaries are installed for the SWORD\n"
-    "                    library (default: /usr/share/sword)\n";
+    "                    library (default: /usr/share/sword, and without them\n"
+    "                    the data base is made all the same); a SWORDDIR that\n"
+    "                    is missing or holds neither dictionary makes nothing\n"
+    "  --no-lexicon      the sample words without the dictionaries\n";
 
 int makeempty(const Streams& s, const std::string& target) {
     if (!directoryexists(target) && !makedirectories(target)) {
@@ -45,8 +48,8 @@ int makeempty(const Streams& s, const std::string& target) {
     return ExitOk;
 }
 
-int makeready(const Streams& s, const std::string& target, const std::string& swordpath) {
-    const WorkspaceReport report = makeworkspace(target, shareddirectory(), swordpath);
+int makeready(const Streams& s, const std::string& target, const std::string& swordpath, LexiconSource source) {
+    const WorkspaceReport report = makeworkspace(target, shareddirectory(), swordpath, source);
     if (!report.made) {
         s.complain(report.message);
         return ExitProblems;
@@ -54,7 +57,7 @@ int makeready(const Streams& s, const std::string& target, const std::string& sw
     if (!report.lexiconnote.empty()) s.complain(report.lexiconnote);
     if (report.lexiconwords > 0)
         s.say("Lexicon: " + std::to_string(report.lexiconwords) +
-              " words from Strong's Hebrew and Greek dictionaries (" + std::to_string(report.lexiconleftout) +
+              " words from " + report.lexiconfrom + " (" + std::to_string(report.lexiconleftout) +
               " entries left out; numerika import --lexicon strongs lists them).");
     s.say("Data base " + target + ": " + std::to_string(report.hebrewgreek) + " Hebrew/Greek and " +
           std::to_string(report.enochian) + " Enochian words, " + std::to_string(report.commentlines) +
@@ -66,12 +69,14 @@ int makeready(const Streams& s, const std::string& target, const std::string& sw
 
 int initcommand(const Streams& s, std::span<const std::string> args) {
     Arguments a;
-    if (const auto done = parseorhelp(s, args, {{"-C", "--sword"}, {"--empty"}}, Usage, Help, a)) return *done;
+    if (const auto done = parseorhelp(s, args, {{"-C", "--sword"}, {"--empty", "--no-lexicon"}}, Usage, Help, a))
+        return *done;
     const bool blank = !a.operands.empty() && a.operands.front().empty();
-    if (a.operands.size() > 1 || blank || (a.has("--empty") && a.value("--sword"))) {
+    const int lexiconoptions = (a.has("--empty") ? 1 : 0) + (a.value("--sword") ? 1 : 0) + (a.has("--no-lexicon") ? 1 : 0);
+    if (a.operands.size() > 1 || blank || lexiconoptions > 1) {
         s.complain(a.operands.size() > 1 ? "one directory only"
                    : blank               ? "an empty directory name"
-                                         : "--sword makes no sense with --empty");
+                                         : "--empty, --sword and --no-lexicon exclude each other");
         s.err.write("usage: " + std::string(Usage) + "\n");
         return ExitUsage;
     }
@@ -80,7 +85,11 @@ int initcommand(const Streams& s, std::span<const std::string> args) {
     if (target.front() != '/') target = currentdirectory() + target;
     target = canonicalpath(target);
     if (a.has("--empty")) return makeempty(s, target);
-    return makeready(s, target, a.value("--sword").value_or(std::string(SystemSwordPath)));
+    const auto sword = a.value("--sword");
+    const LexiconSource source = a.has("--no-lexicon") ? LexiconSource::Skipped
+                                 : sword             ? LexiconSource::Required
+                                                     : LexiconSource::IfInstalled;
+    return makeready(s, target, sword.value_or(std::string(SystemSwordPath)), source);
 }
 
 }  // namespace numerika::cli

@@ -155,7 +155,7 @@ void sayjson(const Streams& s, const std::vector<Counted>& texts) {
         std::string object = "{\"input\": " + jsonstring(c.input) + ", \"language\": \"" +
                              languagekey(c.text.language) +
                              "\", \"transliteration\": " + jsonstring(utf8ofcp437(c.text.transliteration)) +
-                             ", \"words\": " + std::to_string(c.text.words.size()) + ", \"values\": {";
+                             ", \"words\": " + std::to_string(wordcount(c.text)) + ", \"values\": {";
         for (std::size_t i = 0; i < c.methods.size(); ++i)
             object += (i ? ", " : "") + jsonstring(c.methods[i]->name) + ": " + std::to_string(c.values[i]);
         object += "}}";

@@ -14,9 +14,10 @@ namespace numerika {
 
 struct LexiconRead {
     bool found = false;  // the module is installed
-    std::string error;   // installed but not readable
-    // Installed but damaged, nothing of it read: "The Strong's Hebrew
-    // dictionary (/usr/share/sword) is damaged: ..."
+    std::string error;   // installed, but its reader program could not be started
+    // Installed but damaged or of a kind that is not read, nothing of it
+    // read: "The Strong's Hebrew dictionary (/usr/share/sword) is damaged:
+    // ..." or "... cannot be read: ..."
     std::string damaged;
     int entries = 0;     // entries the module holds
     std::vector<LexiconWord> words;  // in the module's order

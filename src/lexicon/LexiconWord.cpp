@@ -1,4 +1,4 @@
-// wordofentry and commentlinesof.
+// draftofentry, addcomments and commentlinesof.
 #include "lexicon/LexiconWord.h"
 
 #include <algorithm>
@@ -37,9 +37,9 @@ std::string locationof(const TeiEntry& entry, std::string_view key, const Dictio
     return number > 0 ? std::string(1, dictionary.letter) + std::to_string(number) : std::string();
 }
 
-EntryOutcome leftout(std::string location, std::string reason) {
-    EntryOutcome out;
-    out.leftout = {std::move(location), std::move(reason)};
+EntryDraft leftout(std::string location, std::string reason) {
+    EntryDraft out;
+    out.outcome.leftout = {std::move(location), std::move(reason)};
     return out;
 }
 
@@ -52,6 +52,14 @@ std::string bodytext(const TeiEntry& entry) {
     std::string s;
     for (const TeiPiece& p : entry.body) s += p.text;
     return s;
+}
+
+// The Hebrew dictionary's stand-ins put back in place.
+void mend(TeiEntry& entry) {
+    entry.transliteration = sinletters(entry.transliteration);
+    entry.pronunciation = sinletters(entry.pronunciation);
+    DefinitionMender mender;
+    for (TeiPiece& p : entry.body) p.text = mender.mend(p.text);
 }
 
 }  // namespace
@@ -77,19 +85,9 @@ std::vector<std::string> commentlinesof(const std::string& paragraph, std::size_
     return lines;
 }
 
-TeiEntry mendedentry(const TeiEntry& given) {
-    TeiEntry entry = given;
-    entry.transliteration = sinletters(entry.transliteration);
-    entry.pronunciation = sinletters(entry.pronunciation);
-    DefinitionMender mender;
-    for (TeiPiece& p : entry.body) p.text = mender.mend(p.text);
-    return entry;
-}
-
-EntryOutcome wordofentry(const TeiEntry& given, std::string_view key, const Dictionary& dictionary,
-                         std::string_view lastline) {
+EntryDraft draftofentry(TeiEntry entry, std::string_view key, const Dictionary& dictionary) {
     // The Hebrew dictionary's stand-ins are put back before anything is read.
-    const TeiEntry entry = dictionary.language == LanguageCode::Hebrew ? mendedentry(given) : given;
+    if (dictionary.language == LanguageCode::Hebrew) mend(entry);
     std::string location = locationof(entry, key, dictionary);
     if (location.empty()) return leftout(std::string(key), "no number of 1 to 9999999");
     if (!entry.parsed) return leftout(std::move(location), "the entry is not well-formed");
@@ -108,9 +106,9 @@ EntryOutcome wordofentry(const TeiEntry& given, std::string_view key, const Dict
         return leftout(std::move(location), "the word " + t.text + " has " + std::to_string(t.text.size()) +
                                                 " characters, more than " + std::to_string(WordWidth));
 
-    EntryOutcome out;
-    out.stored = true;
-    LexiconWord& w = out.word;
+    EntryDraft out;
+    out.outcome.stored = true;
+    LexiconWord& w = out.outcome.word;
     w.language = dictionary.language;
     w.word = t.text;
     Gloss gloss = meaningof(entry);
@@ -136,9 +134,20 @@ EntryOutcome wordofentry(const TeiEntry& given, std::string_view key, const Dict
     if (!pron.empty()) paragraph += " (" + pron + ")";
     if (!trans.empty() || !pron.empty()) paragraph += ": ";
     paragraph += foldtext(bodytext(entry), Fold::Cp437);
-    w.comments = commentlinesof(tidytext(paragraph), LexiconCommentLines - (lastline.empty() ? 0 : 1));
-    if (!lastline.empty()) w.comments.emplace_back(lastline.substr(0, LexiconCommentWidth));
+    out.paragraph = tidytext(paragraph);
     return out;
+}
+
+void addcomments(LexiconWord& word, const std::string& paragraph, std::string_view lastline) {
+    word.comments = commentlinesof(paragraph, LexiconCommentLines - (lastline.empty() ? 0 : 1));
+    if (!lastline.empty()) word.comments.emplace_back(lastline.substr(0, LexiconCommentWidth));
+}
+
+EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary,
+                         std::string_view lastline) {
+    EntryDraft draft = draftofentry(entry, key, dictionary);
+    if (draft.outcome.stored) addcomments(draft.outcome.word, draft.paragraph, lastline);
+    return std::move(draft.outcome);
 }
 
 }  // namespace numerika

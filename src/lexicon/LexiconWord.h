@@ -52,6 +52,16 @@ struct EntryOutcome {
 EntryOutcome wordofentry(const TeiEntry& entry, std::string_view key, const Dictionary& dictionary,
                          std::string_view lastline = {});
 
+// wordofentry in two steps, so that an entry can be taken apart before it
+// is known whether a last line follows: the outcome without comment lines
+// and the paragraph they are cut from, then the lines added.
+struct EntryDraft {
+    EntryOutcome outcome;
+    std::string paragraph;  // when stored: tidied, not yet cut into lines
+};
+EntryDraft draftofentry(TeiEntry entry, std::string_view key, const Dictionary& dictionary);
+void addcomments(LexiconWord& word, const std::string& paragraph, std::string_view lastline);
+
 // The paragraph cut into at most most lines of 76 as the Analyse screen
 // cuts a comment (at the last blank that fits, hard where there is none);
 // when the text runs on past the last line, that line ends in "...".

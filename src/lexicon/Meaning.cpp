@@ -77,8 +77,10 @@ std::string finished(std::string_view text) {
 }
 
 std::string lowered(std::string_view s) {
+    // ASCII only: the text is UTF-8, and only ASCII words are looked for.
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
@@ -101,6 +103,10 @@ struct Flat {
         text += s;
         marks.insert(marks.end(), s.size(), mark);
     }
+    void add(char c, std::uint8_t mark) {
+        text += c;
+        marks.push_back(mark);
+    }
     Flat slice(std::size_t from, std::size_t to) const {
         Flat f;
         to = std::min(to, text.size());
@@ -118,6 +124,10 @@ struct Flat {
 
 Flat flatten(const std::vector<TeiPiece>& body) {
     Flat f;
+    std::size_t size = 0;
+    for (const TeiPiece& p : body) size += p.text.size() + 2;
+    f.text.reserve(size);
+    f.marks.reserve(size);
     int depth = 0;
     bool inside = false;
     for (const TeiPiece& p : body) {
@@ -141,7 +151,7 @@ Flat flatten(const std::vector<TeiPiece>& body) {
             } else if (c == ')') {
                 if (depth > 0) --depth;
             } else if (depth == 0) {
-                f.add(std::string_view(&c, 1), mark);
+                f.add(c, mark);
             }
         }
     }
@@ -426,14 +436,19 @@ Gloss meaningof(const TeiEntry& entry) {
         at == std::string::npos ? std::vector<std::string>() : renderingitems(whole.text.substr(at));
 
     std::vector<Flat> senses;
+    std::vector<std::string> lowersenses;  // each sense trimmed and in lower case
     bool root = false;
-    for (const Flat& clause : splitat(definition, ';')) {
-        if (derivation(clause, whole.any(Flat::Emphasis))) {
+    const bool marked = whole.any(Flat::Emphasis);
+    for (Flat& clause : splitat(definition, ';')) {
+        if (derivation(clause, marked)) {
             const std::string l = lowered(trimmed(clause.text));
             root = root || l.starts_with("a primitive root");
             continue;
         }
-        if (hasletter(clause.text)) senses.push_back(clause);
+        if (hasletter(clause.text)) {
+            lowersenses.push_back(lowered(trimmed(clause.text)));
+            senses.push_back(std::move(clause));
+        }
     }
 
     bool name = !items.empty();
@@ -454,10 +469,10 @@ Gloss meaningof(const TeiEntry& entry) {
     for (std::size_t i = 0; i < senses.size(); ++i) {
         const Flat& clause = senses[i];
         bool later = false;
-        for (std::size_t j = i + 1; j < senses.size(); ++j)
-            if (!startswithword(lowered(trimmed(senses[j].text)), "also")) later = true;
+        for (std::size_t j = i + 1; j < senses.size() && !later; ++j)
+            if (!startswithword(lowersenses[j], "also")) later = true;
         if (labelled(clause, true) && later) continue;  // the root's picture
-        if (lowered(trimmed(clause.text)).starts_with("also") && i > 0) continue;
+        if (lowersenses[i].starts_with("also") && i > 0) continue;
         std::string s = senseofclause(clause).text;
         if (s.empty()) continue;
         if (root && !items.empty() && s.find(' ') != std::string::npos) {

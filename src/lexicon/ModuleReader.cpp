@@ -8,11 +8,15 @@ namespace numerika {
 
 namespace {
 
-// The first line of what the reader said, for a message.
+// The first line of what the reader said, for a message: its control
+// codes shown as '?', so a reader gone wrong cannot write to the terminal.
 std::string firstline(const std::string& text) {
     std::string line = text.substr(0, text.find('\n'));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    return line.size() > 200 ? line.substr(0, 200) + "..." : line;
+    if (line.size() > 200) line = line.substr(0, 200) + "...";
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') c = '?';
+    return line;
 }
 
 // What one reader's run gives.
@@ -21,10 +25,11 @@ ModuleText moduleof(const ChildRun& run, std::string_view name) {
     failed.found = true;
     if (!run.started) {
         failed.error = "the module reader cannot be started: " + run.why;
+        failed.readerstarted = false;
         return failed;
     }
     if (!run.cleanexit() || !run.errors.empty()) {
-        failed.damaged = "its reader ended with " + run.ending();
+        failed.damaged = (run.timedout ? "its reader had " : "its reader ended with ") + run.ending();
         if (!run.errors.empty()) failed.damaged += ", saying \"" + firstline(run.errors) + "\"";
         return failed;
     }

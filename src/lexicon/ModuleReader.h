@@ -18,9 +18,10 @@ inline constexpr std::string_view ModuleReaderName = "numlex";
 // Reads the module named from the SWORD directory swordpath through the
 // reader program in readerdir (ending in '/'; by default the running
 // program's own directory). The module comes back damaged, with no
-// entries, when the reader dies by a signal, exits with a failure, says
-// anything on its standard error, or hands over frames that do not hold
-// together; with an error when the reader cannot be started.
+// entries, when the reader dies by a signal, exits with a failure, hangs
+// (see ChildLimits::time), says anything on its standard error, or hands
+// over frames that do not hold together; with an error when the reader
+// cannot be started.
 ModuleText readmodule(const std::string& swordpath, std::string_view name, const std::string& readerdir = {});
 
 // Several modules as readmodule reads one, each by a reader of its own, all

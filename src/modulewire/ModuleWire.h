@@ -32,7 +32,9 @@ struct ModuleEntry {
 struct ModuleText {
     bool found = false;   // the module is installed under the given directory
     std::string source;   // the module read, when found ("engKJV2006eb")
-    std::string error;    // found, but of a kind that is not read
+    std::string error;    // found, but of a kind that is not read (or, with
+                          // readerstarted false, not read at all)
+    bool readerstarted = true;  // false: its reader program could not be started
     std::string damaged;  // found, but its files could not be read whole
     std::int64_t indexed = 0;    // entries its index holds
     std::int64_t positions = 0;  // of those, read

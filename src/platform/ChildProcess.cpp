@@ -8,10 +8,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 
@@ -70,6 +73,11 @@ std::string ChildRun::ending() const {
         const char* name = ::strsignal(signal);
         return "signal " + std::to_string(signal) + (name != nullptr ? " (" + std::string(name) + ")" : "");
     }
+    if (timedout) {
+        const auto ms = allowed.count();
+        return "no end within " + std::to_string(ms / 1000) + (ms % 1000 != 0 ? "." + std::to_string(ms % 1000 / 100) : "") +
+               " s";
+    }
     if (outputcut) return "more output than allowed";
     return "exit status " + std::to_string(exitstatus);
 }
@@ -79,6 +87,7 @@ struct ChildGroup::Running {
     pid_t pid = -1;
     Pipe out, err;
     bool outopen = false, erropen = false, errcut = false, finished = false;
+    std::chrono::steady_clock::time_point deadline;
     ChildRun run;
 };
 
@@ -104,7 +113,10 @@ void start(const ChildCommand& command, ChildGroup::Running& child) {
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // A process group of its own, so that a child that hangs is killed
+    // together with anything it started that still holds its outputs.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(command.program.c_str()));
@@ -126,11 +138,45 @@ void start(const ChildCommand& command, ChildGroup::Running& child) {
     child.outopen = child.erropen = true;
 }
 
+// Milliseconds left until deadline for poll(), at least 0.
+int remaining(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, 1'000'000'000));
+}
+
+void killovertime(ChildGroup::Running& child, std::chrono::milliseconds allowed) {
+    ::kill(-child.pid, SIGKILL);
+    ::kill(child.pid, SIGKILL);  // should it have left its group
+    child.run.timedout = true;
+    child.run.allowed = allowed;
+    child.outopen = child.erropen = false;
+}
+
+// Waits for a child whose outputs are closed to end, until its deadline;
+// false when it has not. Without pidfd_open the wait is waitpid's own.
+bool endswithin(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+#ifdef SYS_pidfd_open
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return true;
+    pollfd p{fd, POLLIN, 0};
+    int n;
+    while ((n = ::poll(&p, 1, remaining(deadline))) < 0 && errno == EINTR) {
+    }
+    ::close(fd);
+    return n != 0;
+#else
+    (void)pid;
+    (void)deadline;
+    return true;
+#endif
+}
+
 }  // namespace
 
 ChildGroup::ChildGroup(const std::vector<ChildCommand>& commands, ChildLimits limits) : limits_(limits) {
     for (const ChildCommand& c : commands) {
         children_.push_back(std::make_unique<Running>());
+        children_.back()->deadline = std::chrono::steady_clock::now() + limits_.time;
         start(c, *children_.back());
     }
 }
@@ -140,7 +186,7 @@ ChildGroup::~ChildGroup() {
         if (!children_[i]->finished) finish(i);
 }
 
-void ChildGroup::collect(const Running* until) {
+void ChildGroup::collect(Running* until) {
     std::vector<pollfd> fds;
     for (;;) {
         if (until != nullptr && !until->outopen && !until->erropen) return;
@@ -152,21 +198,30 @@ void ChildGroup::collect(const Running* until) {
             any = any || c->outopen || c->erropen;
         }
         if (!any) return;
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
+        // Only the child waited for is held to its time here; the others
+        // are read meanwhile and held to theirs when they are waited for.
+        const int ready = ::poll(fds.data(), fds.size(), until != nullptr ? remaining(until->deadline) : -1);
+        if (ready < 0) {
             if (errno == EINTR) continue;
             return;
         }
-        constexpr short ready = POLLIN | POLLHUP | POLLERR;
+        // Past its time, even one that still writes (a flood of complaints
+        // is read and dropped, never ending the wait by itself).
+        if (until != nullptr && (ready == 0 || remaining(until->deadline) == 0)) {
+            killovertime(*until, limits_.time);
+            return;
+        }
+        constexpr short readable = POLLIN | POLLHUP | POLLERR;
         for (std::size_t i = 0; i < children_.size(); ++i) {
             Running& c = *children_[i];
-            if (c.outopen && (fds[2 * i].revents & ready) != 0) {
+            if (c.outopen && (fds[2 * i].revents & readable) != 0) {
                 c.outopen = drain(c.out.read, c.run.output, limits_.output, c.run.outputcut);
                 if (c.run.outputcut) {
                     ::kill(c.pid, SIGKILL);
                     c.outopen = c.erropen = false;
                 }
             }
-            if (c.erropen && (fds[2 * i + 1].revents & ready) != 0)
+            if (c.erropen && (fds[2 * i + 1].revents & readable) != 0)
                 c.erropen = drain(c.err.read, c.run.errors, limits_.errors, c.errcut);
         }
     }
@@ -181,10 +236,13 @@ ChildRun ChildGroup::finish(std::size_t index) {
     c.out.closeread();
     c.err.closeread();
     if (c.run.started) {
+        if (!c.run.timedout && !c.run.outputcut && !endswithin(c.pid, c.deadline)) killovertime(c, limits_.time);
         int status = 0;
         while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
         }
-        if (WIFSIGNALED(status) && !c.run.outputcut)  // a kill for too much output is said by outputcut
+        // A kill for too much output or too long a run is said by outputcut
+        // or timedout.
+        if (WIFSIGNALED(status) && !c.run.outputcut && !c.run.timedout)
             c.run.signal = WTERMSIG(status);
         else if (WIFEXITED(status))
             c.run.exitstatus = WEXITSTATUS(status);

@@ -3,6 +3,7 @@
 // bounded, and how it ended (an exit status or the signal that killed it).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ namespace numerika {
 struct ChildLimits {
     std::size_t output = 64u << 20;  // bytes of standard output kept
     std::size_t errors = 64u << 10;  // bytes of standard error kept
+    // From its start to the end of its outputs and of itself. A helper
+    // reads for a fraction of a second; one that runs this long hangs.
+    std::chrono::milliseconds time{60'000};
 };
 
 struct ChildRun {
@@ -21,12 +25,15 @@ struct ChildRun {
     int exitstatus = -1;      // when it exited
     int signal = 0;           // the signal that ended it, or 0
     bool outputcut = false;   // it wrote more than limits.output: it was killed
+    bool timedout = false;    // it ran longer than limits.time: it was killed
+    std::chrono::milliseconds allowed{0};  // limits.time, for the message
     std::string output;       // its standard output, at most limits.output bytes
     std::string errors;       // its standard error, at most limits.errors bytes
 
     // It exited with status 0 and wrote no more than it was allowed.
-    bool cleanexit() const { return started && signal == 0 && exitstatus == 0 && !outputcut; }
-    // How it ended, for a message: "exit status 3", "signal 11 (Segmentation fault)".
+    bool cleanexit() const { return started && signal == 0 && exitstatus == 0 && !outputcut && !timedout; }
+    // How it ended, for a message: "exit status 3", "signal 11 (Segmentation
+    // fault)", "no end within 60 s".
     std::string ending() const;
 };
 
@@ -34,7 +41,10 @@ struct ChildRun {
 // (argv[0] is program itself), standard input from /dev/null, and waits
 // for it to end while reading both of its outputs. A program that writes
 // more output than the limit is killed, so a runaway helper cannot fill
-// the memory. Never throws; a helper that cannot be started is said in why.
+// the memory; one that has not ended with its outputs closed within the
+// time limit is killed with whatever it started (it runs in a process
+// group of its own), so a hung helper cannot hang its caller. Never
+// throws; a helper that cannot be started is said in why.
 ChildRun runchild(const std::string& program, const std::vector<std::string>& arguments, ChildLimits limits = {});
 
 // Several programs as runchild runs one, all at once: the wait is the
@@ -62,7 +72,7 @@ public:
     struct Running;  // one started child, known only to the implementation
 
 private:
-    void collect(const Running* until);  // reads every pipe until until's end (nullptr: all)
+    void collect(Running* until);  // reads every pipe until until's end (nullptr: all)
     std::vector<std::unique_ptr<Running>> children_;
     ChildLimits limits_;
 };

@@ -21,11 +21,6 @@ int datafileoflanguage(std::int16_t language) {
     return datafilenumber(language == LanguageCode::Enochian ? DataFile::Enochian : DataFile::HebrewGreek);
 }
 
-std::int16_t languageofrecord(int datafile, const WordRecord& record) {
-    if (datafile == 2) return LanguageCode::Enochian;
-    return record.language == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
-}
-
 std::int64_t roundhalfeven(std::int64_t num, std::int64_t den) {
     const std::int64_t q = num / den;
     const std::int64_t twice = 2 * (num % den);

@@ -35,7 +35,16 @@ int datafileoflanguage(std::int16_t language);
 // The language a record of a data file is counted in: every record of the
 // Enochian file is Enochian; in the Hebrew and Greek file any code but
 // Greek counts as Hebrew.
-std::int16_t languageofrecord(int datafile, const WordRecord& record);
+inline std::int16_t languageofrecord(int datafile, std::int16_t languagefield) {
+    if (datafile == 2) return LanguageCode::Enochian;
+    return languagefield == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
+}
+inline std::int16_t languageofrecord(int datafile, const WordRecord& record) {
+    return languageofrecord(datafile, record.language);
+}
+inline std::int16_t languageofrecord(int datafile, const EncodedRecord& record) {
+    return languageofrecord(datafile, record.language());
+}
 
 // num / den to the nearest whole number, a half to the even neighbour
 // (num >= 0, den > 0).

@@ -94,6 +94,10 @@ struct EncodedRecord {
     std::int16_t language() const { return at(60); }
     // value1..value4 by number (1..4).
     std::int16_t value(int n) const { return at(60 + 2 * static_cast<std::size_t>(n)); }
+    // The word, trailing blanks removed, as WordRecord::wordtext gives it.
+    std::string_view wordtext() const {
+        return trimmedfield(std::span<const char>(reinterpret_cast<const char*>(bytes.data()), WordWidth));
+    }
 
 private:
     std::int16_t at(std::size_t offset) const {

@@ -50,6 +50,27 @@ struct TextBuffers {
     }
 };
 
+// The first byte of the key file that no entry of the index covers, other
+// than the line ends written between entries; nothing when every key is
+// pointed to. An index cut to whole entries shows this way only.
+std::optional<std::size_t> firstuncovered(const std::vector<std::uint8_t>& idx, const std::vector<std::uint8_t>& dat) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
+    places.reserve(idx.size() / PairSize);
+    for (std::uint64_t n = 0; n < idx.size() / PairSize; ++n) places.push_back(*pairat(idx, n));
+    std::sort(places.begin(), places.end());
+    std::size_t covered = 0;
+    const auto between = [&](std::size_t end) -> std::optional<std::size_t> {
+        for (std::size_t i = covered; i < std::min(end, dat.size()); ++i)
+            if (dat[i] != '\r' && dat[i] != '\n') return i;
+        return std::nullopt;
+    };
+    for (const auto& [offset, size] : places) {
+        if (const auto gap = between(offset)) return gap;
+        covered = std::max<std::size_t>(covered, std::size_t{offset} + size);
+    }
+    return between(dat.size());
+}
+
 }  // namespace
 
 CompressedLexicon::CompressedLexicon() = default;
@@ -79,6 +100,11 @@ std::optional<CompressedLexicon> CompressedLexicon::open(const std::string& base
     }
     if (lexicon.idx_.size() % PairSize != 0) {
         why = "its index " + base + ".idx holds " + std::to_string(lexicon.idx_.size()) + " bytes, not whole entries";
+        return std::nullopt;
+    }
+    if (const auto at = firstuncovered(lexicon.idx_, lexicon.dat_)) {
+        why = "its key file " + base + ".dat holds a key at byte " + std::to_string(*at) +
+              " that its index does not point to";
         return std::nullopt;
     }
     return lexicon;

@@ -68,6 +68,29 @@ Occurrences countkjvoccurrences(const std::string& swordpath) {
         return out;
     }
     const LibraryErrors errors;
+    // The verses are named in the English names the library is built with:
+    // pointed at the module's own directory, which holds no locale files,
+    // it reads none of the hundred or so translations it would otherwise
+    // load (and the names do not follow the machine's). Set before any key
+    // is made, as a key keeps the locale it was made with.
+    sword::LocaleMgr::setSystemLocaleMgr(new sword::LocaleMgr(base.string().c_str()));  // the library owns it
+
+    // The verse indexes hold one entry for each place of the versification
+    // (the two testaments share the module heading): one cut to whole
+    // entries, or emptied, would count every number after the cut as never
+    // occurring.
+    {
+        sword::VerseKey last;
+        last.setIntros(true);
+        last.setPosition(sword::SW_POSITION(POS_BOTTOM));
+        const std::int64_t places = last.getIndex() + 1, held = store->count(1) + store->count(2) - 1;
+        if (store->count(1) == 0 || store->count(2) == 0 || held != places) {
+            out.error = "damaged: " + config->name + ": its verse indexes hold " +
+                        std::to_string(store->count(1) + store->count(2)) + " entries where the KJV has " +
+                        std::to_string(places + 1);
+            return out;
+        }
+    }
 
     // Counted by number in two tables, then gathered: far cheaper than a
     // map look-up for each of the 800 000 tagged words.
@@ -83,7 +106,7 @@ Occurrences countkjvoccurrences(const std::string& swordpath) {
         for (std::int64_t i = 0; i < entries; ++i) {
             const std::optional<std::string_view> text = store->verse(testament, i, why);
             if (!text) {
-                out.error = "damaged: " + why;
+                out.error = "damaged: " + config->name + ": " + why;
                 return out;
             }
             if (text->empty()) continue;
@@ -96,14 +119,10 @@ Occurrences countkjvoccurrences(const std::string& swordpath) {
         }
     }
     if (!errors.first().empty()) {
-        out.error = "damaged: " + errors.first();
+        out.error = "damaged: " + config->name + ": " + errors.first();
         return out;
     }
-    // The first verse named only once per number, in the English names the
-    // library is built with: pointed at the module's own directory, which
-    // holds no locale files, it reads none of the hundred or so translations
-    // it would otherwise load (and the names do not follow the machine's).
-    sword::LocaleMgr::setSystemLocaleMgr(new sword::LocaleMgr(base.string().c_str()));  // the library owns it
+    // The first verse named only once per number.
     sword::VerseKey key;
     key.setIntros(true);
     for (const auto& [letter, table] : {std::pair<char, const std::vector<Tally>*>{'H', &hebrew}, {'G', &greek}}) {

@@ -61,12 +61,16 @@ ModuleText readswordmodule(const std::string& swordpath, const std::string& name
     }
     // DataPath is relative to the SWORD directory ("./modules/.../dict").
     const std::string base = (fs::path(swordpath) / fs::path(config.datapath)).lexically_normal().string();
-    std::error_code ec;
-    for (const char* extension : {".idx", ".dat", ".zdx", ".zdt"})
-        if (!fs::is_regular_file(base + extension, ec)) {
-            out.damaged = "its file " + base + extension + " is missing";
-            return out;
-        }
+    for (const char* extension : {".idx", ".dat", ".zdx", ".zdt"}) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(base + extension, ec);
+        if (fs::is_regular_file(status)) continue;
+        out.damaged = "its file " + base + extension +
+                      (status.type() == fs::file_type::not_found ? " is missing"
+                       : ec                                       ? " cannot be reached: " + ec.message()
+                                                                  : " is not an ordinary file");
+        return out;
+    }
     const LibraryErrors errors;
     std::string why;
     std::optional<CompressedLexicon> lexicon = CompressedLexicon::open(base, config.compression, why);

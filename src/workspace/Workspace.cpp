@@ -32,46 +32,85 @@ WorkspaceReport refusal(std::string message) {
     return r;
 }
 
+// A directory as it is typed in a shell command: in single quotes unless
+// it holds only characters the shell takes as they are.
+std::string shellword(std::string_view text) {
+    constexpr std::string_view plain =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-+,:@%";
+    if (!text.empty() && text.find_first_not_of(plain) == std::string_view::npos) return std::string(text);
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The command that adds the dictionaries to the workspace in finaldir
+// (with more options after them, such as "--refresh").
+std::string importcommand(std::string finaldir, std::string_view more = {}) {
+    while (finaldir.size() > 1 && finaldir.back() == '/') finaldir.pop_back();
+    return "\"numerika import -C " + shellword(finaldir) + " --lexicon strongs" +
+           (more.empty() ? std::string() : " " + std::string(more)) + "\"";
+}
+
 // The dictionaries after the sample words, through the import that
-// rebuilds the indexes of the grown file.
-void addlexicon(const std::string& dir, const std::string& swordpath, WorkspaceReport& report) {
+// rebuilds the indexes of the grown file. False when the source requires
+// them and nothing of them could be added (report.message says why).
+bool addlexicon(const std::string& dir, const std::string& finaldir, const std::string& swordpath,
+                LexiconSource source, WorkspaceReport& report) {
+    if (source == LexiconSource::Skipped) return true;
     const LexiconImport r = importlexicon(dir, dictionaries(), swordpath, MissingModule::Skip);
     // A damaged dictionary is said first; the others are stored all the same.
     std::string damaged;
     for (const std::string& d : r.damaged) damaged += d + ". ";
+    const std::string command = importcommand(finaldir);
     if (!r.ok) {
+        if (source == LexiconSource::Required) {
+            report.message = damaged + "The lexicon cannot be added: " + r.error + "; nothing was made.";
+            return false;
+        }
         report.lexiconnote = damaged + "The lexicon was not added: " + r.error +
-                             ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run "
-                             "\"numerika import -C DIR --lexicon strongs\" on this workspace.";
-        return;
+                             ". To add it, install sword-dict-strongs-hebrew and sword-dict-strongs-greek, then run " +
+                             command + ".";
+        return true;
     }
     if (!r.damaged.empty())
-        report.lexiconnote = damaged + "To add it once reinstalled, run \"numerika import -C DIR --lexicon strongs\".";
+        report.lexiconnote = damaged + "To add it once reinstalled, run " + command + ".";
+    // A KJV that is installed but cannot be read leaves the words without
+    // their counts; one that is not installed is the user's choice.
+    if (!r.counted && !r.counterror.empty()) {
+        if (!report.lexiconnote.empty()) report.lexiconnote += " ";
+        report.lexiconnote += "The occurrences were not counted: " + r.counterror +
+                              "; to add them once it is reinstalled, run " + importcommand(finaldir, "--refresh") + ".";
+    }
     if (!r.missing.empty()) {
         if (!report.lexiconnote.empty()) report.lexiconnote += " ";
         report.lexiconnote += "Not installed under " + swordpath + ":";
         for (const std::string& m : r.missing) report.lexiconnote += " " + m;
-        report.lexiconnote += "; to add it later, install it and run \"numerika import -C DIR --lexicon strongs\".";
+        report.lexiconnote += "; to add it later, install it and run " + command + ".";
     }
     report.lexiconwords = r.stored.added[0];
     for (const DictionaryReport& d : r.read) report.lexiconleftout += static_cast<int>(d.leftout.size());
+    // Only those stored are named: a damaged or missing one is said above.
+    report.lexiconfrom = r.read.size() == 1 ? "the " + std::string(r.read[0].dictionary->title) + " dictionary"
+                                            : "Strong's Hebrew and Greek dictionaries";
     report.hebrewgreek += r.stored.added[0];
     CommentFile comments;
     if (comments.open(dir + std::string(CommentFileName), OpenMode::ReadOnly) == FileStatus::Ok)
         report.commentlines = static_cast<int>(comments.count());
+    return true;
 }
 
 // An existing directory that holds no workspace: the workspace is built in
 // a hidden directory inside it, then its files are renamed into place, the
 // settings last, so the directory counts as a data base only when whole.
 // A file of the same name already there is never replaced.
-WorkspaceReport fillexisting(const std::string& name, const std::string& shareddir, const std::string& swordpath) {
+WorkspaceReport fillexisting(const std::string& name, const std::string& shareddir, const std::string& swordpath,
+                             LexiconSource source) {
     const std::string dir = name + "/";
     if (holdsworkspace(dir)) return refusal(name + " already holds a data base; nothing was changed.");
     const std::string staging = dir + StagingName;
     removetree(staging);  // left by an interrupted run
     if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
-    WorkspaceReport report = fillworkspace(staging + "/", shareddir, dir, swordpath);
+    WorkspaceReport report = fillworkspace(staging + "/", shareddir, dir, swordpath, source);
     std::vector<std::string> files;
     if (report.made) {
         files = listfiles(staging + "/*");
@@ -108,8 +147,10 @@ bool holdsworkspace(const std::string& dir) {
 }
 
 WorkspaceReport fillworkspace(const std::string& dir, const std::string& shareddir, const std::string& datadrive,
-                              const std::string& swordpath) {
+                              const std::string& swordpath, LexiconSource source) {
     if (holdsworkspace(dir)) return refusal(dir + " already holds a workspace; nothing was changed.");
+    if (source == LexiconSource::Required && !directoryexists(swordpath))
+        return refusal("The SWORD directory " + swordpath + " does not exist; nothing was made.");
 
     const std::string listpath = shareddir + std::string(WordListFileName);
     const auto lines = readlines(listpath);
@@ -172,21 +213,22 @@ WorkspaceReport fillworkspace(const std::string& dir, const std::string& sharedd
         const GroupResult r = rebuildgroup(here, group, [] { return ArrayMemoryBound; });
         if (r.status != RebuildStatus::Ok) return refusal(r.message);
     }
-    addlexicon(dir, swordpath, report);
+    if (!addlexicon(dir, datadrive, swordpath, source, report)) return report;
     report.made = true;
     return report;
 }
 
-WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir, const std::string& swordpath) {
+WorkspaceReport makeworkspace(const std::string& target, const std::string& shareddir, const std::string& swordpath,
+                              LexiconSource source) {
     std::string name = target;
     while (name.size() > 1 && name.back() == '/') name.pop_back();
     if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
-    if (directoryexists(name)) return fillexisting(name, shareddir, swordpath);
+    if (directoryexists(name)) return fillexisting(name, shareddir, swordpath, source);
     if (pathkind(name) != PathKind::Missing) return refusal(name + " already exists and is not a directory; it is left as it is.");
     const std::string staging = name + ".making";
     removetree(staging);  // left by an interrupted run
     if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
-    WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/", swordpath);
+    WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/", swordpath, source);
     if (report.made && !renamefile(staging, name)) report = refusal("Cannot rename the new workspace to " + name + ".");
     if (!report.made) removetree(staging);
     return report;

@@ -100,6 +100,9 @@ TEST(CountingMethods, VersesPhrasesAndTheirPunctuation) {
         {"צ\"ם", "kolel", 131},  // gershayim splits nothing: one word, final mem
         {"Tz\"M", "kolel", 131},
         {"MLK'", "hebrew-final", 570},  // a geresh after the last letter leaves it final
+        // What holds no letter is no word: lower-case letters, quote marks, digits.
+        {"ShLM sh \"x\" ' 12", "kolel", 371},
+        {"x", "kolel", 0},
         // Hebrew letters keep their own form: a closed mem inside a word, an open one at its end.
         {"לםרבה", "gadol", 837},
         {"שלמ", "gadol", 370},
@@ -132,6 +135,10 @@ TEST(CountingMethods, GreekAndEnochian) {
         {G, "Ἰησοῦς", "reduced", 24},
         {G, "ϛϙ", "ordinal", 0},
         {G, "ϛϙ", "standard", 96},
+        // Sampi has no place in the stored values: nothing in any method.
+        {G, "ϡα", "standard", 1},
+        {G, "Ϡα", "ordinal", 1},
+        {G, "αϡβ", "reduced", 3},
         {G, "ὁ λόγος", "standard", 443},
         {E, "MADRIAX", "aurum-solis", 173},
         {E, "MADRIAX", "base-8", 296},

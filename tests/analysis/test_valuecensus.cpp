@@ -85,6 +85,38 @@ TEST(ValueCensus, RecordValuesStoredAndCounted) {
 
 }
 
+// The column of a method in value order, equal values in file order: a
+// stored system and a narrow counted method ordered by counting, a counted
+// method of huge values by sorting.
+class ValueColumnTest : public test::TempDirTest {};
+
+TEST_F(ValueColumnTest, ValuesAscendingAndRecordsInFileOrderWithinAValue) {
+    std::vector<WordRecord> words;
+    for (const char* w : {"ThTh", "B", "Th", "A", "ThTh", "BA", "AB"}) {
+        words.push_back(test::makeword(w, "", H));
+        analyseword(words.back());
+    }
+    words[1].markdeleted();
+    writebytes("numerika.dat", test::wordbytes(words));
+    OpenDataFile file;
+    ASSERT_EQ(file.open(path("numerika.dat"), OpenMode::ReadOnly), FileStatus::Ok);
+    const struct {
+        const char* method;
+        std::vector<std::int64_t> values;
+        std::vector<std::int32_t> records;
+    } cases[] = {
+        {"hebrew", {1, 3, 3, 400, 800, 800}, {4, 6, 7, 3, 1, 5}},
+        {"atbash", {1, 2, 2, 400, 700, 700}, {3, 1, 5, 4, 6, 7}},  // tav 1, alef 400, bet 300
+        {"meshulash", {1, 9, 9, 64000000, 128000000, 128000000}, {4, 6, 7, 3, 1, 5}},
+    };
+    for (const auto& c : cases) {
+        const ValueColumn column = valuecolumn(file, 1, H, *findmethod(c.method, H));
+        EXPECT_EQ(column.status, FileStatus::Ok);
+        EXPECT_EQ(column.values, c.values) << c.method;
+        EXPECT_EQ(column.records, c.records) << c.method;
+    }
+}
+
 TEST(ValueCensus, RatioText) {
     EXPECT_EQ(ratiotext(6.75), "6.75");
     EXPECT_EQ(ratiotext(0.5), "0.5");

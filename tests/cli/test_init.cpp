@@ -66,11 +66,11 @@ protected:
 };
 
 TEST_F(InitTest, MakesTheReadyDataBaseInANewOrAnExistingDirectory) {
-    const Outcome made = elsewhere({"init", "--sword", nosword(), "new"});
+    const Outcome made = elsewhere({"init", "--no-lexicon", "new"});
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out, "Data base " + path("elsewhere/new") +
                             ": 74 Hebrew/Greek and 41 Enochian words, 10 comment lines.\n");
-    EXPECT_NE(made.err.find("--lexicon strongs"), std::string::npos) << made.err;
+    EXPECT_EQ(made.err, "");
     EXPECT_EQ(readbytes("elsewhere/new/numerika.dat").size(), 74u * 84u);
     EXPECT_FALSE(exists("elsewhere/new.making"));
     EXPECT_EQ(run({"find", "--system", "hebrew", "90", "-C", path("elsewhere/new")}, false).out,
@@ -81,7 +81,7 @@ TEST_F(InitTest, MakesTheReadyDataBaseInANewOrAnExistingDirectory) {
     // left in it.
     fs::create_directories(dir_ / "mine");
     writetext("mine/notes.txt", "keep");
-    const Outcome filled = run({"init", "--sword", nosword(), path("mine")}, false);
+    const Outcome filled = run({"init", "--no-lexicon", path("mine")}, false);
     ASSERT_EQ(filled.status, 0) << filled.err;
     const auto files = filesof("mine");
     EXPECT_EQ(files.at("notes.txt"), (Bytes{'k', 'e', 'e', 'p'}));
@@ -89,6 +89,20 @@ TEST_F(InitTest, MakesTheReadyDataBaseInANewOrAnExistingDirectory) {
     EXPECT_EQ(files.size(), 15u);  // settings, screen, two data files, comments, nine indexes, notes
     EXPECT_FALSE(files.contains(".making"));
     EXPECT_FALSE(files.contains("numerika.lck"));
+}
+
+TEST_F(InitTest, NamesOnlyTheDictionariesItStored) {
+    // The Greek dictionary installed, the Hebrew not.
+    const fs::path from("/usr/share/sword"), sword = dir_ / "greek-only";
+    fs::create_directories(sword / "mods.d");
+    fs::create_directories(sword / "modules/lexdict/zld");
+    fs::copy_file(from / "mods.d/strongsgreek.conf", sword / "mods.d/strongsgreek.conf");
+    fs::create_directory_symlink(from / "modules/lexdict/zld/strongsgreek", sword / "modules/lexdict/zld/strongsgreek");
+    const Outcome made = elsewhere({"init", "--sword", sword.string(), "new"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out.rfind("Lexicon: ", 0), 0u) << made.out;
+    EXPECT_NE(made.out.find(" words from the Strong's Greek dictionary ("), std::string::npos) << made.out;
+    EXPECT_NE(made.err.find("StrongsHebrew"), std::string::npos) << made.err;
 }
 
 TEST_F(InitTest, MakesAnEmptyDataBaseTheCommandsOpen) {
@@ -116,15 +130,40 @@ TEST_F(InitTest, RefusesADirectoryThatHoldsADataBaseOrAFileOfOne) {
     // An index alone is no data base, but it is never replaced.
     fs::create_directories(dir_ / "stray");
     writetext("stray/hword.idx", "mine");
-    const Outcome r = run({"init", "--sword", nosword(), path("stray")}, false);
+    const Outcome r = run({"init", "--no-lexicon", path("stray")}, false);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("already holds hword.idx; nothing was changed"), std::string::npos) << r.err;
     EXPECT_EQ(filesof("stray"), (std::map<std::string, Bytes>{{"hword.idx", {'m', 'i', 'n', 'e'}}}));
 }
 
+// The dictionaries asked for from a SWORD directory of the user's choice:
+// one that is missing or holds neither makes no data base, in a new
+// directory or in one of the user's own.
+TEST_F(InitTest, ANamedSwordDirectoryWithoutTheDictionariesMakesNothing) {
+    fs::create_directories(dir_ / "empty-sword");
+    fs::create_directories(dir_ / "mine");
+    writetext("mine/notes.txt", "keep");
+    for (const std::string& sword : {nosword(), path("empty-sword")}) {
+        const Outcome fresh = elsewhere({"init", "--sword", sword, "new"});
+        EXPECT_EQ(fresh.status, 1) << sword;
+        EXPECT_NE(fresh.err.find(sword), std::string::npos) << fresh.err;
+        EXPECT_NE(fresh.err.find("nothing was made"), std::string::npos) << fresh.err;
+        EXPECT_EQ(fresh.out, "");
+        EXPECT_TRUE(filesof("elsewhere").empty()) << sword;
+
+        const Outcome mine = run({"init", "--sword", sword, path("mine")}, false);
+        EXPECT_EQ(mine.status, 1) << sword;
+        EXPECT_EQ(filesof("mine"), (std::map<std::string, Bytes>{{"notes.txt", {'k', 'e', 'e', 'p'}}})) << sword;
+    }
+}
+
 TEST_F(InitTest, UsageErrorsMakeNothing) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"init", "a", "b"}, {"init", "--empty", "--sword", "x"}, {"init", "--frob"}, {"init", ""}}) {
+             {"init", "a", "b"},
+             {"init", "--empty", "--sword", "x"},
+             {"init", "--no-lexicon", "--sword", "x"},
+             {"init", "--frob"},
+             {"init", ""}}) {
         const Outcome r = elsewhere(args);
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_NE(r.err.find("usage: numerika init"), std::string::npos) << r.err;

@@ -65,7 +65,7 @@ TEST_F(ValueTest, VersesInAnyMethod) {
                         "{\"input\": \"BNI-IShRAL\", \"language\": \"hebrew\", \"transliteration\": \"BNI-IShRAL\", "
                         "\"words\": 2, \"values\": {\"atbash\": 814}},\n"
                         "{\"input\": \"\\\"x\\\"\", \"language\": \"hebrew\", \"transliteration\": \"\\\"x\\\"\", "
-                        "\"words\": 1, \"values\": {\"atbash\": 0}}\n"
+                        "\"words\": 0, \"values\": {\"atbash\": 0}}\n"
                         "]\n");
 
     const Outcome all = run({"value", "--all", "--tsv", "λόγος"}, false);
@@ -88,6 +88,14 @@ TEST_F(ValueTest, LettersAMethodDoesNotCountAreNamed) {
     EXPECT_EQ(r.out, "ϛϙα = FQA (Greek)\n  Value: 97\n  Ordinal: 1\n  Reduced: 16\n"
                      "  not counted in ordinal: \"F\" \"Q\"\n");
     EXPECT_EQ(run({"value", "--system", "standard", "ϛ"}, false).out, "ϛ = F (Greek)\n  Value: 6\n");
+
+    // Sampi counts in no method: the text is taken, the letter named.
+    const Outcome sampi = run({"value", "--all", "ϡϛα"}, false);
+    EXPECT_EQ(sampi.status, 0) << sampi.err;
+    EXPECT_EQ(sampi.out, "ϡϛα = SsFA (Greek)\n  Value: 7\n  Ordinal: 1\n  Reduced: 7\n"
+                         "  F 6  A 1   not counted: \"Ss\"\n"
+                         "  not counted in ordinal: \"F\"\n");
+    EXPECT_EQ(run({"value", "ΑϠ"}, false).out, "ΑϠ = ASs (Greek)\n  Value: 1\n  A 1   not counted: \"Ss\"\n");
 }
 
 TEST_F(ValueTest, WhatCountedNothingIsNamed) {

@@ -21,7 +21,7 @@ void writefile(const fs::path& path, const std::string& bytes) { test::writetext
 
 bool makeworkspace(const fs::path& dir, bool lexicon) {
     fs::remove_all(dir);
-    const std::string sword = lexicon ? "" : "--sword " + TmuxSession::quote((dir / "no-sword").string()) + " ";
+    const std::string sword = lexicon ? "" : "--no-lexicon ";
     const std::string command = TmuxSession::quote(program("mkworkspace")) + " " + sword +
                                 TmuxSession::quote(dir.string()) + " >/dev/null" + (lexicon ? "" : " 2>&1");
     return std::system(command.c_str()) == 0;

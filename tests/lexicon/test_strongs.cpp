@@ -183,5 +183,36 @@ TEST(StrongsOccurrences, CountedOverTheKjvAndSaidInTheLastCommentLine) {
     EXPECT_EQ(find(r, "H430")->comments.back(), "Occurs 2605 times; first at Gen 1:1.");
 }
 
+// All read at once, the dictionaries taken apart in pieces side by side:
+// each word in the module's order (by number), and each the same as when
+// its dictionary is read alone with the same counts.
+TEST(StrongsOccurrences, ReadTogetherEveryWordIsInOrderAndAsWhenReadAlone) {
+    const LexiconReads together = readlexicons(dictionaries(), SwordPath);
+    ASSERT_TRUE(together.occurrences.found) << "sword-text-kjv is not installed under " << SwordPath;
+    ASSERT_EQ(together.dictionaries.size(), dictionaries().size());
+    for (std::size_t i = 0; i < dictionaries().size(); ++i) {
+        const Dictionary& d = dictionaries()[i];
+        const LexiconRead& r = together.dictionaries[i];
+        const LexiconRead alone = readlexicon(d, SwordPath, &together.occurrences);
+        ASSERT_EQ(r.words.size(), alone.words.size()) << d.module;
+        ASSERT_EQ(r.leftout.size(), alone.leftout.size()) << d.module;
+        int previous = 0;
+        for (std::size_t k = 0; k < r.words.size(); ++k) {
+            const LexiconWord& w = r.words[k];
+            ASSERT_EQ(w.location[0], d.letter) << w.location;
+            const int number = std::stoi(w.location.substr(1));
+            ASSERT_GT(number, previous) << w.location << " after " << previous;
+            previous = number;
+            EXPECT_EQ(w.location, alone.words[k].location);
+            EXPECT_EQ(w.word, alone.words[k].word) << w.location;
+            EXPECT_EQ(w.meaning, alone.words[k].meaning) << w.location;
+            EXPECT_EQ(w.comments, alone.words[k].comments) << w.location;
+            EXPECT_EQ(w.comments.back(), occurrenceline(together.occurrences, w.location)) << w.location;
+        }
+        for (std::size_t k = 0; k < r.leftout.size(); ++k)
+            EXPECT_EQ(r.leftout[k].location, alone.leftout[k].location);
+    }
+}
+
 }  // namespace
 }  // namespace numerika

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -52,6 +53,28 @@ TEST(ChildProcess, AChildThatWritesWithoutEndIsCutOffAtTheLimit) {
     EXPECT_TRUE(run.outputcut);
     EXPECT_FALSE(run.cleanexit());
     EXPECT_EQ(run.output.size(), 1000000u);
+}
+
+TEST(ChildProcess, AChildThatDoesNotEndInTimeIsKilled) {
+    // One that sleeps with its outputs open, one that closes them first (so
+    // only the wait for its end can hang), one that leaves a grandchild
+    // holding its output, one that complains without end.
+    for (const char* script :
+         {"exec sleep 30", "exec >&- 2>&-; exec sleep 30", "sleep 30 & echo started", "exec cat /dev/zero >&2"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const ChildRun run = shell(script, ChildLimits{1000, 100, std::chrono::milliseconds(300)});
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(run.started) << script;
+        EXPECT_TRUE(run.timedout) << script;
+        EXPECT_FALSE(run.cleanexit()) << script;
+        EXPECT_EQ(run.ending(), "no end within 0.3 s") << script;
+        EXPECT_LT(took, std::chrono::seconds(5)) << script;
+    }
+    // A child that ends in time is not touched by the limit.
+    const ChildRun quick = shell("sleep 0.1; echo done", ChildLimits{1000, 100, std::chrono::milliseconds(5000)});
+    EXPECT_TRUE(quick.cleanexit());
+    EXPECT_FALSE(quick.timedout);
+    EXPECT_EQ(quick.output, "done\n");
 }
 
 TEST(ChildProcess, WhileOneOfAGroupIsAwaitedTheOthersAreRead) {

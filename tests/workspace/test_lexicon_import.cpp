@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,50 @@ TEST_F(StrongsImportTest, ADamagedDictionaryIsLeftOutWholeAndTheOtherStored) {
     EXPECT_EQ(ws.lexiconwords, r.read[0].words);
     EXPECT_EQ(ws.lexiconnote.rfind("The Strong's Hebrew dictionary (" + sword + ") is damaged: ", 0), 0u)
         << ws.lexiconnote;
+    // The command it gives names the workspace, not the directory it was built in.
+    EXPECT_NE(ws.lexiconnote.find("run \"numerika import -C " + (dir_ / "ws").string() + " --lexicon strongs\"."),
+              std::string::npos)
+        << ws.lexiconnote;
+}
+
+TEST_F(StrongsImportTest, ADictionaryOfAKindThatIsNotReadIsLeftOutAndTheOtherStored) {
+    namespace fs = std::filesystem;
+    const fs::path sword = damagedhebrew(dir_);
+    for (const std::string changed : {"ModDrv=RawLD", "CompressType=XZ"}) {
+        // The Hebrew's configuration with the one line changed.
+        std::ifstream in(fs::path(SwordPath) / "mods.d/strongshebrew.conf");
+        std::string conf, line;
+        while (std::getline(in, line))
+            conf += (line.starts_with(changed.substr(0, changed.find('=') + 1)) ? changed : line) + "\n";
+        std::ofstream(sword / "mods.d/strongshebrew.conf", std::ios::trunc) << conf;
+        const std::string dir = (dir_ / changed).string() + "/";
+        fs::create_directories(dir);
+
+        const LexiconImport r = importlexicon(dir, dictionaries(), sword.string());
+        ASSERT_TRUE(r.ok) << changed << ": " << r.error;
+        ASSERT_EQ(r.damaged.size(), 1u) << changed;
+        EXPECT_EQ(r.damaged[0].rfind("The Strong's Hebrew dictionary (" + sword.string() + ") cannot be read: ", 0), 0u)
+            << r.damaged[0];
+        ASSERT_EQ(r.read.size(), 1u) << changed;
+        EXPECT_EQ(r.read[0].dictionary->letter, 'G');
+        EXPECT_EQ(r.stored.added[0], r.read[0].words);
+    }
+}
+
+TEST_F(StrongsImportTest, ADamagedKjvLeavesTheDictionariesWholeAndIsSaid) {
+    namespace fs = std::filesystem;
+    const fs::path sword = dir_ / "sword";
+    fs::copy(fs::path(SwordPath), sword, fs::copy_options::recursive);
+    const fs::path ot = sword / "modules/texts/ztext/engKJV2006eb/ot.bzz";
+    ASSERT_TRUE(fs::exists(ot));
+    fs::resize_file(ot, fs::file_size(ot) / 2);
+
+    const WorkspaceReport whole = makeworkspace((dir_ / "whole").string(), NUMERIKA_BIN_DIR "/", SwordPath);
+    const WorkspaceReport ws = makeworkspace((dir_ / "ws").string(), NUMERIKA_BIN_DIR "/", sword.string());
+    ASSERT_TRUE(ws.made) << ws.message;
+    EXPECT_EQ(ws.lexiconwords, whole.lexiconwords);
+    EXPECT_EQ(ws.lexiconnote.rfind("The occurrences were not counted: ", 0), 0u) << ws.lexiconnote;
+    EXPECT_NE(ws.lexiconnote.find("engKJV2006eb"), std::string::npos) << ws.lexiconnote;
 }
 
 TEST_F(StrongsImportTest, AMissingModuleStoresNothing) {

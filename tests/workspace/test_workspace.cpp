@@ -134,7 +134,9 @@ TEST_F(WorkspaceTest, StoresTheAnalysedWordsTheirCommentsAndIndexes) {
     EXPECT_EQ(report.enochian, 2);
     EXPECT_EQ(report.commentlines, 3);
     EXPECT_EQ(report.lexiconwords, 0);
-    EXPECT_NE(report.lexiconnote.find("--lexicon strongs"), std::string::npos) << report.lexiconnote;
+    // The command to add the dictionaries later names the data base's own directory.
+    EXPECT_NE(report.lexiconnote.find("run \"numerika import -C /data --lexicon strongs\"."), std::string::npos)
+        << report.lexiconnote;
 
     const WordRecord mlk = record("ws/numerika.dat", 1);
     EXPECT_EQ(mlk.wordtext(), "MLK");
@@ -189,6 +191,43 @@ TEST_F(WorkspaceTest, CarriesTheDictionariesAfterTheSampleWordsWhenInstalled) {
     EXPECT_EQ(record("ws/numerika.dat", 1).commentstart, 1);
     EXPECT_EQ(record("ws/numerika.dat", 4).locationtext(), "H1");
     EXPECT_EQ(entries("ws/hword.idx").size(), static_cast<std::size_t>(report.hebrewgreek));
+}
+
+// A directory the shell would split or take apart is quoted in the note.
+TEST_F(WorkspaceTest, TheNoteQuotesADirectoryForTheShell) {
+    const struct {
+        std::string datadrive, command;
+    } cases[] = {{"/my data/it's/", "-C '/my data/it'\\''s' --lexicon"}, {"/srv/db-1/", "-C /srv/db-1 --lexicon"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string ws = "ws" + std::to_string(++n);
+        std::filesystem::create_directories(dir_ / ws);
+        const WorkspaceReport report =
+            fillworkspace(ws + "/", (dir_ / "prog").string() + "/", c.datadrive, (dir_ / "no-sword").string());
+        ASSERT_TRUE(report.made) << report.message;
+        EXPECT_NE(report.lexiconnote.find(c.command), std::string::npos) << report.lexiconnote;
+    }
+}
+
+// A SWORD directory named by the user: missing, or holding neither
+// dictionary, it refuses the workspace; the dictionaries may also be left out.
+TEST_F(WorkspaceTest, NamedSwordDirectoryOrNone) {
+    std::filesystem::create_directories(dir_ / "empty-sword");
+    for (const std::string sword : {"no-sword", "empty-sword"}) {
+        const WorkspaceReport refused =
+            makeworkspace((dir_ / "new").string(), (dir_ / "prog").string() + "/", (dir_ / sword).string(),
+                          LexiconSource::Required);
+        EXPECT_FALSE(refused.made) << sword;
+        EXPECT_NE(refused.message.find((dir_ / sword).string()), std::string::npos) << refused.message;
+        EXPECT_FALSE(exists("new")) << sword;
+        EXPECT_FALSE(exists("new.making")) << sword;
+    }
+    const WorkspaceReport skipped = makeworkspace((dir_ / "new").string(), (dir_ / "prog").string() + "/",
+                                                  std::string(SystemSwordPath), LexiconSource::Skipped);
+    ASSERT_TRUE(skipped.made) << skipped.message;
+    EXPECT_EQ(skipped.lexiconwords, 0);
+    EXPECT_EQ(skipped.lexiconnote, "");
+    EXPECT_EQ(skipped.hebrewgreek, 3);
 }
 
 TEST_F(WorkspaceTest, RefusesAnExistingWorkspaceAndBadShippedFiles) {
