@@ -11,13 +11,12 @@ namespace numerika::test {
 
 enum class ModuleFiles { Copied, Linked };
 
-// into/sword with, for each module named (as its .conf is, "strongsgreek"),
-// its .conf in mods.d and its files in modules/lexdict/zld, taken from the
-// SWORD directory from.
-inline std::filesystem::path swordcopy(const std::filesystem::path& into, const std::filesystem::path& from,
+// The directory sword with, for each module named (as its .conf is,
+// "strongsgreek"), its .conf in mods.d and its files in
+// modules/lexdict/zld, taken from the SWORD directory from.
+inline std::filesystem::path swordcopy(const std::filesystem::path& sword, const std::filesystem::path& from,
                                        std::initializer_list<std::pair<std::string, ModuleFiles>> modules) {
     namespace fs = std::filesystem;
-    const fs::path sword = into / "sword";
     const fs::path zld = "modules/lexdict/zld";
     fs::create_directories(sword / "mods.d");
     fs::create_directories(sword / zld);

@@ -30,7 +30,7 @@ class DamagedModuleTest : public test::TempDirTest, public ::testing::WithParamI
 protected:
     // A SWORD directory of the test's own with both dictionaries copied.
     fs::path copysword() {
-        return test::swordcopy(dir_, SystemSwordPath,
+        return test::swordcopy(dir_ / "sword", SystemSwordPath,
                                {{"strongshebrew", test::ModuleFiles::Copied}, {"strongsgreek", test::ModuleFiles::Copied}});
     }
 

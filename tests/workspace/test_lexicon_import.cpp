@@ -65,7 +65,7 @@ TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
 TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkipped) {
     // A SWORD directory of the test's own with the Greek dictionary alone.
     namespace fs = std::filesystem;
-    const fs::path sword = test::swordcopy(dir_, SwordPath, {{"strongsgreek", test::ModuleFiles::Linked}});
+    const fs::path sword = test::swordcopy(dir_ / "sword", SwordPath, {{"strongsgreek", test::ModuleFiles::Linked}});
     const std::string dir = (dir_ / "db").string() + "/";
     fs::create_directories(dir_ / "db");
 
@@ -87,7 +87,7 @@ TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkip
 std::filesystem::path damagedhebrew(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     const fs::path sword = test::swordcopy(
-        dir, SwordPath, {{"strongshebrew", test::ModuleFiles::Copied}, {"strongsgreek", test::ModuleFiles::Linked}});
+        dir / "sword", SwordPath, {{"strongshebrew", test::ModuleFiles::Copied}, {"strongsgreek", test::ModuleFiles::Linked}});
     const fs::path hebrew = sword / "modules/lexdict/zld/strongshebrew";
     fs::resize_file(hebrew / "dict.zdt", fs::file_size(hebrew / "dict.zdt") * 2 / 3);
     return sword;
