@@ -103,7 +103,18 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
     server_ = "nk-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     // Options first, in the same client, so they hold before the program runs;
     // no status line, so the pane has all the rows.
-    const std::string shell = "TERM=" + term + " exec /bin/sh -c " + quote(command);
+    // In the sanitizer build a program whose terminal goes away ends
+    // through its normal exit, where LeakSanitizer stops the process to
+    // scan it; under a loaded machine that stop was seen to spin for good
+    // (the process at 100 % of a core, the sanitizer's tracer attached and
+    // waiting on it), which is the sanitizer's own wait, not the program's.
+    // The programs' code is leak-checked on the scripted console by the
+    // unit and screen tests, so here the check at exit is left out.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer =
+        "ASAN_OPTIONS=" + quote(std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
+                                "detect_leaks=0");
+    const std::string shell = "TERM=" + term + " " + sanitizer + " exec /bin/sh -c " + quote(command);
     setenv(RunVariable, NUMERIKA_BUILD_DIR, 1);  // the server and all it starts inherit it
     tmux("set -g exit-empty off \\; set -g remain-on-exit on \\; set -g status off \\; set -g default-terminal " +
          quote(term) + " \\; new-session -d -s main -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
