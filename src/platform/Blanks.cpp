@@ -18,6 +18,22 @@ std::string_view trimright(std::string_view text) {
                                                                                    : 7 - std::countr_zero(differs) / 8);
     };
     std::size_t n = text.size();
+    if (n >= 8 && n <= 64) {
+        // A field's width: every eight bytes looked at, from the start, the
+        // end of the last that is not all blanks kept without a branch, so
+        // that texts of every length take the same path (the last eight
+        // overlapping the others).
+        std::size_t end = 0;
+        const auto look = [&](std::size_t at) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, 8);
+            const std::uint64_t differs = word ^ EightBlanks;
+            end = differs != 0 ? at + lastdiffering(differs) + 1 : end;
+        };
+        for (std::size_t at = 0; at + 8 <= n; at += 8) look(at);
+        if (n % 8 != 0) look(n - 8);
+        return text.substr(0, end);
+    }
     for (std::uint64_t word; n >= 8; n -= 8) {
         std::memcpy(&word, text.data() + n - 8, 8);
         if (const std::uint64_t differs = word ^ EightBlanks; differs != 0)
