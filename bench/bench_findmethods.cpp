@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analyse.h"
-#include "benchfiles.h"
-#include "records/DataFiles.h"
+#include "fulldata.h"
 #include "records/IndexRebuild.h"
 
 extern char** environ;
@@ -27,26 +25,15 @@ namespace {
 
 using namespace numerika;
 
-constexpr int FullFile = 32767;
-
 struct FullBase {
     bench::BenchDir workspace{"findmethods"};
 
     FullBase() {
-        writesettings(Settings{"A:", "B:", "", ""}, workspace.path("numerika.set"));
-        std::mt19937 rng(11);
-        for (int d = 1; d <= 2; ++d) {
-            std::vector<WordRecord> records(FullFile);
-            for (int r = 0; r < FullFile; ++r) {
-                WordRecord& w = records[static_cast<std::size_t>(r)];
-                w.language = d == 2 ? LanguageCode::Enochian : (r % 4 == 0 ? LanguageCode::Greek : LanguageCode::Hebrew);
-                w.setword(bench::randomword(rng, 2, 12, "ABGDHVZTIKLMNSOPQR"));
-                w.setmeaning(bench::randomword(rng, 4, 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ, "));
-                w.setlocation("GEN1:1");
-                analyseword(w);
-            }
-            bench::writerecords(workspace.path(datafilename(d)), records);
-        }
+        bench::writefulldatafiles(workspace, {.longestword = 12,
+                                              .shortestmeaning = 4,
+                                              .longestmeaning = 30,
+                                              .meaningletters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ, ",
+                                              .location = "GEN1:1"});
         for (IndexGroup g : {IndexGroup::HebrewGreek, IndexGroup::Enochian})
             rebuildgroup(workspace.settings, g, [] { return std::size_t{1} << 21; });
     }

@@ -14,36 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analyse.h"
-#include "benchfiles.h"
+#include "fulldata.h"
 #include "cli/Cli.h"
 #include "platform/OutputSink.h"
 #include "platform/TextFile.h"
-#include "records/DataFiles.h"
 
 namespace {
 
 using namespace numerika;
 
-constexpr int FullFile = 32767;
-
 struct FullBase {
     bench::BenchDir workspace{"pairs"};
-    FullBase() {
-        writesettings(Settings{"A:", "B:", "", ""}, workspace.path("numerika.set"));
-        std::mt19937 rng(11);
-        for (int d = 1; d <= 2; ++d) {
-            std::vector<WordRecord> records(FullFile);
-            for (int r = 0; r < FullFile; ++r) {
-                WordRecord& w = records[static_cast<std::size_t>(r)];
-                w.language = d == 2 ? LanguageCode::Enochian : (r % 4 == 0 ? LanguageCode::Greek : LanguageCode::Hebrew);
-                w.setword(bench::randomword(rng, 2, 10, "ABGDHVZTIKLMNSOPQR"));
-                w.setmeaning(bench::randomword(rng, 3, 20));
-                analyseword(w);
-            }
-            bench::writerecords(workspace.path(datafilename(d)), records);
-        }
-    }
+    FullBase() { bench::writefulldatafiles(workspace, {.longestword = 10, .shortestmeaning = 3, .longestmeaning = 20}); }
 };
 
 FullBase& base() {

@@ -15,6 +15,7 @@
 #include "print/OpenFilesSource.h"
 #include "print/PrintJob.h"
 #include "print/PrintOutput.h"
+#include "print/printmenus.h"
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
 #include "records/IndexCursor.h"
@@ -48,11 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Bytes jobbytes = parts[0], index = parts[1], datafile = parts[2], comments = parts[3];
     const Settings settings{"A:", "B:", fuzz::scratchdir(), fuzz::scratchdir()};
 
+    // A row of the key menu that prints (a standard index or the special
+    // one) and a format, as the menus give them.
+    const KeyRow& row = KeyMenuRows[byteat(jobbytes, 0) % 10];
     PrintJob job;
-    job.keychoice = 1 + byteat(jobbytes, 0) % 10;
-    job.format = 1 + byteat(jobbytes, 1) % 3;
-    const bool special = job.keychoice == KeyChoiceSpecial;
-    const StandardIndex* item = standardindex(job.keychoice);
+    job.keyname = std::string(row.header);
+    job.format = FormatMenuRows[byteat(jobbytes, 1) % 3].format;
+    const bool special = row.action == KeyAction::Special;
+    const StandardIndex* item = standardindex(row.index);
     const int file = special ? 1 + (byteat(jobbytes, 2) & 1) : item->datafile;
     // A special index on a text field lists as words, on a value as values.
     job.key = special ? *fieldofcode(1 + byteat(jobbytes, 2) / 2 % 7) : item->key;
@@ -70,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (special) {
         opened = openspecialindex(cursor, fuzz::writescratch("fuzzed.spl", index));
     } else {
-        fuzz::writescratch(std::string(standardindex(job.keychoice)->filename), index);
-        opened = openindexfile(console, settings, cursor, job.keychoice);
+        fuzz::writescratch(std::string(item->filename), index);
+        opened = openindexfile(console, settings, cursor, row.index);
     }
     if (opened != FileStatus::Ok || cursor.recordentries() == 0) return 0;
 
@@ -84,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(commentfile.open(comment, OpenMode::ReadOnly) == FileStatus::Ok, "comment file opens");
     OpenFilesSource source(cursor, commentfile);
     MemorySink sink;
-    Listing listing(console, job, special ? SpecialIndexNumber : job.keychoice, source, sink);
+    Listing listing(console, job, special ? SpecialIndexNumber : row.index, source, sink);
     const ListingResult result = listing.run();
 
     require(result.end == ListingEnd::Completed || result.end == ListingEnd::ReadFailed,

@@ -8,10 +8,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ExportRows.h"
-#include "platform/FileSystem.h"
-#include "platform/ProgramLocation.h"
-#include "records/OwnFiles.h"
-#include "platform/StreamFiles.h"
+#include "cli/NamedOutput.h"
 
 namespace numerika::cli {
 
@@ -78,41 +75,18 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
             return ExitUsage;
         }
     }
-    // The output path is taken as given, before -C changes the directory:
-    // as named (a device or /proc descriptor is opened under that name) and
-    // resolved (to tell whether it is one of the data base's files).
-    // "-o -" is standard output, as "-" is standard input to import.
-    auto output = a.value("-o");
-    if (output == "-") output.reset();
-    std::string named, target;
-    if (output) {
-        named = output->starts_with('/') ? *output : currentdirectory() + "/" + *output;
-        target = canonicalpath(*output);
-    }
+    NamedOutput output(a.value("-o"));
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
-    if (output && isownfile(target, *settings)) {
-        s.complain(*output + " is a file of the data base; choose another name");
-        return ExitProblems;
-    }
-
-    NamedOutputFile file;
-    if (output)
-        if (const std::string why = file.open(named); !why.empty()) {
-            s.complain("cannot write " + *output + ": " + why);
-            return ExitProblems;
-        }
-    OutputSink& sink = output ? static_cast<OutputSink&>(file) : s.out;
-    const ExportReport report = exportrecords(*settings, files, format, a.has("--include-deleted"), sink, methods);
+    if (!output.allowed(s, *settings) || !output.open(s)) return ExitProblems;
+    const ExportReport report =
+        exportrecords(*settings, files, format, a.has("--include-deleted"), output.sink(s), methods);
     for (const std::string& w : report.warnings) s.complain(w);
     if (!report.ok) {
         s.complain(report.error.empty() ? "the output could not be written" : report.error);
         return ExitProblems;
     }
-    if (output && !file.finish()) {
-        s.complain("cannot write " + *output);
-        return ExitProblems;
-    }
+    if (!output.finish(s)) return ExitProblems;
     return ExitOk;
 }
 

@@ -4,13 +4,11 @@
 
 #include "cli/ExportRows.h"
 #include "cli/HistogramSvg.h"
+#include "cli/NamedOutput.h"
 #include "cli/TextCodec.h"
 #include "cli/ValueQuery.h"
-#include "platform/FileSystem.h"
 #include "platform/ProgramLocation.h"
-#include "platform/StreamFiles.h"
 #include "records/DataFiles.h"
-#include "records/OwnFiles.h"
 
 namespace numerika::cli {
 
@@ -34,7 +32,7 @@ constexpr std::string_view Help =
     "  --tsv         tab-separated: every value with its count, or the value's line\n"
     "  --json        one JSON object\n"
     "  --svg FILE    write a histogram of the values to FILE (SVG), the band of\n"
-    "                VALUE marked\n";
+    "                VALUE marked; - is standard output\n";
 
 constexpr std::size_t MostShared = 20;
 
@@ -147,18 +145,10 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
         if (exit == ExitUsage) s.err.write("usage: " + std::string(Usage) + "\n");
         return exit;
     }
-    // The picture's path is taken as given, before -C changes the directory.
-    std::string named, target;
-    if (svg) {
-        named = svg->starts_with('/') ? *svg : currentdirectory() + "/" + *svg;
-        target = canonicalpath(*svg);
-    }
+    NamedOutput picturefile(svg);
     const auto settings = openforreading(s, a);
     if (!settings) return ExitProblems;
-    if (svg && isownfile(target, *settings)) {
-        s.complain(*svg + " is a file of the data base; choose another name");
-        return ExitProblems;
-    }
+    if (!picturefile.allowed(s, *settings)) return ExitProblems;
 
     const int datafile = datafileoflanguage(q->language);
     std::string path = settings->dataname(datafilename(datafile));
@@ -187,15 +177,13 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
         picture.xlabel = "value in " + std::string(q->method->name) + " (" +
                          std::string(q->method->screenlabel.empty() ? q->method->findlabel : q->method->screenlabel) + ")";
         picture.marked = q->value;
-        NamedOutputFile out;
-        if (const std::string why = out.open(named); !why.empty()) {
-            s.complain("cannot write " + *svg + ": " + why);
-            return ExitProblems;
-        }
-        if (!out.write(histogramsvg(c, picture)) || !out.finish()) {
+        if (!picturefile.open(s)) return ExitProblems;
+        OutputSink& out = picturefile.sink(s);
+        if (!out.write(histogramsvg(c, picture))) {
             s.complain("cannot write " + *svg);
             return ExitProblems;
         }
+        if (!picturefile.finish(s)) return ExitProblems;
         return ExitOk;
     }
     if (a.has("--json")) sayjson(s, *q, shown, c);

@@ -65,7 +65,7 @@ private:
     bool waitagain();
 
     Console& console_;
-    const PrintJob& job_;
+    const PrintJob job_;  // a copy, so a listing never outlives the job it prints
     int indexnumber_;
     ListingSource& source_;
     OutputSink& sink_;

@@ -1,25 +1,15 @@
 // compressorfor and decompress over the library's compressors.
 #include "swordread/Blocks.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include <lzsscomprs.h>
 #include <swcomprs.h>
 #include <zipcomprs.h>
 
+#include "swordread/ModsDir.h"
+
 namespace numerika {
-
-namespace {
-
-bool sameletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-}  // namespace
 
 std::unique_ptr<sword::SWCompress> compressorfor(std::string_view kind) {
     if (kind.empty() || sameletters(kind, "LZSS")) return std::make_unique<sword::LZSSCompress>();

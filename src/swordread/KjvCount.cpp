@@ -1,8 +1,6 @@
 // countkjvoccurrences: the KJV's verses read in index order through
 // CompressedVerses (no key stepping per verse), their raw markup scanned for
 // the numbers; the first verses named by the library's VerseKey.
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +14,7 @@
 #include "swordread/KjvCount.h"
 #include "swordread/CompressedVerses.h"
 #include "swordread/LibraryErrors.h"
+#include "swordread/ModsDir.h"
 
 namespace numerika {
 
@@ -25,11 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr int MaxNumber = 99'999;
 
-std::string lowered(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 struct TextConfig {
     std::string name, datapath, compression, blocktype;
 };
@@ -38,12 +32,7 @@ struct TextConfig {
 // order): a compressed Bible text (zText) named or abbreviated KJV with the
 // feature StrongsNumbers.
 std::optional<TextConfig> findkjv(const std::string& swordpath) {
-    std::error_code ec;
-    std::vector<fs::path> confs;
-    for (const auto& e : fs::directory_iterator(fs::path(swordpath) / "mods.d", ec))
-        if (e.path().extension() == ".conf") confs.push_back(e.path());
-    std::sort(confs.begin(), confs.end());
-    for (const fs::path& p : confs) {
+    for (const fs::path& p : conffiles(swordpath)) {
         sword::SWConfig conf(p.c_str());
         for (auto& [name, section] : conf.getSections()) {
             bool kjv = lowered(name.c_str()) == "kjv", strongs = false, ztext = false;

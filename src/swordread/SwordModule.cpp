@@ -2,8 +2,6 @@
 // entries read through CompressedLexicon, with the library's log watched.
 #include "swordread/SwordModule.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +12,7 @@
 
 #include "swordread/CompressedLexicon.h"
 #include "swordread/LibraryErrors.h"
+#include "swordread/ModsDir.h"
 
 namespace numerika {
 
@@ -31,22 +30,9 @@ std::string valueof(sword::ConfigEntMap& section, const char* name) {
     return it == section.end() ? std::string() : std::string(it->second.c_str());
 }
 
-bool sameletters(std::string a, std::string b) {
-    const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return s;
-    };
-    return lower(std::move(a)) == lower(std::move(b));
-}
-
 // The module's section in the first .conf of mods.d/ (in name order) that has it.
 ModuleConfig findconfig(const std::string& swordpath, const std::string& name) {
-    std::error_code ec;
-    std::vector<fs::path> confs;
-    for (const auto& e : fs::directory_iterator(fs::path(swordpath) / "mods.d", ec))
-        if (e.path().extension() == ".conf") confs.push_back(e.path());
-    std::sort(confs.begin(), confs.end());
-    for (const fs::path& p : confs) {
+    for (const fs::path& p : conffiles(swordpath)) {
         sword::SWConfig conf(p.c_str());
         auto& sections = conf.getSections();
         const auto it = sections.find(name.c_str());

@@ -43,20 +43,11 @@ protected:
     // Writes both data files (the records of each language in order) and
     // comment.dat, then rebuilds every index.
     void store(const std::vector<WordRecord>& records, const std::vector<std::string>& comments = {}) {
-        Bytes files[2];
-        for (const WordRecord& r : records) {
-            const auto b = r.encode();
-            Bytes& f = files[r.language == LanguageCode::Enochian ? 1 : 0];
-            f.insert(f.end(), b.begin(), b.end());
-        }
-        writebytes("numerika.dat", files[0]);
-        writebytes("numcalls.dat", files[1]);
-        Bytes lines;
-        for (const std::string& c : comments) {
-            const auto b = CommentRecord::fromtext(c).encode();
-            lines.insert(lines.end(), b.begin(), b.end());
-        }
-        writebytes("comment.dat", lines);
+        std::vector<WordRecord> files[2];
+        for (const WordRecord& r : records) files[r.language == LanguageCode::Enochian ? 1 : 0].push_back(r);
+        writebytes("numerika.dat", wordbytes(files[0]));
+        writebytes("numcalls.dat", wordbytes(files[1]));
+        writebytes("comment.dat", commentbytes(comments));
         rebuild();
     }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "clifixture.h"
+#include "common/SwordCopy.h"
 
 namespace numerika::test {
 namespace {
@@ -93,11 +94,8 @@ TEST_F(InitTest, MakesTheReadyDataBaseInANewOrAnExistingDirectory) {
 
 TEST_F(InitTest, NamesOnlyTheDictionariesItStored) {
     // The Greek dictionary installed, the Hebrew not.
-    const fs::path from("/usr/share/sword"), sword = dir_ / "greek-only";
-    fs::create_directories(sword / "mods.d");
-    fs::create_directories(sword / "modules/lexdict/zld");
-    fs::copy_file(from / "mods.d/strongsgreek.conf", sword / "mods.d/strongsgreek.conf");
-    fs::create_directory_symlink(from / "modules/lexdict/zld/strongsgreek", sword / "modules/lexdict/zld/strongsgreek");
+    const fs::path sword =
+        test::swordcopy(dir_ / "greek-only", "/usr/share/sword", {{"strongsgreek", test::ModuleFiles::Linked}});
     const Outcome made = elsewhere({"init", "--sword", sword.string(), "new"});
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out.rfind("Lexicon: ", 0), 0u) << made.out;

@@ -167,6 +167,19 @@ TEST_F(PairsStatsTest, SvgHistogramWithItsBarsAndMarkedBand) {
     EXPECT_EQ(title, "Numerika " + filepath() + ": hebrew, 6 Hebrew words");
 }
 
+// "--svg -" is standard output: the same picture a file gets, no file
+// named "-" made either where the command started or in the data base.
+TEST_F(PairsStatsTest, SvgToStandardOutput) {
+    ASSERT_EQ(run({"stats", "--svg", path("h.svg"), "5"}).status, 0);
+    const Outcome r = run({"stats", "--svg", "-", "5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.out.starts_with("<?xml")) << r.out.substr(0, 40);
+    EXPECT_EQ(r.out, test::readtext(path("h.svg")));
+    EXPECT_FALSE(std::filesystem::exists("-"));
+    EXPECT_FALSE(std::filesystem::exists(path("-")));
+}
+
 // A value beyond the stored ones has no band to mark: the label still says
 // what it is, as the terminal histogram does.
 TEST_F(PairsStatsTest, SvgLabelsAValueOutsideTheBands) {

@@ -231,12 +231,7 @@ TEST_F(CliTest, FindProbesAFullIndexAtMostSixteenTimes) {
         WordRecord r = makeword("W", "", 1, 2 * (i % 5000), 0);
         records.push_back(r);
     }
-    Bytes data;
-    for (const WordRecord& r : records) {
-        const auto b = r.encode();
-        data.insert(data.end(), b.begin(), b.end());
-    }
-    writebytes("numerika.dat", data);
+    writebytes("numerika.dat", wordbytes(records));
     writebytes("numcalls.dat", {});
     rebuild();
     Settings here = settings();
@@ -258,12 +253,7 @@ TEST_F(CliTest, FindGivesTheSameRecordsFromTheFilesAndFromMemory) {
     for (int i = 1; i <= 12; ++i) records.push_back(makeword("SEVEN", "", 1, 7));
     for (const int v : {-32768, 32767, 5, 9, 32766, 7}) records.push_back(makeword("W", "", 1, v));
     records.back().markdeleted();  // record 18, value 7
-    Bytes data;
-    for (const WordRecord& r : records) {
-        const auto b = r.encode();
-        data.insert(data.end(), b.begin(), b.end());
-    }
-    writebytes("numerika.dat", data);
+    writebytes("numerika.dat", wordbytes(records));
     writebytes("numcalls.dat", {});
     rebuild();
 

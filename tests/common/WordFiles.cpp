@@ -1,5 +1,6 @@
 #include "common/WordFiles.h"
 
+#include <algorithm>
 #include <span>
 
 #include "records/CommentRecord.h"
@@ -30,6 +31,39 @@ Bytes wordbytes(const std::vector<WordRecord>& records) {
         out.insert(out.end(), b.begin(), b.end());
     }
     return out;
+}
+
+namespace {
+
+// The numbers of the records kept, in the order of key.
+std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, RecordField key, bool (*keep)(const WordRecord&)) {
+    std::vector<std::int16_t> entries;
+    for (std::size_t k = 0; k < records.size(); ++k)
+        if (keep(records[k])) entries.push_back(static_cast<std::int16_t>(k + 1));
+    std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
+        const WordRecord& x = records[static_cast<std::size_t>(a - 1)];
+        const WordRecord& y = records[static_cast<std::size_t>(b - 1)];
+        if (istextfield(key)) {
+            const std::string_view fx = fieldtext(x, key);
+            const std::string_view fy = fieldtext(y, key);
+            return std::lexicographical_compare(fx.begin(), fx.end(), fy.begin(), fy.end(), [](char p, char q) {
+                return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+            });
+        }
+        return fieldvalue(x, key) < fieldvalue(y, key);
+    });
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, RecordField key) {
+    return sortedentries(records, key, [](const WordRecord&) { return true; });
+}
+
+std::vector<std::int16_t> standardentries(const std::vector<WordRecord>& records, const StandardIndex& index) {
+    if (index.number != 3) return sortedentries(records, index.key);
+    return sortedentries(records, index.key, [](const WordRecord& r) { return r.value2 != 0; });
 }
 
 Bytes commentbytes(const std::vector<std::string>& lines) {

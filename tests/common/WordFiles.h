@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/Bytes.h"
+#include "records/IndexFiles.h"
+#include "records/RecordField.h"
 #include "records/WordRecord.h"
 
 namespace numerika::test {
@@ -24,6 +26,15 @@ Bytes commentbytes(const std::vector<std::string>& lines);
 // its full 76 bytes); a partial record at the end is left out.
 std::vector<WordRecord> wordsof(const Bytes& bytes);
 std::vector<std::string> linesof(const Bytes& bytes);
+
+// Record numbers (from 1) of records in the order of an index on key, sorted
+// here as a reference: full blank-padded fields compared as unsigned bytes
+// for text, ties by record number.
+std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, RecordField key);
+// The entries of a standard index as a rebuild makes them: sorted on its
+// key, the final-value index (number 3) leaving out the words that have no
+// final value.
+std::vector<std::int16_t> standardentries(const std::vector<WordRecord>& records, const StandardIndex& index);
 
 // The 25 rows of a background screen file, row r all of the r-th small
 // letter, each ended by CR LF: any row drawn from it is recognisable.

@@ -74,4 +74,34 @@ bool exitnummain(const TmuxSession& pane) {
     return pane.waitfor("status=0");
 }
 
+::testing::AssertionResult pressfor(const TmuxSession& pane, std::initializer_list<std::string> keys,
+                                    const std::string& text, int timeoutms) {
+    pane.keys(keys);
+    if (pane.waitfor(text, timeoutms)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n" << pane.text();
+}
+
+::testing::AssertionResult opensearch(const TmuxSession& pane, SearchBy by) {
+    if (auto r = pressfor(pane, {"S"}, " SEARCH THE DATA BASE "); !r) return r;
+    return by == SearchBy::Word ? pressfor(pane, {"1"}, "Word to search for (max 30 chars):? ")
+                                : pressfor(pane, {"2"}, "Value to search for (max 32767)? ");
+}
+
+::testing::AssertionResult searchfor(const TmuxSession& pane, SearchBy by, const std::string& entry) {
+    if (auto r = opensearch(pane, by); !r) return r;
+    pane.literal(entry);
+    pane.keys({"Enter"});
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult openanalyse(const TmuxSession& pane) {
+    if (auto r = pressfor(pane, {"a"}, "Retain current setting"); !r) return r;
+    return pressfor(pane, {"Enter"}, "Word to analyse:");
+}
+
+::testing::AssertionResult leaveanalyse(const TmuxSession& pane) {
+    if (auto r = pressfor(pane, {"n"}, "Retain current setting"); !r) return r;
+    return pressfor(pane, {"Escape"}, " Main Menu ");
+}
+
 }  // namespace numerika::e2e

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,44 @@ void expectrestored(const TmuxSession& pane);
 
 // Polls condition every 20 ms for up to 5 seconds.
 bool eventually(const std::function<bool()>& condition);
+
+// Presses the keys, then waits up to timeoutms for the text; a failure
+// carries the screen.
+::testing::AssertionResult pressfor(const TmuxSession& pane, std::initializer_list<std::string> keys,
+                                    const std::string& text, int timeoutms = 5000);
+
+// The two searches of nummain's Search menu that take what to look for.
+enum class SearchBy { Word, Value };
+// From nummain's main menu: the Search menu, then the search chosen, at
+// its prompt with nothing typed yet.
+::testing::AssertionResult opensearch(const TmuxSession& pane, SearchBy by);
+// The same, with entry typed and entered.
+::testing::AssertionResult searchfor(const TmuxSession& pane, SearchBy by, const std::string& entry);
+
+// From nummain's main menu: the Analyse screen in the current language, at
+// the word's prompt.
+::testing::AssertionResult openanalyse(const TmuxSession& pane);
+// From the Analyse screen's question whether to save the word: not saved,
+// the language bar left, back at the main menu.
+::testing::AssertionResult leaveanalyse(const TmuxSession& pane);
+
+// nummain in a pane on a ready workspace of the test's own (makeworkspace
+// in dir), at its main menu; the test is skipped without tmux.
+class NummainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        E2E_REQUIRE("mkworkspace", "nummain");
+        ASSERT_TRUE(makeworkspace(dir.path()));
+        pane_.emplace(nummain(), dir.path().string());
+        ASSERT_TRUE(pane_->waitfor(" Main Menu ")) << pane_->text();
+    }
+    const TmuxSession& session() const { return *pane_; }
+
+    const TestDir dir{"nummain_e2e"};
+
+private:
+    std::optional<TmuxSession> pane_;
+};
 
 // Answers nummain's exit question from its main menu; true when the pane
 // then says "status=0".

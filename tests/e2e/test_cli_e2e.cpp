@@ -14,6 +14,7 @@
 
 using numerika::e2e::TmuxSession;
 using numerika::e2e::makeworkspace;
+using numerika::e2e::SearchBy;
 using numerika::e2e::writefile;
 namespace fs = std::filesystem;
 
@@ -35,12 +36,7 @@ TEST(CommandLineEndToEnd, AnImportedWordIsFoundOnTheSearchScreen) {
 
     TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir.string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"1"});
-    ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? ")) << pane.text();
-    pane.literal("ShMSh");
-    pane.keys({"Enter"});
+    ASSERT_TRUE(numerika::e2e::searchfor(pane, SearchBy::Word, "ShMSh"));
     ASSERT_TRUE(pane.waitfor("Word: ShMSh ")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Meaning: SUN")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Normal: 640 ")) << pane.text();

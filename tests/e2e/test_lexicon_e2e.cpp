@@ -37,12 +37,7 @@ TEST(LexiconEndToEnd, ValueSearchFindsAndWalksTheDictionaryWords) {
     TmuxSession pane(nummain(), dir.path().string());
     // 74 sample words and 14196 dictionary words.
     ASSERT_TRUE(pane.waitfor("14270 records in Hebrew / Greek file.")) << pane.text();
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"2"});
-    ASSERT_TRUE(pane.waitfor("Value to search for (max 32767)? ")) << pane.text();
-    pane.literal("26");
-    pane.keys({"Enter"});
+    ASSERT_TRUE(searchfor(pane, SearchBy::Value, "26"));
     ASSERT_TRUE(pane.waitfor("Display the next record")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Normal: 26 ")) << pane.text();
     EXPECT_EQ(pane.text().find("not found"), std::string::npos) << pane.text();

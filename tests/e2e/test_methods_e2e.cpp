@@ -30,58 +30,40 @@ void expectmarked(const TmuxSession& pane, const std::string& value) {
     EXPECT_NE(pane.text().find("\xe2\x96\x88"), std::string::npos) << pane.text();  // bars of full blocks
 }
 
+// F2 on a screen showing ADM: the window of every method, the histogram
+// opened by key, both closed by Escape, and the screen as it was before.
+void walkmethods(const TmuxSession& pane, const std::string& key, const std::string& before) {
+    ASSERT_TRUE(pressfor(pane, {"F2"}, " Values in every method "));
+    EXPECT_TRUE(pane.waitfor("ADM  (Hebrew)    numerika.dat: ")) << pane.text();
+    EXPECT_TRUE(pane.waitfor("  atbash                       ")) << pane.text();
+    pane.keys({key});
+    expectmarked(pane, "45");
+    ASSERT_TRUE(pressfor(pane, {"Escape"}, " Values in every method "));
+    pane.keys({"Escape"});
+    EXPECT_TRUE(backto(pane, before)) << pane.text();
+}
+
 }  // namespace
 
-TEST(MethodsEndToEnd, AnalyseScreenAndRecordDisplay) {
-    E2E_REQUIRE("mkworkspace", "nummain");
-    const TestDir dir("methods_e2e");
-    ASSERT_TRUE(makeworkspace(dir.path()));
-    TmuxSession pane(nummain(), dir.path().string());
-    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+using MethodsEndToEnd = NummainTest;
+
+TEST_F(MethodsEndToEnd, AnalyseScreenAndRecordDisplay) {
+    const TmuxSession& pane = session();
 
     // The Analyse screen, once the word is entered.
-    pane.keys({"a"});
-    ASSERT_TRUE(pane.waitfor("Current language: Hebrew")) << pane.text();
-    pane.keys({"Enter"});
-    ASSERT_TRUE(pane.waitfor("Word to analyse:")) << pane.text();
+    ASSERT_TRUE(openanalyse(pane));
+    EXPECT_TRUE(pane.waitfor("Current language: Hebrew")) << pane.text();
     pane.literal("ADM");
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitfor("Save this word to the disk file")) << pane.text();
-    const std::string analyse = pane.text();
-    pane.keys({"F2"});
-    ASSERT_TRUE(pane.waitfor(" Values in every method ")) << pane.text();
-    EXPECT_TRUE(pane.waitfor("ADM  (Hebrew)    numerika.dat: ")) << pane.text();
-    EXPECT_TRUE(pane.waitfor("  atbash                       ")) << pane.text();
-    pane.keys({"h"});
-    expectmarked(pane, "45");
-    pane.keys({"Escape"});
-    ASSERT_TRUE(pane.waitfor(" Values in every method ")) << pane.text();
-    pane.keys({"Escape"});
-    EXPECT_TRUE(backto(pane, analyse)) << pane.text();
-    pane.keys({"n"});
-    ASSERT_TRUE(pane.waitfor("Retain current setting")) << pane.text();
-    pane.keys({"Escape"});
-    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    ASSERT_NO_FATAL_FAILURE(walkmethods(pane, "h", pane.text()));
+    ASSERT_TRUE(leaveanalyse(pane));
 
     // The record display of ADM, found by its value.
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"2"});
-    ASSERT_TRUE(pane.waitfor("Value to search for (max 32767)? ")) << pane.text();
-    pane.literal("45");
-    pane.keys({"Enter"});
+    ASSERT_TRUE(searchfor(pane, SearchBy::Value, "45"));
     ASSERT_TRUE(pane.waitfor("Word: ADM ")) << pane.text();
     ASSERT_TRUE(pane.waitfor("F2 Methods")) << pane.text();
-    const std::string record = pane.text();
-    pane.keys({"F2"});
-    ASSERT_TRUE(pane.waitfor(" Values in every method ")) << pane.text();
-    EXPECT_TRUE(pane.waitfor("ADM  (Hebrew)    numerika.dat: ")) << pane.text();
-    pane.keys({"Enter"});
-    expectmarked(pane, "45");
-    pane.keys({"Escape"});
-    ASSERT_TRUE(pane.waitfor(" Values in every method ")) << pane.text();
-    pane.keys({"Escape"});
-    EXPECT_TRUE(backto(pane, record)) << pane.text();
+    ASSERT_NO_FATAL_FAILURE(walkmethods(pane, "Enter", pane.text()));
     pane.keys({"x"});
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
 }

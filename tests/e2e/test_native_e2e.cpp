@@ -19,6 +19,7 @@
 
 using numerika::e2e::TmuxSession;
 using numerika::e2e::makeworkspace;
+using numerika::e2e::SearchBy;
 namespace fs = std::filesystem;
 
 namespace {
@@ -100,10 +101,7 @@ protected:
 TEST_F(NativeEndToEnd, HebrewTypedInUtf8ShowsItsTransliterationAndValuesBeforeEnter) {
     TmuxSession pane(TmuxSession::quote(Bin + "/nummain") + "; echo status=$?; exec sleep 60", dir_.string());
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
-    pane.keys({"a"});
-    ASSERT_TRUE(pane.waitfor("Retain current setting")) << pane.text();
-    pane.keys({"Enter"});
-    ASSERT_TRUE(pane.waitfor("Word to analyse:")) << pane.text();
+    ASSERT_TRUE(numerika::e2e::openanalyse(pane));
 
     pane.literal("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");  // shin lamed vav final mem
     ASSERT_TRUE(pane.waitfor("Sh 300  L 30  V 6  M 40")) << pane.text();
@@ -118,16 +116,10 @@ TEST_F(NativeEndToEnd, HebrewTypedInUtf8ShowsItsTransliterationAndValuesBeforeEn
     pane.keys({"Enter"});
     ASSERT_TRUE(pane.waitfor("Save this word to the disk file")) << pane.text();
     EXPECT_EQ(pane.text().find("not counted"), std::string::npos) << pane.text();
-    pane.keys({"n"});
-    ASSERT_TRUE(pane.waitfor("Retain current setting")) << pane.text();
-    pane.keys({"Escape"});
-    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+    ASSERT_TRUE(numerika::e2e::leaveanalyse(pane));
 
     // The same letters at "Word to search for" find the stored word.
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"1"});
-    ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? ")) << pane.text();
+    ASSERT_TRUE(numerika::e2e::opensearch(pane, SearchBy::Word));
     pane.literal("\xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9D");  // alef lamed he yod final mem
     ASSERT_TRUE(pane.waitfor("? ALHIM")) << pane.text();
     pane.keys({"Enter"});

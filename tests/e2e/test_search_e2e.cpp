@@ -25,20 +25,12 @@ std::string field(const TmuxSession& pane, const std::string& pattern) {
 
 }  // namespace
 
-TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
-    E2E_REQUIRE("mkworkspace", "nummain");
-    const TestDir dir("search_e2e");
-    ASSERT_TRUE(makeworkspace(dir.path()));
+using SearchEndToEnd = NummainTest;
 
-    TmuxSession pane(nummain(), dir.path().string());
-    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"2"});
-    ASSERT_TRUE(pane.waitfor("Value to search for (max 32767)? ")) << pane.text();
+TEST_F(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
+    const TmuxSession& pane = session();
     // ADM: 1 + 4 + 40.
-    pane.literal("45");
-    pane.keys({"Enter"});
+    ASSERT_TRUE(searchfor(pane, SearchBy::Value, "45"));
     ASSERT_TRUE(pane.waitfor("Word: ADM ")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Index: Hebrew normal values.")) << pane.text();
     EXPECT_TRUE(pane.waitfor("Normal: 45     With final values: 605")) << pane.text();
@@ -77,10 +69,7 @@ TEST(SearchEndToEnd, FindBrowseEditMeaningLeaveAndFindAgain) {
     ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
 
     // Search again, by the word of the edited record (its value may be shared).
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"1"});
-    ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? ")) << pane.text();
+    ASSERT_TRUE(opensearch(pane, SearchBy::Word));
     pane.literal(word.substr(0, 1));
     ASSERT_TRUE(pane.waitfor("Word to search for (max 30 chars):? " + word.substr(0, 1))) << pane.text();
     // The cursor stands where the next character goes (tmux counts from 0).

@@ -13,13 +13,10 @@
 
 using namespace numerika::e2e;
 
-TEST(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
-    E2E_REQUIRE("mkworkspace", "nummain");
-    const TestDir dir("special_e2e");
-    ASSERT_TRUE(makeworkspace(dir.path()));
+using SpecialIndexEndToEnd = NummainTest;
 
-    TmuxSession pane(nummain(), dir.path().string());
-    ASSERT_TRUE(pane.waitfor(" Main Menu ")) << pane.text();
+TEST_F(SpecialIndexEndToEnd, BuildBrowseSaveLeaveLoadAndShowAll) {
+    const TmuxSession& pane = session();
     pane.keys({"S"});
     ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
     pane.keys({"A"});

@@ -129,12 +129,7 @@ TEST_F(WritersTest, ADataBaseWithoutWritePermissionOpensReadOnlyWithTheTrueCount
     pane.keys({"B"});
     ASSERT_TRUE(pane.waitfor(" 74 records in Hebrew / Greek file.", 10000)) << pane.text();
     EXPECT_TRUE(pane.waitfor(" 41 records in Enochian file.")) << pane.text();
-    pane.keys({"S"});
-    ASSERT_TRUE(pane.waitfor(" SEARCH THE DATA BASE ")) << pane.text();
-    pane.keys({"1"});
-    ASSERT_TRUE(pane.waitfor("?")) << pane.text();
-    pane.literal("AB");
-    pane.keys({"Enter"});
+    ASSERT_TRUE(searchfor(pane, SearchBy::Word, "AB"));
     ASSERT_TRUE(pane.waitfor("Next")) << pane.text();
     EXPECT_TRUE(pane.waitfor("FATHER")) << pane.text();
     pane.keys({"S"});  // Show all

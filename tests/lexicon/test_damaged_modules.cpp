@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SwordCopy.h"
 #include "common/TempDirTest.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/ModuleReader.h"
@@ -29,15 +30,8 @@ class DamagedModuleTest : public test::TempDirTest, public ::testing::WithParamI
 protected:
     // A SWORD directory of the test's own with both dictionaries copied.
     fs::path copysword() {
-        const fs::path sword = dir_ / "sword";
-        const fs::path from(SystemSwordPath);
-        fs::create_directories(sword / "mods.d");
-        fs::create_directories(sword / "modules/lexdict/zld");
-        for (const char* conf : {"strongshebrew.conf", "strongsgreek.conf"})
-            fs::copy_file(from / "mods.d" / conf, sword / "mods.d" / conf);
-        for (const char* module : {"strongshebrew", "strongsgreek"})
-            fs::copy(from / "modules/lexdict/zld" / module, sword / "modules/lexdict/zld" / module);
-        return sword;
+        return test::swordcopy(dir_ / "sword", SystemSwordPath,
+                               {{"strongshebrew", test::ModuleFiles::Copied}, {"strongsgreek", test::ModuleFiles::Copied}});
     }
 
     static void damage(const fs::path& file, Damage how) {

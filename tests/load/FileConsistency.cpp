@@ -190,19 +190,7 @@ std::vector<std::string> compareindexes(const Settings& settings, IndexGroup gro
     const std::vector<WordRecord> records = decoderecords(*bytes);
     for (const StandardIndex& index : StandardIndexes) {
         if (index.datafile != datafile) continue;
-        std::vector<std::int16_t> want;
-        for (std::size_t k = 0; k < records.size(); ++k)
-            if (index.number != 3 || records[k].value2 != 0) want.push_back(static_cast<std::int16_t>(k + 1));
-        std::stable_sort(want.begin(), want.end(), [&](std::int16_t a, std::int16_t b) {
-            const WordRecord& ra = records[static_cast<std::size_t>(a - 1)];
-            const WordRecord& rb = records[static_cast<std::size_t>(b - 1)];
-            if (istextfield(index.key)) {
-                const std::string_view fa = fieldtext(ra, index.key);
-                const std::string_view fb = fieldtext(rb, index.key);
-                return std::memcmp(fa.data(), fb.data(), fa.size()) < 0;  // unsigned bytes
-            }
-            return fieldvalue(ra, index.key) < fieldvalue(rb, index.key);
-        });
+        const std::vector<std::int16_t> want = test::standardentries(records, index);
         const IndexRead have = readindexfile(settings.dataname(index.filename));
         if (have.status != FileStatus::Ok) {
             problems.push_back(std::string(index.filename) + " cannot be read");

@@ -126,13 +126,7 @@ TEST_F(MethodsWindow, TheSaveBarKeepsItsHighlightedItem) {
 class MethodsWindowRecord : public test::SearchScreenTest {};
 
 TEST_F(MethodsWindowRecord, TheRecordBarKeepsItsHighlightedItem) {
-    writeindexed(1, {analysed("MLK", 1), analysed("AB", 1)});
-    IndexCursor& cur = block.cursor;
-    ASSERT_EQ(opendatafile(console, block.settings, cur, 1), FileStatus::Ok);
-    ASSERT_EQ(openindexfile(console, block.settings, cur, 1), FileStatus::Ok);
-    setentrycount(cur, EntryCountRule::IndexEntries);
-    cur.position = 1;
-    positionedread(cur, 1);
+    ASSERT_NO_FATAL_FAILURE(openindexed({analysed("MLK", 1), analysed("AB", 1)}));
     RecordDisplay display{console, block};
     display.showrecord();
     std::string before, after;
@@ -145,13 +139,7 @@ TEST_F(MethodsWindowRecord, TheRecordBarKeepsItsHighlightedItem) {
 }
 
 TEST_F(MethodsWindowRecord, InTheRecordDisplay) {
-    writeindexed(1, {analysed("MLK", 1), analysed("AB", 1), analysed("LMK", 1)});
-    IndexCursor& cur = block.cursor;
-    ASSERT_EQ(opendatafile(console, block.settings, cur, 1), FileStatus::Ok);
-    ASSERT_EQ(openindexfile(console, block.settings, cur, 1), FileStatus::Ok);
-    setentrycount(cur, EntryCountRule::IndexEntries);
-    cur.position = 1;
-    positionedread(cur, 1);
+    ASSERT_NO_FATAL_FAILURE(openindexed({analysed("MLK", 1), analysed("AB", 1), analysed("LMK", 1)}));
     RecordDisplay display{console, block};
     display.showrecord();
     std::string before, shown, after;

@@ -17,13 +17,7 @@ class RecordEditTest : public test::SearchScreenTest {
 protected:
     // Index 1 over these Hebrew/Greek records, showing entry 1.
     void open(const std::vector<WordRecord>& records) {
-        writeindexed(1, records);
-        IndexCursor& cur = block.cursor;
-        ASSERT_EQ(opendatafile(console, block.settings, cur, 1), FileStatus::Ok);
-        ASSERT_EQ(openindexfile(console, block.settings, cur, 1), FileStatus::Ok);
-        setentrycount(cur, EntryCountRule::IndexEntries);
-        cur.position = 1;
-        positionedread(cur, 1);
+        openindexed(records);
         display.showrecord();
     }
     // The record menu: Edit, the keys given, then eXit twice.

@@ -46,24 +46,7 @@ public:
         writefileatomically(path(n == 1 ? "numerika.dat" : "numcalls.dat"), bytes);
         for (const auto& index : StandardIndexes) {
             if (index.datafile != n) continue;
-            std::vector<std::int16_t> entries;
-            for (std::size_t k = 0; k < records.size(); ++k)
-                if (index.number != 3 || records[k].value2 != 0) entries.push_back(static_cast<std::int16_t>(k + 1));
-            std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
-                const WordRecord& ra = records[static_cast<std::size_t>(a - 1)];
-                const WordRecord& rb = records[static_cast<std::size_t>(b - 1)];
-                if (istextfield(index.key)) {
-                    const std::string_view fa = fieldtext(ra, index.key);
-                    const std::string_view fb = fieldtext(rb, index.key);
-                    return std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end(),
-                                                        [](char x, char y) {
-                                                            return static_cast<unsigned char>(x) <
-                                                                   static_cast<unsigned char>(y);
-                                                        });
-                }
-                return fieldvalue(ra, index.key) < fieldvalue(rb, index.key);
-            });
-            writeindexfile(path(std::string(index.filename)), entries);
+            writeindexfile(path(std::string(index.filename)), standardentries(records, index));
         }
     }
     void comments(const std::vector<std::string>& lines) {

@@ -34,6 +34,15 @@ std::string slurp(const std::string& path) {
 
 void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+// LPT2 on a named pipe made in dir, with no reader yet: the pipe's name, or
+// "" when it cannot be made.
+std::string pipeonlpt2(const TempDir& dir, PortDevices& devices) {
+    const std::string fifo = dir / "printer";
+    if (::mkfifo(fifo.c_str(), 0600) != 0) return "";
+    devices.lpt2 = {fifo};
+    return fifo;
+}
+
 // A stand-in for the print command: a script that stores its input.
 std::string queuescript(const TempDir& dir, const std::string& store, int exitcode) {
     const std::string script = dir / "fakelp";
@@ -125,10 +134,9 @@ TEST(PrinterPorts, WithoutAPrintCommandLpt1UsesTheFirstPrinterDeviceThatOpens) {
 
 TEST(PrinterPorts, APipeWithoutAReaderIsNotAvailableAndAReaderThatLeavesLosesTheOutput) {
     TempDir dir;
-    const std::string fifo = dir / "printer";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     PortDevices devices;
-    devices.lpt2 = {fifo};
+    const std::string fifo = pipeonlpt2(dir, devices);
+    ASSERT_FALSE(fifo.empty());
     EXPECT_FALSE(openport(Port::LPT2, devices));  // does not wait for a reader
 
     int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -153,10 +161,9 @@ TEST(PrinterPorts, APipeWithoutAReaderIsNotAvailableAndAReaderThatLeavesLosesThe
 // cancel drops them and finishing does not wait.
 TEST(PrinterPorts, ADeviceThatStopsTakingHoldsTheBytesBackWithoutBlocking) {
     TempDir dir;
-    const std::string fifo = dir / "printer";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     PortDevices devices;
-    devices.lpt2 = {fifo};
+    const std::string fifo = pipeonlpt2(dir, devices);
+    ASSERT_FALSE(fifo.empty());
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "shared/SharedBlock.h"
 #include "platform/ScriptedConsole.h"
+#include "records/IndexCursor.h"
+#include "search/KeySearch.h"
+#include "shared/SharedBlock.h"
 #include "search/searchfixture.h"
 
 namespace numerika::test {
@@ -21,6 +23,18 @@ protected:
         block.settings = settings();
         setupdefinitions(block);
         for (auto& line : block.ScreenLines) line = std::string(80, '\xB0');
+    }
+
+    // Index 1 over these Hebrew/Greek records, opened with its data file as
+    // the record display has them, at entry 1.
+    void openindexed(const std::vector<WordRecord>& records) {
+        writeindexed(1, records);
+        IndexCursor& cur = block.cursor;
+        ASSERT_EQ(opendatafile(console, block.settings, cur, 1), FileStatus::Ok);
+        ASSERT_EQ(openindexfile(console, block.settings, cur, 1), FileStatus::Ok);
+        setentrycount(cur, EntryCountRule::IndexEntries);
+        cur.position = 1;
+        positionedread(cur, 1);
     }
 
     // Columns 2..79 of row r (inside the frames), trailing blanks removed.

@@ -28,39 +28,11 @@ namespace numerika::test {
 
 using test::makeword;
 
-// Record numbers (from 1) of records in the order of a standard index on
-// key: full blank-padded fields for text, ties by record number.
-inline std::vector<std::int16_t> sortedentries(const std::vector<WordRecord>& records, RecordField keytype) {
-    std::vector<std::int16_t> entries(records.size());
-    std::iota(entries.begin(), entries.end(), std::int16_t{1});
-    auto key = [&](std::int16_t n) -> const WordRecord& { return records[static_cast<std::size_t>(n - 1)]; };
-    std::stable_sort(entries.begin(), entries.end(), [&](std::int16_t a, std::int16_t b) {
-        const WordRecord& x = key(a);
-        const WordRecord& y = key(b);
-        if (istextfield(keytype)) {
-            const std::string_view fx = fieldtext(x, keytype);
-            const std::string_view fy = fieldtext(y, keytype);
-            return std::lexicographical_compare(fx.begin(), fx.end(), fy.begin(), fy.end(),
-                                                [](char p, char q) {
-                                                    return static_cast<unsigned char>(p) <
-                                                           static_cast<unsigned char>(q);
-                                                });
-        }
-        return fieldvalue(x, keytype) < fieldvalue(y, keytype);
-    });
-    return entries;
-}
-
 class SearchDirTest : public TempDirTest {
 protected:
     // "numerika.dat" (1) or "numcalls.dat" (2) holding exactly these records.
     void writedata(int datafile, const std::vector<WordRecord>& records) const {
-        Bytes out;
-        for (const WordRecord& r : records) {
-            const auto b = r.encode();
-            out.insert(out.end(), b.begin(), b.end());
-        }
-        writebytes(datafile == 1 ? "numerika.dat" : "numcalls.dat", out);
+        writebytes(datafile == 1 ? "numerika.dat" : "numcalls.dat", wordbytes(records));
     }
     void writeindex(int indexnumber, const std::vector<std::int16_t>& entries) const {
         writebytes(std::string(standardindex(indexnumber)->filename), encodeindex(entries));
@@ -71,12 +43,7 @@ protected:
         writeindex(indexnumber, sortedentries(records, standardindex(indexnumber)->key));
     }
     void writecomments(const std::vector<std::string>& lines) const {
-        Bytes out;
-        for (const std::string& l : lines) {
-            const auto b = CommentRecord::fromtext(l).encode();
-            out.insert(out.end(), b.begin(), b.end());
-        }
-        writebytes("comment.dat", out);
+        writebytes("comment.dat", commentbytes(lines));
     }
     // Record n (from 1) of a data file as it is on disk.
     WordRecord storedrecord(int datafile, int n) const {

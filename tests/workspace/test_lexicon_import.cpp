@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SwordCopy.h"
 #include "common/TempDirTest.h"
 #include "records/CommentFile.h"
 #include "records/DataFiles.h"
@@ -64,12 +65,7 @@ TEST_F(StrongsImportTest, BothDictionariesGoInOnceAndAreFoundByNumber) {
 TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkipped) {
     // A SWORD directory of the test's own with the Greek dictionary alone.
     namespace fs = std::filesystem;
-    const fs::path sword = dir_ / "sword";
-    fs::create_directories(sword / "mods.d");
-    fs::create_directories(sword / "modules/lexdict/zld");
-    fs::copy_file(fs::path(SwordPath) / "mods.d/strongsgreek.conf", sword / "mods.d/strongsgreek.conf");
-    fs::create_directory_symlink(fs::path(SwordPath) / "modules/lexdict/zld/strongsgreek",
-                                 sword / "modules/lexdict/zld/strongsgreek");
+    const fs::path sword = test::swordcopy(dir_ / "sword", SwordPath, {{"strongsgreek", test::ModuleFiles::Linked}});
     const std::string dir = (dir_ / "db").string() + "/";
     fs::create_directories(dir_ / "db");
 
@@ -90,15 +86,9 @@ TEST_F(StrongsImportTest, OneModuleInstalledIsStoredOnlyWhenAMissingOneMayBeSkip
 // the Hebrew one with its compressed entries cut to two thirds.
 std::filesystem::path damagedhebrew(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    const fs::path sword = dir / "sword";
-    const fs::path from(SwordPath);
-    fs::create_directories(sword / "mods.d");
-    fs::create_directories(sword / "modules/lexdict/zld");
-    for (const char* conf : {"strongshebrew.conf", "strongsgreek.conf"})
-        fs::copy_file(from / "mods.d" / conf, sword / "mods.d" / conf);
-    fs::create_directory_symlink(from / "modules/lexdict/zld/strongsgreek", sword / "modules/lexdict/zld/strongsgreek");
+    const fs::path sword = test::swordcopy(
+        dir / "sword", SwordPath, {{"strongshebrew", test::ModuleFiles::Copied}, {"strongsgreek", test::ModuleFiles::Linked}});
     const fs::path hebrew = sword / "modules/lexdict/zld/strongshebrew";
-    fs::copy(from / "modules/lexdict/zld/strongshebrew", hebrew);
     fs::resize_file(hebrew / "dict.zdt", fs::file_size(hebrew / "dict.zdt") * 2 / 3);
     return sword;
 }
