@@ -135,13 +135,15 @@ const std::vector<const numerika::CountingMethod*>& allmethods(std::int16_t lang
     return methods[static_cast<std::size_t>(language - 1)];
 }
 
+// The plan is made once, as a pass over a file makes it.
 void BM_AllMethods(benchmark::State& state, std::int16_t language, const char* text) {
     const auto& methods = allmethods(language);
+    const numerika::MethodPlan plan(methods, language);
     std::vector<std::int64_t> values(methods.size());
     for (auto _ : state) {
         std::string_view word(text);
         benchmark::DoNotOptimize(word);
-        numerika::methodvalues(methods, word, language, values);
+        plan.values(word, values);
         benchmark::DoNotOptimize(values.data());
     }
 }

@@ -1,7 +1,8 @@
 // links: nk_analysis
 // Counting typed text in every method: the first byte picks the language,
 // the rest is the text. Typed text and its code page 437 form count alike;
-// counting without keeping the words gives the same values; every letter
+// counting without keeping the words gives the same values, and so does
+// each method counted alone; every letter
 // is one of its language; and analyseword gives, for any word of at most
 // 30 characters, what a plain search of its alphabets gives (each unit
 // looked up as a text in the alphabet, as the letter tables describe it).
@@ -85,6 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::int64_t> direct(methods.size(), -1);
     methodvalues(methods, text, language, direct);
     require(direct == methodvalues(methods, countcp437(text, language)), "counting without the words agrees");
+    // Each method counted alone gives what it gives among all the others.
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        std::int64_t alone = -1;
+        methodvalues(methods.subspan(i, 1), text, language, {&alone, 1});
+        require(alone == direct[i], "a method alone counts as among all");
+    }
 
     // analyseword against the plain search, on the first 30 bytes.
     WordRecord r;

@@ -150,36 +150,38 @@ std::int16_t validlanguage(std::int16_t language) {
     return language >= 1 && language <= 3 ? language : LanguageCode::Hebrew;
 }
 
-// The tables of one language side by side, so that one scan of the letters
-// adds every table at once: row l holds letter l's number in each table.
-inline constexpr std::size_t MaxTables = 16;
+// The distinct letter tables of one language, each with its slot, and the
+// slot of each table method of the registry (by its place there).
+inline constexpr std::uint8_t NoSlot = 0xFF;
 struct LanguageScan {
-    std::vector<std::span<const std::int32_t>> tables;  // distinct tables of the language
-    std::vector<std::array<std::int32_t, MaxTables>> rows;
+    std::vector<std::span<const std::int32_t>> tables;
+    std::vector<std::uint8_t> slots;  // by registry place: the method's table slot, or NoSlot
     std::size_t standard = 0, gadol = 0, shemi = 0;  // the slots the rules use (Hebrew)
 
     explicit LanguageScan(std::int16_t language) {
-        for (const CountingMethod& m : registry())
-            if (m.language == language && !m.table.empty()) slot(m.table);
+        slots.assign(registry().size(), NoSlot);
+        for (std::size_t i = 0; i < registry().size(); ++i)
+            if (const CountingMethod& m = registry()[i]; m.language == language && !m.table.empty())
+                slots[i] = static_cast<std::uint8_t>(slot(m.table));
         if (language == H) {
             standard = slot(mt::Standard);
             gadol = slot(mt::Gadol);
             shemi = slot(mt::Shemi);
         }
-        rows.assign(lettercount(language), {});
-        for (std::size_t t = 0; t < tables.size(); ++t)
-            for (std::size_t l = 0; l < rows.size(); ++l) rows[l][t] = tables[t][l];
     }
     std::size_t slot(std::span<const std::int32_t> table) {
-        if (const auto t = find(table); t < tables.size()) return t;
-        if (tables.size() == MaxTables) std::abort();  // a registry that outgrew the rows: a programming error
-        tables.push_back(table);
-        return tables.size() - 1;
-    }
-    std::size_t find(std::span<const std::int32_t> table) const {
         std::size_t t = 0;
         while (t < tables.size() && tables[t].data() != table.data()) ++t;
+        if (t < tables.size()) return t;
+        if (tables.size() == MethodPlan::MaxColumns) std::abort();  // a registry that outgrew the plan: a programming error
+        tables.push_back(table);
         return t;
+    }
+    // A table method's slot: every method counted is a row of the registry.
+    std::size_t slotof(const CountingMethod& m) const {
+        const auto at = static_cast<std::size_t>(&m - registry().data());
+        if (at >= slots.size() || slots[at] == NoSlot) std::abort();  // not a table method of the registry
+        return slots[at];
     }
 };
 
@@ -188,54 +190,8 @@ const LanguageScan& scanof(std::int16_t language) {
     return scans[static_cast<std::size_t>(validlanguage(language) - 1)];
 }
 
-// Every total a method can need, from one pass over the letters.
-struct Totals {
-    const LanguageScan& scan;
-    std::array<std::int64_t, MaxTables> table{};
-    std::int64_t squares = 0, cubes = 0, letters = 0, words = 0, running = 0, building = 0, following = 0;
-
-    // Adds a letter's row: Width, a fixed number of tables at least as many
-    // as the language has, lets the compiler add them side by side.
-    template <std::size_t Width>
-    void letter(std::uint8_t l) {
-        if (l >= scan.rows.size()) return;
-        const auto& r = scan.rows[l];
-        for (std::size_t k = 0; k < Width; ++k) table[k] += r[k];
-        const std::int64_t v = r[scan.standard];
-        squares += v * v;
-        cubes += v * v * v;
-        ++letters;
-        following += v * letters;
-        running += v;
-        building += running;
-    }
-};
-
-Totals totalsof(const LanguageScan& scan, const CountedText& text) {
-    Totals t{scan};
-    for (const CountedWord& w : text.words) {
-        if (!w.letters.empty()) ++t.words;
-        for (const std::uint8_t l : w.letters) t.letter<MaxTables>(l);
-    }
-    return t;
-}
-
-std::int64_t valueof(const CountingMethod& m, const LanguageScan& scan, const Totals& t) {
-    const std::int64_t standard = t.table[scan.standard];
-    switch (m.rule) {
-        case R::Table: return t.table[scan.find(m.table)];
-        case R::WithFinals: return t.table[scan.gadol] != standard ? t.table[scan.gadol] : 0;
-        case R::Squares: return t.squares;
-        case R::Cubes: return t.cubes;
-        case R::NameHidden: return t.table[scan.shemi] - standard;
-        case R::PlusLetters: return standard + t.letters;
-        case R::PlusWords: return standard + t.words;
-        case R::Building: return t.building;
-        case R::Following: return t.following;
-        case R::Squared: return standard * standard;
-        case R::DigitalRoot: return standard <= 0 ? 0 : 1 + (standard - 1) % 9;
-    }
-    return 0;
+bool needspositions(MethodRule rule) {
+    return rule == R::Squares || rule == R::Cubes || rule == R::Building || rule == R::Following;
 }
 
 }  // namespace
@@ -337,37 +293,153 @@ std::size_t wordcount(const CountedText& text) {
         std::count_if(text.words.begin(), text.words.end(), [](const CountedWord& w) { return !w.letters.empty(); }));
 }
 
+// The totals of one count: a sum for each column (Width of them, the
+// least that holds the plan's, so that a count of one table clears and
+// adds one), and those over the letters' standard values when the plan
+// needs them.
+struct MethodPlan::Sums {
+    std::int64_t letters = 0, words = 0, squares = 0, cubes = 0, running = 0, building = 0, following = 0;
+};
+template <std::size_t Width>
+struct MethodPlan::Totals {
+    std::array<std::int64_t, Width> table{};
+    Sums sums;
+};
+
+MethodPlan::MethodPlan(std::span<const CountingMethod* const> methods, std::int16_t language)
+    : methods_(methods),
+      units_(&lettersplit::unitsof(validlanguage(language))),
+      language_(validlanguage(language)),
+      letters_(lettercount(language_)) {
+    const LanguageScan& scan = scanof(language_);
+    column_.fill(NoSlot);
+    const auto use = [&](std::size_t slot) {
+        if (column_[slot] == NoSlot) column_[slot] = static_cast<std::uint8_t>(width_++);
+        return column_[slot];
+    };
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        const CountingMethod* m = methods[i];
+        if (m->language != language_) continue;
+        if (m->rule == R::Table) {
+            const std::uint8_t column = use(scan.slotof(*m));
+            if (i < KeptColumns) methodcolumn_[i] = column;
+            continue;
+        }
+        standard_ = use(scan.standard);
+        if (m->rule == R::WithFinals) gadol_ = use(scan.gadol);
+        if (m->rule == R::NameHidden) shemi_ = use(scan.shemi);
+        positions_ = positions_ || needspositions(m->rule);
+    }
+    for (std::size_t slot = 0; slot < scan.tables.size(); ++slot)
+        if (column_[slot] != NoSlot)
+            for (std::size_t l = 0; l < letters_; ++l) rows_[l][column_[slot]] = scan.tables[slot][l];
+}
+
+// Adds a letter's row: Width, a fixed number of columns at least width_,
+// lets the compiler add them side by side; Positions whether the totals
+// over the standard values are kept.
+template <std::size_t Width, bool Positions>
+void MethodPlan::add(Totals<Width>& t, std::uint8_t l) const {
+    if (l >= letters_) return;
+    const auto& r = rows_[l];
+    for (std::size_t k = 0; k < Width; ++k) t.table[k] += r[k];
+    Sums& s = t.sums;
+    ++s.letters;
+    if constexpr (Positions) {
+        const std::int64_t v = r[standard_];
+        s.squares += v * v;
+        s.cubes += v * v * v;
+        s.following += v * s.letters;
+        s.running += v;
+        s.building += s.running;
+    }
+}
+
+// Counts with the least Width that holds the plan's columns: count(totals)
+// with totals a fresh Totals<Width> and the Positions asked, then the
+// values into out.
+template <class Count>
+void MethodPlan::dispatch(Count&& count, std::span<std::int64_t> out) const {
+    const auto at = [&]<std::size_t Width>() {
+        Totals<Width> t;
+        if (positions_) count.template operator()<Width, true>(t);
+        else count.template operator()<Width, false>(t);
+        results(t.table.data(), t.sums, out);
+    };
+    if (width_ <= 1) at.template operator()<1>();
+    else if (width_ <= 2) at.template operator()<2>();
+    else if (width_ <= 4) at.template operator()<4>();
+    else at.template operator()<MaxColumns>();
+}
+
+void MethodPlan::results(const std::int64_t* table, const Sums& t, std::span<std::int64_t> out) const {
+    const LanguageScan* scan = methods_.size() > KeptColumns ? &scanof(language_) : nullptr;
+    const std::int64_t standard = table[standard_];
+    for (std::size_t i = 0; i < methods_.size() && i < out.size(); ++i) {
+        const CountingMethod& m = *methods_[i];
+        if (m.language != language_) {
+            out[i] = 0;
+            continue;
+        }
+        switch (m.rule) {
+            case R::Table: out[i] = table[i < KeptColumns ? methodcolumn_[i] : column_[scan->slotof(m)]]; break;
+            case R::WithFinals: out[i] = table[gadol_] != standard ? table[gadol_] : 0; break;
+            case R::Squares: out[i] = t.squares; break;
+            case R::Cubes: out[i] = t.cubes; break;
+            case R::NameHidden: out[i] = table[shemi_] - standard; break;
+            case R::PlusLetters: out[i] = standard + t.letters; break;
+            case R::PlusWords: out[i] = standard + t.words; break;
+            case R::Building: out[i] = t.building; break;
+            case R::Following: out[i] = t.following; break;
+            case R::Squared: out[i] = standard * standard; break;
+            case R::DigitalRoot: out[i] = standard <= 0 ? 0 : 1 + (standard - 1) % 9; break;
+        }
+    }
+}
+
+void MethodPlan::values(std::string_view cp437, std::span<std::int64_t> out) const {
+    dispatch(
+        [&]<std::size_t Width, bool Positions>(Totals<Width>& t) {
+            lettersplit::walk(
+                cp437, language_, *units_, {}, [&](std::uint8_t l) { add<Width, Positions>(t, l); },
+                [&s = t.sums, before = std::int64_t{0}](std::size_t, std::size_t) mutable {
+                    if (s.letters > before) ++s.words;  // a word only when it held a letter
+                    before = s.letters;
+                });
+        },
+        out);
+}
+
+void MethodPlan::values(const CountedText& text, std::span<std::int64_t> out) const {
+    if (validlanguage(text.language) != language_) {
+        std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(out.size(), methods_.size())), 0);
+        return;
+    }
+    dispatch(
+        [&]<std::size_t Width, bool Positions>(Totals<Width>& t) {
+            for (const CountedWord& w : text.words) {
+                if (!w.letters.empty()) ++t.sums.words;
+                for (const std::uint8_t l : w.letters) add<Width, Positions>(t, l);
+            }
+        },
+        out);
+}
+
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text) {
     const CountingMethod* one = &method;
-    return methodvalues(std::span<const CountingMethod* const>(&one, 1), text)[0];
+    std::int64_t value = 0;
+    MethodPlan({&one, 1}, method.language).values(text, {&value, 1});
+    return value;
 }
 
 void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
                   std::span<std::int64_t> out) {
-    language = validlanguage(language);
-    const LanguageScan& scan = scanof(language);
-    Totals totals{scan};
-    const auto count = [&]<std::size_t Width>() {
-        lettersplit::walk(
-            cp437, language, {}, [&totals](std::uint8_t l) { totals.letter<Width>(l); },
-            [&totals, before = std::int64_t{0}](std::size_t, std::size_t) mutable {
-                if (totals.letters > before) ++totals.words;  // a word only when it held a letter
-                before = totals.letters;
-            });
-    };
-    if (scan.tables.size() <= 4) count.template operator()<4>();
-    else count.template operator()<MaxTables>();
-    for (std::size_t i = 0; i < methods.size() && i < out.size(); ++i)
-        out[i] = methods[i]->language == language ? valueof(*methods[i], scan, totals) : 0;
+    MethodPlan(methods, language).values(cp437, out);
 }
 
 std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text) {
     std::vector<std::int64_t> out(methods.size(), 0);
-    const std::int16_t language = validlanguage(text.language);
-    const LanguageScan& scan = scanof(language);
-    const Totals totals = totalsof(scan, text);
-    for (std::size_t i = 0; i < methods.size(); ++i)
-        if (methods[i]->language == language) out[i] = valueof(*methods[i], scan, totals);
+    MethodPlan(methods, text.language).values(text, out);
     return out;
 }
 

@@ -10,6 +10,7 @@
 // field (a word of at most 30 characters never reaches it).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +22,10 @@
 #include "records/WordRecord.h"
 
 namespace numerika {
+
+namespace lettersplit {
+struct LatinUnits;
+}
 
 // How a method counts. Table: each letter's number from the method's
 // table, summed. The others are rules over the standard values.
@@ -124,6 +129,55 @@ CountedText counttext(std::string_view utf8, std::optional<std::int16_t> languag
 // stored word (a language outside 1..3 counts as Hebrew).
 CountedText countcp437(std::string_view text, std::int16_t language);
 
+// What counting a list of methods of one language needs, worked out once
+// for the list: the letter tables the methods read (and no other), and the
+// totals over the letters' standard values (squares, cubes, running and
+// positional sums) only when a method is counted by one of those rules.
+// The values are those of every method counted among all the others. A
+// method of another language in the list gives 0. The plan refers to the
+// list, which must outlive it; nothing is allocated, so a command counting
+// every word of a file in the same methods makes one plan for the pass.
+class MethodPlan {
+public:
+    static constexpr std::size_t MaxColumns = 16;
+
+    MethodPlan(std::span<const CountingMethod* const> methods, std::int16_t language);
+
+    std::int16_t language() const { return language_; }
+    std::size_t size() const { return methods_.size(); }
+    // The values over code page 437 text (split and counted as countcp437
+    // does, without keeping its words or letters) and over a counted text
+    // of the plan's language (another language's text gives 0 for every
+    // method); out has a place for each method of the list.
+    void values(std::string_view cp437, std::span<std::int64_t> out) const;
+    void values(const CountedText& text, std::span<std::int64_t> out) const;
+
+private:
+    struct Sums;
+    template <std::size_t Width>
+    struct Totals;
+    template <std::size_t Width, bool Positions>
+    void add(Totals<Width>& t, std::uint8_t letter) const;
+    template <class Count>
+    void dispatch(Count&& count, std::span<std::int64_t> out) const;
+    void results(const std::int64_t* table, const Sums& sums, std::span<std::int64_t> out) const;
+
+    std::span<const CountingMethod* const> methods_;
+    const lettersplit::LatinUnits* units_;  // of the language
+    std::int16_t language_;
+    std::size_t letters_ = 0;  // the letters of the language
+    std::size_t width_ = 0;    // the tables summed, one column each
+    bool positions_ = false;   // whether a rule needs the totals over the letters' standard values
+    std::uint8_t standard_ = 0, gadol_ = 0, shemi_ = 0;  // the columns the rules read
+    std::array<std::uint8_t, MaxColumns> column_{};      // by the language's table: its column here
+    // The column of each of the first methods that is counted by a table,
+    // so that the values are read without looking the tables up again.
+    static constexpr std::size_t KeptColumns = 32;
+    std::array<std::uint8_t, KeptColumns> methodcolumn_{};
+    // By letter, its number in each column's table (0 past width_).
+    std::array<std::array<std::int32_t, MaxColumns>, HebrewLetterCount> rows_{};
+};
+
 // A method's value over a counted text (of the method's language; another
 // language's text gives 0).
 std::int64_t methodvalue(const CountingMethod& method, const CountedText& text);
@@ -131,11 +185,13 @@ std::int64_t methodvalue(const CountingMethod& method, const CountedText& text);
 // gives nothing, each once, in the order met; none for a rule.
 std::vector<std::uint8_t> uncountedletters(const CountingMethod& method, const CountedText& text);
 // Several methods of one language in one scan of the letters, in the order
-// asked.
+// asked (a plan made for the call).
 std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> methods, const CountedText& text);
 // The same straight from code page 437 text (such as a stored word, split
 // and counted as countcp437 does) without keeping its words or letters:
-// nothing is allocated; out has a place for each method.
+// nothing is allocated; out has a place for each method. Counting many
+// texts in one list of methods, a MethodPlan made once saves making it
+// each time.
 void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
                   std::span<std::int64_t> out);
 

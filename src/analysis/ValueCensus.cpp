@@ -14,7 +14,10 @@ std::int64_t recordvalue(const CountingMethod& method, const WordRecord& record)
         if (method.rule == MethodRule::WithFinals && v == 0) return record.value1;
         return v;
     }
-    return methodvalue(method, countcp437(record.wordtext(), method.language));
+    const CountingMethod* one = &method;
+    std::int64_t value = 0;
+    methodvalues({&one, 1}, record.wordtext(), method.language, {&value, 1});
+    return value;
 }
 
 std::int64_t textvalue(const CountingMethod& method, const CountedText& text) {

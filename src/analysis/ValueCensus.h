@@ -112,7 +112,8 @@ inline std::int64_t storedvalue(const CountingMethod& method, const EncodedRecor
 // last: each(record number, values in the order asked). Records marked for
 // deletion and those of other languages are left out. The stored systems
 // are read from their fields; the others are counted straight from the
-// word's bytes, all of them in one scan of its letters. The file is held
+// word's bytes, all of them in one scan of its letters that adds only the
+// tables they read. The file is held
 // whole for the pass when it can be (readwhole) and stays held; else, and
 // for a trailing partial record, the records are read one by one. Ok, or
 // the first failed read (the pass stops there, failed then names it).
@@ -123,9 +124,10 @@ FileStatus forlivewords(OpenDataFile& file, int datafile, std::int16_t language,
     for (const CountingMethod* m : methods)
         if (!m->stored) counted.push_back(m);
     std::vector<std::int64_t> values(methods.size()), computed(counted.size());
+    const MethodPlan plan(counted, language);
     const auto visit = [&](std::int64_t n, const EncodedRecord& e) {
         if (e.isdeleted() || languageofrecord(datafile, e) != language) return;
-        if (!counted.empty()) methodvalues(counted, e.wordtext(), language, computed);
+        if (!counted.empty()) plan.values(e.wordtext(), computed);
         std::size_t c = 0;
         for (std::size_t i = 0; i < methods.size(); ++i)
             values[i] = methods[i]->stored ? censuspass::storedvalue(*methods[i], e) : computed[c++];

@@ -57,35 +57,14 @@ inline std::uint8_t finalform(std::uint8_t l) {
 // Characters that end a word: blanks and the punctuation of a verse
 // (maqaf and paseq as transliterated, sof pasuq as ":", the Greek raised
 // dot as code page 437's middle dot). Quote marks stand for geresh and
-// gershayim and split nothing.
-inline bool separates(unsigned char c) {
-    switch (c) {
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\r':
-        case '\v':
-        case '\f':
-        case '-':
-        case '|':
-        case ':':
-        case ';':
-        case ',':
-        case '.':
-        case '!':
-        case '?':
-        case '(':
-        case ')':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case '/':
-        case 0xFA:  // middle dot
-            return true;
-        default: return false;
-    }
-}
+// gershayim and split nothing. A table by byte: the walk asks of every one.
+inline constexpr std::array<bool, 256> Separators = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : std::string_view(" \t\n\r\v\f-|:;,.!?()[]{}/")) t[c] = true;
+    t[0xFA] = true;  // middle dot
+    return t;
+}();
+inline bool separates(unsigned char c) { return Separators[c]; }
 
 // A word's form marks: at a byte where a Hebrew letter typed in its own
 // script begins, whether it was written in its final form.
@@ -101,9 +80,11 @@ const LatinUnits& unitsof(std::int16_t language);
 // more makes a two-letter unit with it or nothing. A Hebrew word's last
 // letter takes its final form; a letter whose form is known (forms, beside
 // the text or empty) keeps it.
+// The units u are those of the language (unitsof), looked up once by a
+// caller that walks many texts.
 template <class Letter, class Word>
-void walk(std::string_view text, std::int16_t language, std::span<const Form> forms, Letter&& letter, Word&& word) {
-    const LatinUnits& u = unitsof(language);
+void walk(std::string_view text, std::int16_t language, const LatinUnits& u, std::span<const Form> forms,
+          Letter&& letter, Word&& word) {
     const bool pairs = language != LanguageCode::Enochian, hebrew = language == LanguageCode::Hebrew;
     const std::size_t n = text.size();
     std::uint8_t pending = None;  // the latest letter, held until it is known whether it ends its word
@@ -145,6 +126,11 @@ void walk(std::string_view text, std::int16_t language, std::span<const Form> fo
     }
     release(true);
     if (inword) word(start, n);
+}
+
+template <class Letter, class Word>
+void walk(std::string_view text, std::int16_t language, std::span<const Form> forms, Letter&& letter, Word&& word) {
+    walk(text, language, unitsof(language), forms, letter, word);
 }
 
 }  // namespace numerika::lettersplit

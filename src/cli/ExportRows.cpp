@@ -238,18 +238,25 @@ public:
                 if (m->isstored()) l.stored.push_back({c, m});
                 else l.counted.push_back(m), l.countedcolumns.push_back(c);
             }
+            if (!l.counted.empty()) {
+                l.plan.emplace(l.counted, language);
+                l.values.resize(l.counted.size());
+            }
         }
     }
+    // The plans refer to the lists of methods held here.
+    MethodColumns(const MethodColumns&) = delete;
+    MethodColumns& operator=(const MethodColumns&) = delete;
 
     std::span<const std::optional<std::int64_t>> of(int datafile, const WordRecord& record) {
         if (values_.empty()) return {};
         std::fill(values_.begin(), values_.end(), std::nullopt);
         const std::int16_t language = languageofrecord(datafile, record);
-        const Language& l = languages_[static_cast<std::size_t>(language - 1)];
+        Language& l = languages_[static_cast<std::size_t>(language - 1)];
         for (const auto& [column, method] : l.stored) values_[column] = storedvalue(*method, record);
-        if (!l.counted.empty()) {
-            const std::vector<std::int64_t> counted = methodvalues(l.counted, countcp437(record.wordtext(), language));
-            for (std::size_t i = 0; i < counted.size(); ++i) values_[l.countedcolumns[i]] = counted[i];
+        if (l.plan) {
+            l.plan->values(record.wordtext(), l.values);
+            for (std::size_t i = 0; i < l.values.size(); ++i) values_[l.countedcolumns[i]] = l.values[i];
         }
         return values_;
     }
@@ -259,6 +266,8 @@ private:
         std::vector<std::pair<std::size_t, const CountingMethod*>> stored;  // column, method
         std::vector<const CountingMethod*> counted;
         std::vector<std::size_t> countedcolumns;
+        std::optional<MethodPlan> plan;    // of the counted methods, made once
+        std::vector<std::int64_t> values;  // theirs, for the record at hand
     };
     std::array<Language, 3> languages_;  // by language code 1..3
     std::vector<std::optional<std::int64_t>> values_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "records/DataFiles.h"
 
@@ -38,7 +39,13 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
         LanguageMethods& l = bylanguage[static_cast<std::size_t>(m->language - 1)];
         (m->isstored() ? l.stored : l.counted).push_back(m);
     }
-    for (LanguageMethods& l : bylanguage) l.values.resize(l.counted.size());
+    // A plan for each language's counted methods, made once for the pass.
+    std::array<std::optional<MethodPlan>, 3> plans;
+    for (std::size_t k = 0; k < bylanguage.size(); ++k) {
+        LanguageMethods& l = bylanguage[k];
+        l.values.resize(l.counted.size());
+        if (!l.counted.empty()) plans[k].emplace(l.counted, static_cast<std::int16_t>(k + 1));
+    }
     std::vector<Wanted> wanted;
     for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back({values[i], i});
     std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.value < b.value; });
@@ -88,7 +95,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
             }
             if (l.counted.empty()) continue;
             // Counted straight from the word's bytes: nothing is allocated a record.
-            methodvalues(l.counted, r.wordtext(), language, l.values);
+            plans[static_cast<std::size_t>(language - 1)]->values(r.wordtext(), l.values);
             for (std::size_t i = 0; i < l.values.size(); ++i) match(l.counted[i], l.values[i]);
         }
     }

@@ -3,6 +3,7 @@
 // stored systems against analyseword.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -265,6 +266,54 @@ TEST(CountingMethods, CountingWithoutKeepingTheWordsAgrees) {
         }
     }
     EXPECT_EQ(countcp437("A|b", H).words.size(), 2u);  // a separator is never the second of a pair
+}
+
+// A method counted alone, or among a few others in any order, or among
+// every method of its language (the list given twice, longer than any
+// language's), gives the same value: counting only what a list needs
+// changes no value. Random texts of letters, digraph halves, final letters
+// and separators, each way of counting.
+TEST(CountingMethods, AMethodAloneCountsAsAmongAllTheOthers) {
+    std::mt19937 random(23);
+    constexpr std::string_view pool = "ABGDHVZTIKLMNSOPQRCUYJEFXhtzsm -|:'\x80";
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) text += pool[random() % pool.size()];
+        for (const std::int16_t language : {H, G, E}) {
+            const auto own = methodsof(language);
+            std::vector<const CountingMethod*> all(own.begin(), own.end());
+            all.insert(all.end(), own.begin(), own.end());
+            const CountedText counted = countcp437(text, language);
+            const std::vector<std::int64_t> among = methodvalues(all, counted);
+            std::vector<std::int64_t> direct(all.size(), -1);
+            methodvalues(all, text, language, direct);
+            EXPECT_EQ(direct, among) << text;
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                ASSERT_EQ(among[i], among[i + own.size()]) << text << " " << own[i]->name;
+                const CountingMethod* one[] = {own[i]};
+                std::int64_t alone = -1;
+                methodvalues(one, text, language, {&alone, 1});
+                EXPECT_EQ(alone, among[i]) << text << " " << own[i]->name;
+                EXPECT_EQ(methodvalue(*own[i], counted), among[i]) << text << " " << own[i]->name;
+            }
+            // A few methods in any order, a method of another language among them giving 0.
+            std::vector<const CountingMethod*> some;
+            std::vector<std::int64_t> expected;
+            const std::size_t k = 1 + random() % 6;
+            for (std::size_t j = 0; j < k; ++j) {
+                const std::size_t at = random() % own.size();
+                some.push_back(own[at]);
+                expected.push_back(among[at]);
+            }
+            some.push_back(language == H ? findmethod("ordinal", G) : findmethod("atbash", H));
+            expected.push_back(0);
+            std::vector<std::int64_t> got(some.size(), -1);
+            MethodPlan(some, language).values(text, got);
+            EXPECT_EQ(got, expected) << text;
+            EXPECT_EQ(methodvalues(some, counted), expected) << text;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,19 @@ TEST(Blanks, OnlyTheBlankCharacterIsTrimmed) {
         EXPECT_EQ(trimblanks(c.text), c.both) << '"' << c.text << '"';
         EXPECT_EQ(allblank(c.text), c.both.empty()) << '"' << c.text << '"';
     }
+}
+
+// A field as records hold it: its text, then blanks to its width; what is
+// left of it after the last whole eight bytes read at the field's start.
+TEST(Blanks, AFieldTrimmedToItsTextWhateverItsLength) {
+    constexpr std::string_view Text = "ABCDEF GHIJKLMNOPQRSTUVWXYZ01", Blanks = "                              ";
+    for (std::size_t width : {8u, 13u, 30u})
+        for (std::size_t length = 0; length <= width; ++length) {
+            const std::string field = std::string(Text.substr(0, length)) + std::string(Blanks.substr(0, width - length));
+            // The text's own blank (at 6) stays; a text ending there ends before it.
+            const std::size_t kept = length == 7 ? 6 : length;
+            EXPECT_EQ(trimright(field), Text.substr(0, kept)) << width << " " << length;
+        }
 }
 
 TEST(LittleEndian, SignedValuesRoundTripInTheFileByteOrder) {
