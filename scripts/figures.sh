@@ -31,7 +31,7 @@ for src in "$root"/bench/bench_*.cpp; do
   [ -e "$src" ] || continue
   benches+=("$(basename "$src" .cpp)")
 done
-ninja -C "$build" "${benches[@]}" numerika nummain >/dev/null
+ninja -C "$build" "${benches[@]}" numerika nummain numlex >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -50,7 +50,11 @@ trap 'rm -rf "$out"' EXIT
 summarise() {
   python3 - "$1" <<'EOF'
 import json, sys
-runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+every = json.load(open(sys.argv[1]))["benchmarks"]
+# A benchmark that could not run is said, never read as a figure of 0.
+for name in dict.fromkeys(b.get("run_name", b["name"]) for b in every if b.get("error_occurred")):
+    print(f"  {name}: not measured: " + next(b.get("error_message", "") for b in every if b.get("run_name", b["name"]) == name))
+runs = [b for b in every if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")]
 def ms(b):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
     return b["real_time"] * scale
