@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/TextCodec.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramLocation.h"
 #include "platform/StreamFiles.h"
@@ -28,6 +29,15 @@ std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> ar
         return ExitUsage;
     }
     return std::nullopt;
+}
+
+bool languageoption(const Streams& s, const Arguments& args, std::optional<std::int16_t>& language) {
+    const auto name = args.value("--language");
+    if (!name) return true;
+    language = parselanguage(*name);
+    if (language) return true;
+    s.complain("unknown language " + *name + " (hebrew, greek or enochian)");
+    return false;
 }
 
 bool enterdirectory(const Streams& s, const Arguments& args) {

@@ -35,6 +35,10 @@ struct Streams {
 std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionNames known,
                                std::string_view usage, std::string_view help, Arguments& parsed);
 
+// Reads --language when given (language stays empty when it is not);
+// false, with the message written, for a name that is no language.
+bool languageoption(const Streams& s, const Arguments& args, std::optional<std::int16_t>& language);
+
 // Goes into -C DIR when given; false (with the message written) when it
 // cannot.
 bool enterdirectory(const Streams& s, const Arguments& args);

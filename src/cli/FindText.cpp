@@ -61,13 +61,7 @@ int findtext(const Streams& s, const Arguments& a) {
         return ExitUsage;
     }
     std::optional<std::int16_t> language;
-    if (const auto name = a.value("--language")) {
-        language = parselanguage(*name);
-        if (!language) {
-            s.complain("unknown language " + *name);
-            return ExitUsage;
-        }
-    }
+    if (!languageoption(s, a, language)) return ExitUsage;
     // A pattern typed in Hebrew or Greek letters is the stored word: its
     // letters become their Latin units, * and ? pass through as they are.
     Cp437Text wanted;

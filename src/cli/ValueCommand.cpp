@@ -173,13 +173,7 @@ int valuecommand(const Streams& s, std::span<const std::string> args) {
         return *done;
     if (!enterdirectory(s, a)) return ExitProblems;
     std::optional<std::int16_t> language;
-    if (const auto name = a.value("--language")) {
-        language = parselanguage(*name);
-        if (!language) {
-            s.complain("unknown language " + *name + " (hebrew, greek or enochian)");
-            return ExitUsage;
-        }
-    }
+    if (!languageoption(s, a, language)) return ExitUsage;
     const bool all = a.has("--all"), tsv = a.has("--tsv"), json = a.has("--json");
     std::vector<std::string> names;
     if (const auto list = a.value("--system")) {

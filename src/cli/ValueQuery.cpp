@@ -17,16 +17,10 @@ std::optional<ValueQuery> parsequery(const Streams& s, const Arguments& a, bool 
         return std::nullopt;
     }
     if (!a.operands.empty()) q.asked = a.operands.front();
-    if (const auto name = a.value("--language")) {
-        const auto l = parselanguage(*name);
-        if (!l) {
-            s.complain("unknown language " + *name + " (hebrew, greek or enochian)");
-            return std::nullopt;
-        }
-        q.language = *l;
-    } else if (!q.asked.empty()) {
-        q.language = nativelanguage(q.asked).value_or(LanguageCode::Hebrew);
-    }
+    std::optional<std::int16_t> given;
+    if (!languageoption(s, a, given)) return std::nullopt;
+    if (given) q.language = *given;
+    else if (!q.asked.empty()) q.language = nativelanguage(q.asked).value_or(LanguageCode::Hebrew);
     q.method = &defaultmethod(q.language);
     if (const auto name = a.value("--system")) {
         q.method = findmethod(*name, q.language);
