@@ -443,4 +443,21 @@ std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> me
     return out;
 }
 
+RecordValues::RecordValues(std::span<const CountingMethod* const> methods, std::int16_t language)
+    : methods_(methods.begin(), methods.end()), values_(methods.size()) {
+    for (const CountingMethod* m : methods_)
+        if (!m->isstored()) counted_.push_back(m);
+    computed_.resize(counted_.size());
+    if (!counted_.empty()) plan_.emplace(counted_, language);
+}
+
+std::span<const std::int64_t> RecordValues::of(const WordRecord& record) {
+    // Counted straight from the word's bytes: nothing is allocated a record.
+    if (plan_) plan_->values(record.wordtext(), computed_);
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < methods_.size(); ++i)
+        values_[i] = methods_[i]->isstored() ? storedvalue(*methods_[i], record) : computed_[c++];
+    return values_;
+}
+
 }  // namespace numerika
