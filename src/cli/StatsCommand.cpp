@@ -57,14 +57,6 @@ std::string median(const ValueCensus& c) {
     return text;
 }
 
-std::string languagekey(std::int16_t language) {
-    switch (language) {
-        case LanguageCode::Greek: return "greek";
-        case LanguageCode::Enochian: return "enochian";
-        default: return "hebrew";
-    }
-}
-
 void sayjson(const Streams& s, const ValueQuery& q, const std::string& path, const ValueCensus& c) {
     std::string o = "{\"file\": " + jsonstring(path) + ", \"language\": \"" + languagekey(q.language) +
                     "\", \"system\": " + jsonstring(q.method->name) + ", \"records\": " + std::to_string(c.records()) +

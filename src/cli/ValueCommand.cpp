@@ -38,14 +38,6 @@ constexpr std::string_view Help =
     "                method names\n"
     "  --json        one JSON array, an object a text\n";
 
-std::string languagekey(std::int16_t language) {
-    switch (language) {
-        case LanguageCode::Greek: return "greek";
-        case LanguageCode::Enochian: return "enochian";
-        default: return "hebrew";
-    }
-}
-
 struct Counted {
     std::string input;
     CountedText text;
