@@ -161,7 +161,7 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
         picture.title = "Numerika " + shown + ": " + std::string(q->method->name) + ", " + std::to_string(c.records()) +
                         " " + languagename(q->language) + " words";
         picture.xlabel = "value in " + std::string(q->method->name) + " (" +
-                         std::string(q->method->screenlabel.empty() ? q->method->findlabel : q->method->screenlabel) + ")";
+                         std::string(methodlabel(*q->method)) + ")";
         picture.marked = q->value;
         if (!picturefile.open(s)) return ExitProblems;
         OutputSink& out = picturefile.sink(s);

@@ -61,9 +61,12 @@ void readvalued(const Settings& settings, const ValueQuery& q, ValuedFile& out) 
                     std::string(statusmessage(out.column.status));
 }
 
+std::string_view methodlabel(const CountingMethod& method) {
+    return method.screenlabel.empty() ? method.findlabel : method.screenlabel;
+}
+
 std::string methodtitle(const ValueQuery& q) {
-    const std::string_view label = q.method->screenlabel.empty() ? q.method->findlabel : q.method->screenlabel;
-    return std::string(q.method->name) + " (" + std::string(label) + "), " + languagename(q.language);
+    return std::string(q.method->name) + " (" + std::string(methodlabel(*q.method)) + "), " + languagename(q.language);
 }
 
 }  // namespace numerika::cli
