@@ -169,16 +169,9 @@ int valuecommand(const Streams& s, std::span<const std::string> args) {
     const bool all = a.has("--all"), tsv = a.has("--tsv"), json = a.has("--json");
     std::vector<std::string> names;
     if (const auto list = a.value("--system")) {
-        names = splitnames(*list);
-        if (names.empty()) {
-            s.complain("--system takes method names, comma-separated");
-            return ExitUsage;
-        }
-        for (const std::string& name : names)
-            if (methodsnamed(name).empty()) {
-                s.complain("unknown counting method " + name + " (numerika(1) lists them)");
-                return ExitUsage;
-            }
+        auto named = methodnames(s, "--system", *list);
+        if (!named) return ExitUsage;
+        names = std::move(*named);
     }
     if ((all && !names.empty()) || (tsv && json)) {
         s.complain(all && !names.empty() ? "--system and --all exclude each other"
