@@ -232,16 +232,24 @@ MethodList storedmethodsof(std::int16_t language) {
 
 MethodList storedmethods() { return lists().everystored; }
 
+namespace {
+
+bool namedas(const CountingMethod& m, std::string_view name) {
+    return m.name == name || (!m.alias.empty() && m.alias == name);
+}
+
+}  // namespace
+
 const CountingMethod* findmethod(std::string_view name, std::int16_t language) {
     for (const CountingMethod& m : registry())
-        if (m.language == language && (m.name == name || (!m.alias.empty() && m.alias == name))) return &m;
+        if (m.language == language && namedas(m, name)) return &m;
     return nullptr;
 }
 
 std::vector<const CountingMethod*> methodsnamed(std::string_view name) {
     std::vector<const CountingMethod*> out;
     for (const CountingMethod& m : registry())
-        if (m.name == name || (!m.alias.empty() && m.alias == name)) out.push_back(&m);
+        if (namedas(m, name)) out.push_back(&m);
     return out;
 }
 
