@@ -23,7 +23,8 @@ namespace numerika {
 
 namespace {
 
-// Where a workspace is built inside an existing directory.
+// Where a workspace is built: beside a new directory, or inside an
+// existing one.
 constexpr const char* StagingName = ".making";
 
 WorkspaceReport refusal(std::string message) {
@@ -225,7 +226,7 @@ WorkspaceReport makeworkspace(const std::string& target, const std::string& shar
     if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
     if (directoryexists(name)) return fillexisting(name, shareddir, swordpath, source);
     if (pathkind(name) != PathKind::Missing) return refusal(name + " already exists and is not a directory; it is left as it is.");
-    const std::string staging = name + ".making";
+    const std::string staging = name + StagingName;
     removetree(staging);  // left by an interrupted run
     if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
     WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/", swordpath, source);
