@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "cli/LiveRecords.h"
 #include "records/DataFiles.h"
 
 namespace numerika::cli {
@@ -38,7 +39,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
     for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back({values[i], i});
     std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.value < b.value; });
 
-    WordRecord r;
+    const WordRecord* r = nullptr;  // the record at hand
     int datafile = 0, recordnumber = 0;
     bool kept = false;  // whether r is in report.records already
     const auto match = [&](const CountingMethod* m, std::int64_t v) {
@@ -46,7 +47,7 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
         auto at = std::lower_bound(wanted.begin(), wanted.end(), v - near,
                                    [](const Wanted& w, std::int64_t lo) { return w.value < lo; });
         for (; at != wanted.end() && at->value <= v + near; ++at) {
-            if (!kept) report.records.push_back(r), kept = true;
+            if (!kept) report.records.push_back(*r), kept = true;
             report.found.push_back(MethodMatch{at->asked, datafile, recordnumber, report.records.size() - 1, m, v});
         }
     };
@@ -57,30 +58,17 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
                                           : !bylanguage[LanguageCode::Hebrew - 1]->empty() ||
                                                 !bylanguage[LanguageCode::Greek - 1]->empty();
         if (!needed) continue;
-        const std::string name = settings.dataname(datafilename(datafile));
-        OpenDataFile file;
-        if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
-            report.errors.push_back(name + ": " + std::string(statusmessage(st)));
-            continue;
-        }
-        const std::int64_t count = file.count();
-        for (std::int64_t n = 1; n <= count; ++n) {
-            const FileStatus st = file.read(n, r);
-            if (!usable(st)) {
-                report.errors.push_back(name + ": record " + std::to_string(n) + ": " +
-                                        std::string(statusmessage(st)));
-                break;
-            }
-            if (r.isdeleted()) continue;
-            const std::int16_t language = languageofrecord(datafile, r);
-            RecordValues& l = *bylanguage[static_cast<std::size_t>(language - 1)];
-            if (l.empty()) continue;
+        const std::string error = eachliverecord(settings, datafile, [&](std::int64_t n, const WordRecord& record) {
+            RecordValues& l = *bylanguage[static_cast<std::size_t>(languageofrecord(datafile, record) - 1)];
+            if (l.empty()) return;
+            r = &record;
             recordnumber = static_cast<int>(n);
             kept = false;
-            const std::span<const std::int64_t> got = l.of(r);
+            const std::span<const std::int64_t> got = l.of(record);
             for (std::size_t i = 0; i < got.size(); ++i)
                 if (l.methods()[i] != &finals || got[i] != 0) match(l.methods()[i], got[i]);
-        }
+        });
+        if (!error.empty()) report.errors.push_back(error);
     }
 
     std::stable_sort(report.found.begin(), report.found.end(), [&](const MethodMatch& a, const MethodMatch& b) {
