@@ -232,16 +232,24 @@ MethodList storedmethodsof(std::int16_t language) {
 
 MethodList storedmethods() { return lists().everystored; }
 
+namespace {
+
+bool namedas(const CountingMethod& m, std::string_view name) {
+    return m.name == name || (!m.alias.empty() && m.alias == name);
+}
+
+}  // namespace
+
 const CountingMethod* findmethod(std::string_view name, std::int16_t language) {
     for (const CountingMethod& m : registry())
-        if (m.language == language && (m.name == name || (!m.alias.empty() && m.alias == name))) return &m;
+        if (m.language == language && namedas(m, name)) return &m;
     return nullptr;
 }
 
 std::vector<const CountingMethod*> methodsnamed(std::string_view name) {
     std::vector<const CountingMethod*> out;
     for (const CountingMethod& m : registry())
-        if (m.name == name || (!m.alias.empty() && m.alias == name)) out.push_back(&m);
+        if (namedas(m, name)) out.push_back(&m);
     return out;
 }
 
@@ -441,6 +449,23 @@ std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> me
     std::vector<std::int64_t> out(methods.size(), 0);
     MethodPlan(methods, text.language).values(text, out);
     return out;
+}
+
+RecordValues::RecordValues(std::span<const CountingMethod* const> methods, std::int16_t language)
+    : methods_(methods.begin(), methods.end()), values_(methods.size()) {
+    for (const CountingMethod* m : methods_)
+        if (!m->isstored()) counted_.push_back(m);
+    computed_.resize(counted_.size());
+    if (!counted_.empty()) plan_.emplace(counted_, language);
+}
+
+std::span<const std::int64_t> RecordValues::of(const WordRecord& record) {
+    // Counted straight from the word's bytes: nothing is allocated a record.
+    if (plan_) plan_->values(record.wordtext(), computed_);
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < methods_.size(); ++i)
+        values_[i] = methods_[i]->isstored() ? storedvalue(*methods_[i], record) : computed_[c++];
+    return values_;
 }
 
 }  // namespace numerika

@@ -195,4 +195,26 @@ std::vector<std::int64_t> methodvalues(std::span<const CountingMethod* const> me
 void methodvalues(std::span<const CountingMethod* const> methods, std::string_view cp437, std::int16_t language,
                   std::span<std::int64_t> out);
 
+// A stored record's values in a list of methods of one language, in the
+// order of the list: a stored system's from its field (storedvalue), the
+// others counted from the word in one scan, by a plan made once for the
+// list. A command reading every record of a file makes one for the pass.
+class RecordValues {
+public:
+    RecordValues(std::span<const CountingMethod* const> methods, std::int16_t language);
+    // The plan refers to the list of counted methods held here.
+    RecordValues(const RecordValues&) = delete;
+    RecordValues& operator=(const RecordValues&) = delete;
+
+    std::span<const CountingMethod* const> methods() const { return methods_; }
+    bool empty() const { return methods_.empty(); }
+    // The record's values, valid until the next call.
+    std::span<const std::int64_t> of(const WordRecord& record);
+
+private:
+    std::vector<const CountingMethod*> methods_, counted_;
+    std::vector<std::int64_t> values_, computed_;
+    std::optional<MethodPlan> plan_;  // of counted_, when there are any
+};
+
 }  // namespace numerika

@@ -1,9 +1,12 @@
 // Dispatch of the subcommands, and the option handling they share.
 #include "cli/Cli.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "analysis/CountingMethods.h"
 #include "cli/Commands.h"
+#include "cli/TextCodec.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramLocation.h"
 #include "platform/StreamFiles.h"
@@ -28,6 +31,32 @@ std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> ar
         return ExitUsage;
     }
     return std::nullopt;
+}
+
+bool languageoption(const Streams& s, const Arguments& args, std::optional<std::int16_t>& language) {
+    const auto name = args.value("--language");
+    if (!name) return true;
+    language = parselanguage(*name);
+    if (language) return true;
+    s.complain("unknown language " + *name + " (hebrew, greek or enochian)");
+    return false;
+}
+
+std::optional<std::vector<std::string>> methodnames(const Streams& s, std::string_view option,
+                                                    std::string_view list) {
+    std::vector<std::string> names;
+    for (std::string& name : splitnames(list)) {
+        if (methodsnamed(name).empty()) {
+            s.complain("unknown counting method " + name + " (numerika(1) lists them)");
+            return std::nullopt;
+        }
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+    if (names.empty()) {
+        s.complain(std::string(option) + " takes method names, comma-separated");
+        return std::nullopt;
+    }
+    return names;
 }
 
 bool enterdirectory(const Streams& s, const Arguments& args) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "platform/OutputSink.h"
@@ -34,6 +35,16 @@ struct Streams {
 // ExitUsage; otherwise nothing, and args is filled.
 std::optional<int> parseorhelp(const Streams& s, std::span<const std::string> args, OptionNames known,
                                std::string_view usage, std::string_view help, Arguments& parsed);
+
+// Reads --language when given (language stays empty when it is not);
+// false, with the message written, for a name that is no language.
+bool languageoption(const Streams& s, const Arguments& args, std::optional<std::int16_t>& language);
+
+// The names of a comma-separated list of counting methods given to option,
+// each once in the order given; nothing, with the message written, when a
+// name is no method's or none is given.
+std::optional<std::vector<std::string>> methodnames(const Streams& s, std::string_view option,
+                                                    std::string_view list);
 
 // Goes into -C DIR when given; false (with the message written) when it
 // cannot.

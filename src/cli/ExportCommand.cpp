@@ -63,17 +63,9 @@ int exportcommand(const Streams& s, std::span<const std::string> args) {
     }
     std::vector<std::string> methods;
     if (const auto list = a.value("--systems")) {
-        for (std::string& name : splitnames(*list)) {
-            if (methodsnamed(name).empty()) {
-                s.complain("unknown counting method " + name + " (numerika(1) lists them)");
-                return ExitUsage;
-            }
-            if (std::find(methods.begin(), methods.end(), name) == methods.end()) methods.push_back(std::move(name));
-        }
-        if (methods.empty()) {
-            s.complain("--systems takes method names, comma-separated");
-            return ExitUsage;
-        }
+        auto named = methodnames(s, "--systems", *list);
+        if (!named) return ExitUsage;
+        methods = std::move(*named);
     }
     NamedOutput output(a.value("-o"));
     const auto settings = openforreading(s, a);

@@ -225,51 +225,32 @@ private:
 };
 
 // The values of the method columns of a record: each name's method of the
-// record's language, a stored one from its field, the others counted from
-// the word in one scan.
+// record's language, counted by one RecordValues a language for the pass.
 class MethodColumns {
 public:
     explicit MethodColumns(std::span<const std::string> names) : values_(names.size()) {
         for (std::int16_t language = 1; language <= 3; ++language) {
-            Language& l = languages_[static_cast<std::size_t>(language - 1)];
-            for (std::size_t c = 0; c < names.size(); ++c) {
-                const CountingMethod* m = findmethod(names[c], language);
-                if (!m) continue;
-                if (m->isstored()) l.stored.push_back({c, m});
-                else l.counted.push_back(m), l.countedcolumns.push_back(c);
-            }
-            if (!l.counted.empty()) {
-                l.plan.emplace(l.counted, language);
-                l.values.resize(l.counted.size());
-            }
+            std::vector<const CountingMethod*> own;
+            std::vector<std::size_t>& columns = columns_[static_cast<std::size_t>(language - 1)];
+            for (std::size_t c = 0; c < names.size(); ++c)
+                if (const CountingMethod* m = findmethod(names[c], language)) own.push_back(m), columns.push_back(c);
+            languages_[static_cast<std::size_t>(language - 1)].emplace(own, language);
         }
     }
-    // The plans refer to the lists of methods held here.
-    MethodColumns(const MethodColumns&) = delete;
-    MethodColumns& operator=(const MethodColumns&) = delete;
 
     std::span<const std::optional<std::int64_t>> of(int datafile, const WordRecord& record) {
         if (values_.empty()) return {};
         std::fill(values_.begin(), values_.end(), std::nullopt);
-        const std::int16_t language = languageofrecord(datafile, record);
-        Language& l = languages_[static_cast<std::size_t>(language - 1)];
-        for (const auto& [column, method] : l.stored) values_[column] = storedvalue(*method, record);
-        if (l.plan) {
-            l.plan->values(record.wordtext(), l.values);
-            for (std::size_t i = 0; i < l.values.size(); ++i) values_[l.countedcolumns[i]] = l.values[i];
-        }
+        const auto k = static_cast<std::size_t>(languageofrecord(datafile, record) - 1);
+        if (languages_[k]->empty()) return values_;
+        const std::span<const std::int64_t> got = languages_[k]->of(record);
+        for (std::size_t i = 0; i < got.size(); ++i) values_[columns_[k][i]] = got[i];
         return values_;
     }
 
 private:
-    struct Language {
-        std::vector<std::pair<std::size_t, const CountingMethod*>> stored;  // column, method
-        std::vector<const CountingMethod*> counted;
-        std::vector<std::size_t> countedcolumns;
-        std::optional<MethodPlan> plan;    // of the counted methods, made once
-        std::vector<std::int64_t> values;  // theirs, for the record at hand
-    };
-    std::array<Language, 3> languages_;  // by language code 1..3
+    std::array<std::optional<RecordValues>, 3> languages_;  // by language code 1..3
+    std::array<std::vector<std::size_t>, 3> columns_;       // each language's methods' columns
     std::vector<std::optional<std::int64_t>> values_;
 };
 

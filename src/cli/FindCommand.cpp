@@ -122,13 +122,7 @@ int findcommand(const Streams& s, std::span<const std::string> args) {
         near = static_cast<int>(*n);
     }
     std::optional<std::int16_t> given;
-    if (const auto name = a.value("--language")) {
-        given = parselanguage(*name);
-        if (!given) {
-            s.complain("unknown language " + *name);
-            return ExitUsage;
-        }
-    }
+    if (!languageoption(s, a, given)) return ExitUsage;
     if (a.operands.empty()) {
         s.complain("no value or word given");
         s.err.write("usage: " + std::string(Usage) + "\n");

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "cli/LiveRecords.h"
 #include "records/DataFiles.h"
 
 namespace numerika::cli {
@@ -17,14 +18,6 @@ struct Wanted {
     std::size_t asked;
 };
 
-// The methods of one language: those counted from the word and those read
-// from a field.
-struct LanguageMethods {
-    std::vector<const CountingMethod*> counted, stored;
-    std::vector<std::int64_t> values;  // of the counted ones, for the record at hand
-    bool empty() const { return counted.empty() && stored.empty(); }
-};
-
 std::int64_t distance(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
 
 }  // namespace
@@ -33,24 +26,20 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
                                std::span<const std::int64_t> values, std::int64_t near) {
     MethodFindReport report;
     if (values.empty()) return report;  // every word given was refused: nothing to read for
-    std::array<LanguageMethods, 3> bylanguage;  // Hebrew, Enochian, Greek (codes 1..3)
-    for (const CountingMethod* m : methods) {
-        if (m->language < 1 || m->language > 3) continue;
-        LanguageMethods& l = bylanguage[static_cast<std::size_t>(m->language - 1)];
-        (m->isstored() ? l.stored : l.counted).push_back(m);
-    }
-    // A plan for each language's counted methods, made once for the pass.
-    std::array<std::optional<MethodPlan>, 3> plans;
-    for (std::size_t k = 0; k < bylanguage.size(); ++k) {
-        LanguageMethods& l = bylanguage[k];
-        l.values.resize(l.counted.size());
-        if (!l.counted.empty()) plans[k].emplace(l.counted, static_cast<std::int16_t>(k + 1));
+    // Each language's methods (Hebrew, Enochian, Greek: codes 1..3), counted
+    // by a plan made once for the pass.
+    std::array<std::optional<RecordValues>, 3> bylanguage;
+    for (std::int16_t language = 1; language <= 3; ++language) {
+        std::vector<const CountingMethod*> own;
+        for (const CountingMethod* m : methods)
+            if (m->language == language) own.push_back(m);
+        bylanguage[static_cast<std::size_t>(language - 1)].emplace(own, language);
     }
     std::vector<Wanted> wanted;
     for (std::size_t i = 0; i < values.size(); ++i) wanted.push_back({values[i], i});
     std::sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) { return a.value < b.value; });
 
-    WordRecord r;
+    const WordRecord* r = nullptr;  // the record at hand
     int datafile = 0, recordnumber = 0;
     bool kept = false;  // whether r is in report.records already
     const auto match = [&](const CountingMethod* m, std::int64_t v) {
@@ -58,46 +47,28 @@ MethodFindReport findinmethods(const Settings& settings, std::span<const Countin
         auto at = std::lower_bound(wanted.begin(), wanted.end(), v - near,
                                    [](const Wanted& w, std::int64_t lo) { return w.value < lo; });
         for (; at != wanted.end() && at->value <= v + near; ++at) {
-            if (!kept) report.records.push_back(r), kept = true;
+            if (!kept) report.records.push_back(*r), kept = true;
             report.found.push_back(MethodMatch{at->asked, datafile, recordnumber, report.records.size() - 1, m, v});
         }
     };
     const auto& finals = *findmethod("hebrew-final", LanguageCode::Hebrew);
 
     for (datafile = 1; datafile <= 2; ++datafile) {
-        const bool needed = datafile == 2 ? !bylanguage[LanguageCode::Enochian - 1].empty()
-                                          : !bylanguage[LanguageCode::Hebrew - 1].empty() ||
-                                                !bylanguage[LanguageCode::Greek - 1].empty();
+        const bool needed = datafile == 2 ? !bylanguage[LanguageCode::Enochian - 1]->empty()
+                                          : !bylanguage[LanguageCode::Hebrew - 1]->empty() ||
+                                                !bylanguage[LanguageCode::Greek - 1]->empty();
         if (!needed) continue;
-        const std::string name = settings.dataname(datafilename(datafile));
-        OpenDataFile file;
-        if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
-            report.errors.push_back(name + ": " + std::string(statusmessage(st)));
-            continue;
-        }
-        const std::int64_t count = file.count();
-        for (std::int64_t n = 1; n <= count; ++n) {
-            const FileStatus st = file.read(n, r);
-            if (!usable(st)) {
-                report.errors.push_back(name + ": record " + std::to_string(n) + ": " +
-                                        std::string(statusmessage(st)));
-                break;
-            }
-            if (r.isdeleted()) continue;
-            const std::int16_t language = languageofrecord(datafile, r);
-            LanguageMethods& l = bylanguage[static_cast<std::size_t>(language - 1)];
-            if (l.empty()) continue;
+        const std::string error = eachliverecord(settings, datafile, [&](std::int64_t n, const WordRecord& record) {
+            RecordValues& l = *bylanguage[static_cast<std::size_t>(languageofrecord(datafile, record) - 1)];
+            if (l.empty()) return;
+            r = &record;
             recordnumber = static_cast<int>(n);
             kept = false;
-            for (const CountingMethod* m : l.stored) {
-                const std::int16_t v = storedvalue(*m, r);
-                if (m != &finals || v != 0) match(m, v);
-            }
-            if (l.counted.empty()) continue;
-            // Counted straight from the word's bytes: nothing is allocated a record.
-            plans[static_cast<std::size_t>(language - 1)]->values(r.wordtext(), l.values);
-            for (std::size_t i = 0; i < l.values.size(); ++i) match(l.counted[i], l.values[i]);
-        }
+            const std::span<const std::int64_t> got = l.of(record);
+            for (std::size_t i = 0; i < got.size(); ++i)
+                if (l.methods()[i] != &finals || got[i] != 0) match(l.methods()[i], got[i]);
+        });
+        if (!error.empty()) report.errors.push_back(error);
     }
 
     std::stable_sort(report.found.begin(), report.found.end(), [&](const MethodMatch& a, const MethodMatch& b) {

@@ -6,6 +6,7 @@
 #include "analysis/Transliterate.h"
 #include "cli/Commands.h"
 #include "cli/FoundLines.h"
+#include "cli/LiveRecords.h"
 #include "cli/TextCodec.h"
 #include "records/DataFiles.h"
 
@@ -61,13 +62,7 @@ int findtext(const Streams& s, const Arguments& a) {
         return ExitUsage;
     }
     std::optional<std::int16_t> language;
-    if (const auto name = a.value("--language")) {
-        language = parselanguage(*name);
-        if (!language) {
-            s.complain("unknown language " + *name);
-            return ExitUsage;
-        }
-    }
+    if (!languageoption(s, a, language)) return ExitUsage;
     // A pattern typed in Hebrew or Greek letters is the stored word: its
     // letters become their Latin units, * and ? pass through as they are.
     Cp437Text wanted;
@@ -89,27 +84,13 @@ int findtext(const Streams& s, const Arguments& a) {
     FoundLines lines(s, a.has("--json"));
     for (int d = 1; d <= 2; ++d) {
         if (language && datafileoflanguage(*language) != d) continue;
-        OpenDataFile file;
-        const std::string name = settings->dataname(datafilename(d));
-        if (const FileStatus st = file.open(name, OpenMode::ReadOnly); st != FileStatus::Ok) {
-            s.complain(name + ": " + std::string(statusmessage(st)));
-            status = ExitProblems;
-            continue;
-        }
-        const std::int64_t count = file.count();
-        WordRecord r;
-        for (std::int64_t n = 1; n <= count; ++n) {
-            const FileStatus st = file.read(n, r);
-            if (!usable(st)) {
-                s.complain(name + ": record " + std::to_string(n) + ": " + std::string(statusmessage(st)));
-                status = ExitProblems;
-                break;
-            }
-            if (r.isdeleted() || (language && r.language != *language)) continue;
+        const std::string error = eachliverecord(*settings, d, [&](std::int64_t n, const WordRecord& r) {
+            if (language && r.language != *language) return;
             const bool match = meaning ? meaningholds(r.meaningtext(), wanted.bytes, part)
                                        : wordmatches(r.wordtext(), wanted.bytes);
             if (match) lines.add(d, n, r);
-        }
+        });
+        if (!error.empty()) s.complain(error), status = ExitProblems;
     }
     lines.finish();
     return status;

@@ -57,14 +57,6 @@ std::string median(const ValueCensus& c) {
     return text;
 }
 
-std::string languagekey(std::int16_t language) {
-    switch (language) {
-        case LanguageCode::Greek: return "greek";
-        case LanguageCode::Enochian: return "enochian";
-        default: return "hebrew";
-    }
-}
-
 void sayjson(const Streams& s, const ValueQuery& q, const std::string& path, const ValueCensus& c) {
     std::string o = "{\"file\": " + jsonstring(path) + ", \"language\": \"" + languagekey(q.language) +
                     "\", \"system\": " + jsonstring(q.method->name) + ", \"records\": " + std::to_string(c.records()) +
@@ -150,32 +142,26 @@ int statscommand(const Streams& s, std::span<const std::string> args) {
     if (!settings) return ExitProblems;
     if (!picturefile.allowed(s, *settings)) return ExitProblems;
 
-    const int datafile = datafileoflanguage(q->language);
-    std::string path = settings->dataname(datafilename(datafile));
-    OpenDataFile file;
-    if (const FileStatus st = file.open(path, OpenMode::ReadOnly); st != FileStatus::Ok) {
-        s.complain(path + ": " + std::string(statusmessage(st)));
+    ValuedFile file;
+    readvalued(*settings, *q, file);
+    if (!file.error.empty()) {
+        s.complain(file.error);
         return ExitProblems;
     }
-    const ValueColumn column = valuecolumn(file, datafile, q->language, *q->method);
-    if (column.status != FileStatus::Ok) {
-        s.complain(path + ": record " + std::to_string(column.failedrecord) + ": " +
-                   std::string(statusmessage(column.status)));
-        return ExitProblems;
-    }
+    std::string path = file.path;
     if (!path.starts_with('/')) {
         const std::string here = currentdirectory();
         path = here + (here.ends_with('/') ? "" : "/") + path;
     }
     const std::string shown = utf8ofcp437(path);
-    const ValueCensus c = ValueCensus::ofsorted(column.values);
+    const ValueCensus c = ValueCensus::ofsorted(file.column.values);
 
     if (svg) {
         HistogramPicture picture;
         picture.title = "Numerika " + shown + ": " + std::string(q->method->name) + ", " + std::to_string(c.records()) +
                         " " + languagename(q->language) + " words";
         picture.xlabel = "value in " + std::string(q->method->name) + " (" +
-                         std::string(q->method->screenlabel.empty() ? q->method->findlabel : q->method->screenlabel) + ")";
+                         std::string(methodlabel(*q->method)) + ")";
         picture.marked = q->value;
         if (!picturefile.open(s)) return ExitProblems;
         OutputSink& out = picturefile.sink(s);

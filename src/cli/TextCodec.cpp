@@ -120,6 +120,14 @@ std::string languagename(std::int16_t language) {
     }
 }
 
+std::string languagekey(std::int16_t language) {
+    switch (language) {
+        case LanguageCode::Greek: return "greek";
+        case LanguageCode::Enochian: return "enochian";
+        default: return "hebrew";
+    }
+}
+
 std::optional<std::int16_t> parselanguage(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)

@@ -47,6 +47,9 @@ GivenWord analysegiven(std::string_view utf8, std::int16_t language);
 
 // "Hebrew", "Enochian", "Greek" for 1, 2, 3; the number otherwise.
 std::string languagename(std::int16_t language);
+// "hebrew", "enochian", "greek": the name a command line takes and JSON
+// writes (any other code is "hebrew", as it is counted).
+std::string languagekey(std::int16_t language);
 // A language as given on the command line or in an import: a name (any
 // case) or its code 1..3.
 std::optional<std::int16_t> parselanguage(std::string_view text);

@@ -38,14 +38,6 @@ constexpr std::string_view Help =
     "                method names\n"
     "  --json        one JSON array, an object a text\n";
 
-std::string languagekey(std::int16_t language) {
-    switch (language) {
-        case LanguageCode::Greek: return "greek";
-        case LanguageCode::Enochian: return "enochian";
-        default: return "hebrew";
-    }
-}
-
 struct Counted {
     std::string input;
     CountedText text;
@@ -173,26 +165,13 @@ int valuecommand(const Streams& s, std::span<const std::string> args) {
         return *done;
     if (!enterdirectory(s, a)) return ExitProblems;
     std::optional<std::int16_t> language;
-    if (const auto name = a.value("--language")) {
-        language = parselanguage(*name);
-        if (!language) {
-            s.complain("unknown language " + *name + " (hebrew, greek or enochian)");
-            return ExitUsage;
-        }
-    }
+    if (!languageoption(s, a, language)) return ExitUsage;
     const bool all = a.has("--all"), tsv = a.has("--tsv"), json = a.has("--json");
     std::vector<std::string> names;
     if (const auto list = a.value("--system")) {
-        names = splitnames(*list);
-        if (names.empty()) {
-            s.complain("--system takes method names, comma-separated");
-            return ExitUsage;
-        }
-        for (const std::string& name : names)
-            if (methodsnamed(name).empty()) {
-                s.complain("unknown counting method " + name + " (numerika(1) lists them)");
-                return ExitUsage;
-            }
+        auto named = methodnames(s, "--system", *list);
+        if (!named) return ExitUsage;
+        names = std::move(*named);
     }
     if ((all && !names.empty()) || (tsv && json)) {
         s.complain(all && !names.empty() ? "--system and --all exclude each other"

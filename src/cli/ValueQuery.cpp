@@ -17,16 +17,10 @@ std::optional<ValueQuery> parsequery(const Streams& s, const Arguments& a, bool 
         return std::nullopt;
     }
     if (!a.operands.empty()) q.asked = a.operands.front();
-    if (const auto name = a.value("--language")) {
-        const auto l = parselanguage(*name);
-        if (!l) {
-            s.complain("unknown language " + *name + " (hebrew, greek or enochian)");
-            return std::nullopt;
-        }
-        q.language = *l;
-    } else if (!q.asked.empty()) {
-        q.language = nativelanguage(q.asked).value_or(LanguageCode::Hebrew);
-    }
+    std::optional<std::int16_t> given;
+    if (!languageoption(s, a, given)) return std::nullopt;
+    if (given) q.language = *given;
+    else if (!q.asked.empty()) q.language = nativelanguage(q.asked).value_or(LanguageCode::Hebrew);
     q.method = &defaultmethod(q.language);
     if (const auto name = a.value("--system")) {
         q.method = findmethod(*name, q.language);
@@ -67,9 +61,12 @@ void readvalued(const Settings& settings, const ValueQuery& q, ValuedFile& out) 
                     std::string(statusmessage(out.column.status));
 }
 
+std::string_view methodlabel(const CountingMethod& method) {
+    return method.screenlabel.empty() ? method.findlabel : method.screenlabel;
+}
+
 std::string methodtitle(const ValueQuery& q) {
-    const std::string_view label = q.method->screenlabel.empty() ? q.method->findlabel : q.method->screenlabel;
-    return std::string(q.method->name) + " (" + std::string(label) + "), " + languagename(q.language);
+    return std::string(q.method->name) + " (" + std::string(methodlabel(*q.method)) + "), " + languagename(q.language);
 }
 
 }  // namespace numerika::cli

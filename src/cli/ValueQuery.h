@@ -39,6 +39,9 @@ struct ValuedFile {
 };
 void readvalued(const Settings& settings, const ValueQuery& q, ValuedFile& out);
 
+// A method's label for people: its screen label, or its find label when
+// the screens do not show it.
+std::string_view methodlabel(const CountingMethod& method);
 // The method and language for messages and titles: "hebrew (Normal value), Hebrew".
 std::string methodtitle(const ValueQuery& q);
 
