@@ -6,6 +6,7 @@
 
 #include "analysis/Analyse.h"
 #include "cli/TextCodec.h"
+#include "platform/ArrayMemory.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "platform/WriterLock.h"
@@ -20,7 +21,7 @@ namespace numerika::cli {
 
 namespace {
 
-constexpr std::size_t CheckMemory = 1'310'720;  // room for two full sort arrays of 32767
+constexpr std::size_t CheckMemory = ArrayMemoryBound;  // the sort memory numsort is given
 
 std::string recordname(int datafile, std::int64_t r, const WordRecord& record) {
     return std::string(datafilename(datafile)) + " record " + std::to_string(r) + " (" +
