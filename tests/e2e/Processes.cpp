@@ -2,9 +2,10 @@
 #include "e2e/Processes.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "common/Bytes.h"
 
 namespace numerika::e2e {
 
@@ -12,12 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& path) { return test::readtext(path.string()); }
 
 std::vector<std::string> splitnul(const std::string& s) {
     std::vector<std::string> out;
