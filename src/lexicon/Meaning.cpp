@@ -212,7 +212,7 @@ bool derivation(const Flat& clause, bool marked) {
           "in the sense of", "meaning", "and meaning", "akin to", "identical with", "prolonged", "by permutation",
           "denominative", "intensive from", "causative", "a variation", "an orthographical", "for ", "apparently a",
           "apparently from", "apparently the", "probably from", "probably a", "perhaps from", "perhaps a",
-          "or perhaps", "the base of", "a root", "an unused root", "ultimately", "of the same", "a collateral",
+          "or perhaps", "the base of", "a root", "an unused root", "ultimately", "a collateral",
           "patronymic", "partly", "in the original sense", "written", "so also", "only in", "used only", "properly the same", "(the same"})
         if (startswithword(l, p)) return true;
     // "probably of Persian origin", "of uncertain derivation": said of
@@ -391,8 +391,6 @@ std::vector<std::string> renderingitems(const std::string& text) {
     return out.empty() ? marked : out;
 }
 
-bool startscapital(const Flat& clause) { return capitalised(clause.text); }
-
 bool holdsword(const std::string& sense, const std::string& word) {
     std::size_t at = 0;
     while ((at = sense.find(word, at)) != std::string::npos) {
@@ -455,7 +453,7 @@ Gloss meaningof(const TeiEntry& entry) {
     for (const std::string& item : items) name = name && capitalised(item);
     if (name) {
         std::string meaning = finished(items.front());
-        if (!senses.empty() && !startscapital(senses.front())) {
+        if (!senses.empty() && !capitalised(senses.front().text)) {
             const Sense gloss = senseofclause(senses.front());
             if (!gloss.empty() && !gloss.capital && meaning.size() + 2 + gloss.text.size() <= GlossWidth)
                 meaning += ", " + gloss.text;
@@ -501,7 +499,7 @@ Gloss meaningof(const TeiEntry& entry) {
         }
     std::string s = wholeof(definition.text.empty() ? whole : definition);
     if (!usable(s)) s = finished(whole.text);
-    out.meaning = usable(s) ? s : (hasletter(s) ? s : std::string());
+    if (hasletter(s)) out.meaning = std::move(s);
     return out;
 }
 

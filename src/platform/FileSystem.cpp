@@ -121,6 +121,8 @@ bool removetree(const std::string& path) {
     return !ec;
 }
 
+bool removeemptydirectory(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+
 std::string writeproblem(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0) return {};
     return ::access(path.c_str(), W_OK) == 0 ? std::string() : std::string(std::strerror(errno));

@@ -45,6 +45,8 @@ bool makedirectories(const std::string& path);
 // Removes a directory with everything in it (a symbolic link inside is
 // removed, never followed); true when nothing is left of it.
 bool removetree(const std::string& path);
+// Removes a directory only when it is empty; true when it is gone.
+bool removeemptydirectory(const std::string& path);
 // Why the file or directory at path cannot be written ("Read-only file
 // system", "Permission denied"), or "" when it can (or does not exist).
 std::string writeproblem(const std::string& path);

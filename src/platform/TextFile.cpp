@@ -109,12 +109,7 @@ std::optional<std::vector<std::string>> readlines(const std::string& path, std::
 bool writefileatomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path.empty()) return false;
     const std::string temp = path + ".tmp";
-    Fd fd(openretry(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
-    if (fd.get() < 0) return false;
-    const bool written = writeall(fd.get(), temp, bytes.data(), bytes.size()) &&
-                         !stepfails(FileStep::Sync, temp) && ::fsync(fd.get()) == 0 && fd.close();
-    if (!written || !renamefile(temp, path)) {
-        fd.close();
+    if (!writefiledurably(temp, bytes) || !renamefile(temp, path)) {
         deletefile(temp);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "print/printtext.h"
 #include "print/templates.h"
 #include "records/IndexFiles.h"
+#include "toolkit/savedblock.h"
 
 namespace numerika {
 
@@ -226,16 +227,13 @@ ListingEnd Listing::devicetakes(std::size_t room) {
 
 bool Listing::waitagain() {
     // The two rows are put back as they were once the user answered.
-    std::array<Cell, 2 * ScreenCols> under{};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 1; c <= ScreenCols; ++c)
-            under[static_cast<std::size_t>(r * ScreenCols + c - 1)] = console_.cell(NoticeRow + r, c);
+    const SavedBlock under{NoticeRow, 1, NoticeRow + 1, ScreenCols};
+    std::string saved(under.bytes(), '\0');
+    SCRSAVE(console_, under.top, under.left, under.bottom, under.right, saved);
     console_.printat(NoticeRow, 3, " The printer is not taking data. ");
     console_.printat(NoticeRow + 1, 3, " Press <ESC> to cancel the printout, any other key to wait again. ");
     const int k = console_.waitkey();
-    for (int r = 0; r < 2; ++r)
-        for (int c = 1; c <= ScreenCols; ++c)
-            console_.setcell(NoticeRow + r, c, under[static_cast<std::size_t>(r * ScreenCols + c - 1)]);
+    SCRREST(console_, saved);
     return k != key::Escape;
 }
 

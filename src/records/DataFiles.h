@@ -36,7 +36,7 @@ int datafileoflanguage(std::int16_t language);
 // Enochian file is Enochian; in the Hebrew and Greek file any code but
 // Greek counts as Hebrew.
 inline std::int16_t languageofrecord(int datafile, std::int16_t languagefield) {
-    if (datafile == 2) return LanguageCode::Enochian;
+    if (datafileofnumber(datafile) == DataFile::Enochian) return LanguageCode::Enochian;
     return languagefield == LanguageCode::Greek ? LanguageCode::Greek : LanguageCode::Hebrew;
 }
 inline std::int16_t languageofrecord(int datafile, const WordRecord& record) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/ArrayMemory.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
 #include "records/DataFiles.h"
@@ -22,7 +23,6 @@ namespace numerika {
 namespace {
 
 constexpr std::string_view Heading = "NUMERIKA PENDING PACK 1";
-constexpr std::size_t RebuildMemory = 1'310'720;  // room for two full sort arrays of 32767
 
 bool knownrename(const PendingPack::Rename& r) {
     const std::pair<std::string_view, std::string_view> pairs[] = {
@@ -53,7 +53,8 @@ PendingStatus carryout(const Settings& settings, const PendingPack& pack) {
     for (int d : pack.rebuilds) {
         // An index in place whose directory sync failed is done: a second
         // rebuild could not make it more durable.
-        const RebuildStatus s = rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return RebuildMemory; }).status;
+        const RebuildStatus s =
+            rebuildgroup(settings, static_cast<IndexGroup>(d), [] { return ArrayMemoryBound; }).status;
         if (s != RebuildStatus::Ok && s != RebuildStatus::NotDurable) return PendingStatus::Failed;
     }
     return removemarker(settings) ? PendingStatus::Finished : PendingStatus::Failed;

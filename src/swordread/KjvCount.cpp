@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr int MaxNumber = 99'999;
 
 struct TextConfig {
-    std::string name, datapath, compression, blocktype;
+    std::string name, datapath, compression;
 };
 
 // The KJV with Strong's numbers among the .conf files of mods.d/ (in name
@@ -36,7 +36,7 @@ std::optional<TextConfig> findkjv(const std::string& swordpath) {
         sword::SWConfig conf(p.c_str());
         for (auto& [name, section] : conf.getSections()) {
             bool kjv = lowered(name.c_str()) == "kjv", strongs = false, ztext = false;
-            TextConfig c{name.c_str(), {}, {}, {}};
+            TextConfig c{name.c_str(), {}, {}};
             for (auto it = section.begin(); it != section.end(); ++it) {
                 const std::string key = it->first.c_str(), value = it->second.c_str();
                 if (key == "Abbreviation" && lowered(value) == "kjv") kjv = true;
@@ -44,7 +44,6 @@ std::optional<TextConfig> findkjv(const std::string& swordpath) {
                 if (key == "ModDrv" && lowered(value) == "ztext") ztext = true;
                 if (key == "DataPath") c.datapath = value;
                 if (key == "CompressType") c.compression = lowered(value);
-                if (key == "BlockType") c.blocktype = lowered(value);
             }
             if (kjv && strongs && ztext) return c;
         }

@@ -175,8 +175,7 @@ ImportResult importwords(const std::string& datadir, const std::vector<ImportRow
     result.ok = stored.ok;
     result.pending = stored.pending;
     if (stored.pending)
-        result.error = "The words are stored, but the switch to the new files could not be finished; "
-                       "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
+        result.error = pendingnote("The words");
     for (int d = 1; d <= 2; ++d) result.added[d - 1] = known[static_cast<std::size_t>(d - 1)].added;
     return result;
 }

@@ -127,8 +127,7 @@ RefreshResult refreshwords(const std::string& datadir, const std::vector<ImportR
         if (!writefiledurably(saved, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) ||
             !syncdirectoryof(saved)) {
             deletefile(saved);
-            saved.clear();
-            return "Cannot write the replaced texts to " + freshsavename(datadir) + "; nothing was written.";
+            return "Cannot write the replaced texts to " + std::exchange(saved, {}) + "; nothing was written.";
         }
         return {};
     };
@@ -141,9 +140,7 @@ RefreshResult refreshwords(const std::string& datadir, const std::vector<ImportR
     result.ok = stored.ok;
     result.pending = stored.pending;
     if (stored.pending)
-        result.error =
-            "The new meanings are stored, but the switch to the new files could not be finished; "
-            "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
+        result.error = pendingnote("The new meanings");
     result.refreshed = static_cast<int>(changes.size());
     result.savedname = saved;
     return result;

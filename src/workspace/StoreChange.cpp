@@ -40,6 +40,12 @@ std::string finishcutoff(const Settings& settings) {
     }
 }
 
+std::string pendingnote(std::string_view what) {
+    return std::string(what) +
+           " are stored, but the switch to the new files could not be finished; "
+           "the next import, \"numerika check --repair\" or start of Numerika finishes it.";
+}
+
 ChangeResult storechange(const Settings& settings, std::array<DataImage, 2>& files, std::vector<ChangedRecord>& changes,
                          const std::function<std::string()>& beforecommit) {
     ChangeResult result;

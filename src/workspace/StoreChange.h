@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/Settings.h"
@@ -57,6 +58,10 @@ struct ChangeResult {
     bool undone = false;
     std::string error;
 };
+
+// What a caller says of a change left pending: what ("The words") is
+// stored, and who finishes the switch-over.
+std::string pendingnote(std::string_view what);
 
 // Stores the changes into the images of data files 1 and 2 (indexed 0 and
 // 1) and switches the data base over to them. The caller holds the writer

@@ -23,7 +23,8 @@ namespace numerika {
 
 namespace {
 
-// Where a workspace is built inside an existing directory.
+// Where a workspace is built: beside a new directory, or inside an
+// existing one.
 constexpr const char* StagingName = ".making";
 
 WorkspaceReport refusal(std::string message) {
@@ -99,6 +100,17 @@ bool addlexicon(const std::string& dir, const std::string& finaldir, const std::
     return true;
 }
 
+// Makes the directory a workspace is built in, "" when done. One left empty
+// by an interrupted run is taken; anything else of that name may be the
+// user's and stays, and nothing is made.
+std::string makestaging(const std::string& staging) {
+    if (pathkind(staging) != PathKind::Missing && !removeemptydirectory(staging))
+        return staging + " is in the way (perhaps left by an interrupted run); nothing was changed. Move it away "
+                         "and try again.";
+    if (!makedirectories(staging)) return "Cannot create " + staging + ".";
+    return {};
+}
+
 // An existing directory that holds no workspace: the workspace is built in
 // a hidden directory inside it, then its files are renamed into place, the
 // settings last, so the directory counts as a data base only when whole.
@@ -108,8 +120,7 @@ WorkspaceReport fillexisting(const std::string& name, const std::string& sharedd
     const std::string dir = name + "/";
     if (holdsworkspace(dir)) return refusal(name + " already holds a data base; nothing was changed.");
     const std::string staging = dir + StagingName;
-    removetree(staging);  // left by an interrupted run
-    if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
+    if (const std::string why = makestaging(staging); !why.empty()) return refusal(why);
     WorkspaceReport report = fillworkspace(staging + "/", shareddir, dir, swordpath, source);
     std::vector<std::string> files;
     if (report.made) {
@@ -225,9 +236,8 @@ WorkspaceReport makeworkspace(const std::string& target, const std::string& shar
     if (name.empty() || name == "/") return refusal(target + " is not a directory name.");
     if (directoryexists(name)) return fillexisting(name, shareddir, swordpath, source);
     if (pathkind(name) != PathKind::Missing) return refusal(name + " already exists and is not a directory; it is left as it is.");
-    const std::string staging = name + ".making";
-    removetree(staging);  // left by an interrupted run
-    if (!makedirectories(staging)) return refusal("Cannot create " + staging + ".");
+    const std::string staging = name + StagingName;
+    if (const std::string why = makestaging(staging); !why.empty()) return refusal(why);
     WorkspaceReport report = fillworkspace(staging + "/", shareddir, name + "/", swordpath, source);
     if (report.made && !renamefile(staging, name)) report = refusal("Cannot rename the new workspace to " + name + ".");
     if (!report.made) removetree(staging);

@@ -138,7 +138,6 @@ TEST(LexiconComments, TransliterationPronunciationThenTheDefinitionWithoutMarkup
 TEST(LexiconComments, NativeLettersAndAccentsInTheTextFitCodePage437) {
     const EntryOutcome o = outcome(entry("7417", "רמּון", "is המּתאר {hammethô'âr} ‛x’ ĕ"), hebrew());
     ASSERT_TRUE(o.stored);
-    // ô and â are code page 437 bytes 0x93 and 0x83.
     // ô and â are code page 437 bytes 0x93 and 0x83; the braces stood for a comma.
     EXPECT_EQ(o.word.comments[0], "t (p): is HMThAR hammeth\x93'\x83r, 'x' e");
 }

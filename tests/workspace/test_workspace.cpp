@@ -230,6 +230,32 @@ TEST_F(WorkspaceTest, NamedSwordDirectoryOrNone) {
     EXPECT_EQ(skipped.hebrewgreek, 3);
 }
 
+TEST_F(WorkspaceTest, AStagingNameInUseIsNeverClearedAndAnEmptyOneIsTaken) {
+    const std::string prog = (dir_ / "prog").string() + "/";
+    // The user's own files under the names the workspace is built in stay,
+    // inside an existing directory and beside a new one.
+    writetext("ws/.making/mine.txt", "keep me");
+    writetext("new.making/mine.txt", "keep me too");
+    for (const std::string target : {"ws", "new"}) {
+        const WorkspaceReport refused =
+            makeworkspace((dir_ / target).string(), prog, std::string(SystemSwordPath), LexiconSource::Skipped);
+        EXPECT_FALSE(refused.made) << target;
+        EXPECT_NE(refused.message.find(".making"), std::string::npos) << refused.message;
+    }
+    EXPECT_EQ(readbytes("ws/.making/mine.txt"), (Bytes{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_TRUE(exists("new.making/mine.txt"));
+    EXPECT_FALSE(exists("ws/numerika.set"));
+    EXPECT_FALSE(exists("new"));
+
+    // An empty one, as an interrupted run can leave, holds nothing to lose.
+    std::filesystem::remove(dir_ / "ws/.making/mine.txt");
+    const WorkspaceReport made =
+        makeworkspace((dir_ / "ws").string(), prog, std::string(SystemSwordPath), LexiconSource::Skipped);
+    ASSERT_TRUE(made.made) << made.message;
+    EXPECT_TRUE(exists("ws/numerika.set"));
+    EXPECT_FALSE(exists("ws/.making"));
+}
+
 TEST_F(WorkspaceTest, RefusesAnExistingWorkspaceAndBadShippedFiles) {
     writetext("ws/numerika.dat", "keep me");
     WorkspaceReport report = make();
