@@ -50,8 +50,8 @@ matches exactly.
 
 It runs in an 80 x 25 colour text terminal with keyboard and mouse, over
 plain fixed-record files, and prints listings to a file or a printer.
-The commands numerika value, find, export, import, check and init work on
-a data base from the shell. With the Strong's dictionaries installed, a
+The commands numerika value, find, pairs, stats, export, import, check and
+init work on a data base from the shell. With the Strong's dictionaries installed, a
 new data base holds their Hebrew and Greek words as well.")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -8,10 +8,11 @@
 # Every figure is the least of NUMERIKA_FIGURE_RUNS (default 5) interleaved
 # repetitions. Then the rebuild against SQLite's REINDEX of the same amount
 # of data, the start-up against sqlite3's, find of 1000 values against
-# SQLite's answer from the same export (when sqlite3 is installed), the
-# methods of a word against one analyseword, and the CPU an idle main menu
-# uses over 10 seconds in a real terminal (tmux) against `sleep 10`
-# measured the same way.
+# SQLite's answer from the same export (when sqlite3 is installed), and
+# the CPU an idle main menu uses over 10 seconds in a real terminal (tmux)
+# against `sleep 10` measured the same way. (The methods of a word against
+# one analyseword are BM_MethodsOfAWord beside its reference in
+# bench_analysis.)
 # Usage: scripts/figures.sh [build-dir]      (default: build-figures)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -276,31 +277,6 @@ EOF
   fi
   interleaved 10 "numerika find (1000 values)" "'$build/bin/numerika' find -C '$fdir/db' ${values[*]}" \
     "sqlite3 (1000 queries)" "sqlite3 '$fdir/words.db' <'$fdir/queries.sql'"
-fi
-
-echo
-echo "== The methods of a word against one analyseword"
-# HOOK: the counting-method registry (src/analysis) brings a benchmark of
-# every method of one word; bench_analysis is to run it as
-# BM_MethodsOfAWord/<language> beside BM_AnalyseWord/<language>, and this
-# line prints the pair from the same run. Until that run exists the line
-# says so.
-if [ -s "$out/bench_analysis.json" ] && grep -q '"BM_MethodsOfAWord/' "$out/bench_analysis.json"; then
-  python3 - "$out/bench_analysis.json" <<'EOF'
-import json, sys
-runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
-least = {}
-for b in runs:
-    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-    least[b["name"]] = min(least.get(b["name"], float("inf")), b["real_time"] * scale)
-for name, t in least.items():
-    if name.startswith("BM_MethodsOfAWord/"):
-        one = least.get("BM_AnalyseWord/" + name.partition("/")[2])
-        if one:
-            print(f"  {name}  {t:.1f} ns  one analyseword {one:.1f} ns  x{t / one:.2f}")
-EOF
-else
-  echo "  not measured: no BM_MethodsOfAWord run in bench_analysis yet (the counting-method registry is not merged)"
 fi
 
 echo

@@ -2,9 +2,10 @@
 #include "e2e/Processes.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "common/Bytes.h"
 
 namespace numerika::e2e {
 
@@ -12,12 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string slurp(const fs::path& path) { return test::readtext(path.string()); }
 
 std::vector<std::string> splitnul(const std::string& s) {
     std::vector<std::string> out;
@@ -35,13 +31,17 @@ std::vector<std::string> splitnul(const std::string& s) {
 
 std::vector<ProcessInfo> livingprocesses() {
     std::vector<ProcessInfo> out;
+    // Called from a destructor, so nothing here may throw: the directory is
+    // walked with error codes, and a process that ends while it is read
+    // leaves short files that are passed over.
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
+    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
         const std::string name = e.path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::string stat = slurp(e.path() / "stat");
         const std::size_t close = stat.rfind(')');
-        if (close == std::string::npos) continue;
+        if (close == std::string::npos || close + 2 > stat.size()) continue;
         // After the name: state, ppid, pgrp, session.
         std::istringstream rest(stat.substr(close + 2));
         std::string state;

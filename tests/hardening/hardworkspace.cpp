@@ -1,8 +1,6 @@
 // The fault sweeps' workspace (see hardworkspace.h).
 #include "hardening/hardworkspace.h"
 
-#include <fstream>
-#include <functional>
 
 #include "analysis/Analyse.h"
 #include "common/WordFiles.h"

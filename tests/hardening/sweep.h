@@ -4,9 +4,10 @@
 // a short write once or on a disk that stays full, the process killed at
 // it, a power cut in the middle of it), each from the same stored state.
 // With Operation::steps, the same for every fsync and rename (it fails,
-// or the process is killed there). After each fault comes the next start; then the stored words, their
-// comment lines and the indexes must be those of before or of after, and
-// the user must have been told whenever the operation did not go through.
+// or the process is killed there). After each fault comes the next start;
+// then the stored words, their comment lines and the indexes must be those
+// of before or of after, and the user must have been told whenever the
+// operation did not go through.
 #pragma once
 
 #include <functional>

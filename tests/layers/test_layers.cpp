@@ -3,9 +3,8 @@
 // a program, and each library links exactly the layers its files include.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "LayerGraph.h"
 #include "common/TempDirTest.h"
@@ -103,10 +102,7 @@ TEST_F(ThisTree, KeepsTheLayers) {
                                 "\" -B \"" + build + "\" -DNUMERIKA_BENCH=OFF --graphviz=\"" + build +
                                 "/graph.dot\" > \"" + build + ".log\" 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "configure failed, see " << build << ".log";
-    std::ifstream in(build + "/graph.dot");
-    std::stringstream text;
-    text << in.rdbuf();
-    const LinkGraph graph = parsegraphviz(text.str());
+    const LinkGraph graph = parsegraphviz(readtext(build + "/graph.dot"));
     ASSERT_TRUE(graph.count("nk_cli") && graph.count("nk_toolkit")) << "no libraries in the graph";
 
     EXPECT_EQ(forbiddenlinks(graph), std::vector<std::string>{});

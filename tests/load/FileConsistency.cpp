@@ -1,6 +1,5 @@
 // The file checks of the load test, written apart from the code they check:
 // plain reads of the bytes and a sort of our own for the indexes.
-#include "common/WordFiles.h"
 #include "FileConsistency.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "analysis/Analyse.h"
+#include "common/WordFiles.h"
 #include "records/PendingPack.h"
 #include "platform/FileSystem.h"
 #include "records/CommentRecord.h"
@@ -26,8 +26,6 @@ std::optional<std::vector<std::uint8_t>> readall(const std::string& path) {
     if (!in) return std::nullopt;
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-std::vector<WordRecord> decoderecords(const std::vector<std::uint8_t>& bytes) { return test::wordsof(bytes); }
 
 // The word as printable text, other codes as <n>.
 std::string shown(std::string_view text) {
@@ -109,7 +107,7 @@ FileReport checkfiles(const Settings& settings) {
         if (bytes->size() % WordRecordSize != 0)
             problem(std::string(datafilename(datafile)) + " is " + std::to_string(bytes->size()) +
                     " bytes, not whole 84-byte records");
-        const std::vector<WordRecord> records = decoderecords(*bytes);
+        const std::vector<WordRecord> records = test::wordsof(*bytes);
         report.records[datafile - 1] = static_cast<std::int64_t>(records.size());
         if (records.size() > static_cast<std::size_t>(MaxWordRecords))
             problem(std::string(datafilename(datafile)) + " holds " + std::to_string(records.size()) +
@@ -187,7 +185,7 @@ std::vector<std::string> compareindexes(const Settings& settings, IndexGroup gro
     const int datafile = static_cast<int>(group);
     const auto bytes = readall(settings.dataname(datafilename(datafile)));
     if (!bytes) return {std::string(datafilename(datafile)) + " is missing"};
-    const std::vector<WordRecord> records = decoderecords(*bytes);
+    const std::vector<WordRecord> records = test::wordsof(*bytes);
     for (const StandardIndex& index : StandardIndexes) {
         if (index.datafile != datafile) continue;
         const std::vector<std::int16_t> want = test::standardentries(records, index);
