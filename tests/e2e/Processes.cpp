@@ -1,11 +1,12 @@
 // /proc read for the end-to-end tests.
 #include "e2e/Processes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <system_error>
-
-#include "common/Bytes.h"
 
 namespace numerika::e2e {
 
@@ -13,7 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& path) { return test::readtext(path.string()); }
+// A /proc file read whole with plain reads: a process that ends while it
+// is read makes read() fail, which a stream would report by throwing.
+std::string slurp(const fs::path& path) {
+    std::string out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return out;
+}
 
 std::vector<std::string> splitnul(const std::string& s) {
     std::vector<std::string> out;
